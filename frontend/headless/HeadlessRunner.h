@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/Input.h"
+#include "platform/Scene.h"
+
+namespace headless {
+
+/// Steps a scene frame by frame with a fixed time step and injected touches, as a test or a tool
+/// drives it. Touch helpers take screen pixels (origin bottom-left) or world points.
+class HeadlessRunner {
+public:
+    static constexpr float FRAME_TIME = 1.0F / 60.0F;
+
+    explicit HeadlessRunner(platform::Scene& scene, int screenWidth = 720, int screenHeight = 1280);
+
+    /// Runs `frames` frames of `deltaTime` seconds each, starting the scene first if needed.
+    void Step(int frames = 1, float deltaTime = FRAME_TIME);
+    /// Runs frames until `seconds` have passed (at least one frame).
+    void RunFor(float seconds, float deltaTime = FRAME_TIME);
+
+    /// A finger goes down; it shows as Began in the next frame. Returns the finger id.
+    int Press(platform::Vector2 screen);
+    /// Moves a finger that is down; it shows as Moved in the next frame.
+    void Move(int fingerId, platform::Vector2 screen);
+    /// Lifts a finger; it shows as Ended in the next frame and is gone after it.
+    void Release(int fingerId);
+    /// Cancels a finger (the system took it away).
+    void Cancel(int fingerId);
+    /// Removes every touch at once, without an ended phase.
+    void DropAllTouches();
+
+    platform::Vector2 WorldToScreen(platform::Vector3 world) const;
+    int PressWorld(platform::Vector3 world) { return Press(WorldToScreen(world)); }
+    void MoveWorld(int fingerId, platform::Vector3 world) { Move(fingerId, WorldToScreen(world)); }
+
+    /// Taps the centre of the named object's UI rectangle: down in one frame, up in the next.
+    /// Returns false when there is no such active object.
+    bool Tap(std::string_view objectName);
+
+    platform::Scene& scene() { return _scene; }
+
+private:
+    platform::Touch* FindTouch(int fingerId);
+
+    platform::Scene& _scene;
+    std::vector<platform::Touch> _touches;
+    int _nextFingerId = 0;
+};
+
+} // namespace headless

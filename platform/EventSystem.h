@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+namespace platform {
+
+class GameObject;
+class Scene;
+struct Touch;
+
+/// Turns the touches of each frame into pointer notifications: enter (and exit) when the object
+/// under a touch changes, down when a touch begins, up and click when it ends. The object under a
+/// touch is the topmost UI rectangle that takes input there, else the nearest collider's object.
+class EventSystem {
+public:
+    explicit EventSystem(Scene& scene) : _scene(scene) {}
+
+    void Process();
+
+private:
+    struct Pointer {
+        int fingerId = -1;
+        GameObject* hovered = nullptr;
+        GameObject* pressed = nullptr;
+        bool seen = false;
+    };
+
+    GameObject* HitAt(const Touch& touch) const;
+    Pointer& PointerFor(int fingerId);
+
+    Scene& _scene;
+    std::vector<Pointer> _pointers;
+};
+
+} // namespace platform

@@ -1,0 +1,16 @@
+#include "platform/Services.h"
+
+namespace platform {
+
+Services& Engine() {
+    static Services services;
+    return services;
+}
+
+void Log(std::string_view line) {
+    if (ILog* log = Engine().log) {
+        log->Log(line);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Services.h"
+
+namespace platform {
+
+/// A device whose every answer the test sets.
+class FakeDevice : public IDevice {
+public:
+    RuntimePlatform platform = RuntimePlatform::Other;
+    SystemLanguage language = SystemLanguage::English;
+    std::string persistentDataPath;
+    std::string applicationDataPath;
+    std::string packageIdentifier = "com.example.soroban";
+    IAndroidBridge* bridge = nullptr;
+
+    RuntimePlatform Platform() const override { return platform; }
+    SystemLanguage Language() const override { return language; }
+    std::string PersistentDataPath() const override { return persistentDataPath; }
+    std::string ApplicationDataPath() const override { return applicationDataPath; }
+    std::string PackageIdentifier() const override { return packageIdentifier; }
+    IAndroidBridge* AndroidBridge() override { return bridge; }
+};
+
+} // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/fakes/FakeAudioOutput.h"
+#include "platform/fakes/FakeClock.h"
+#include "platform/fakes/FakeDevice.h"
+#include "platform/fakes/FakeLog.h"
+#include "platform/fakes/FakeRandom.h"
+
+namespace platform {
+
+/// A full set of fakes, installed for the object's lifetime.
+struct FakeServices {
+    FakeDevice device;
+    FakeLog log;
+    FakeClock clock;
+    FakeRandom random;
+    FakeAudioOutput audio;
+    ScopedServices installed{Services{&device, &log, &clock, &random, &audio}};
+};
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Services.h"
+
+namespace platform {
+
+/// The desktop: platform "other", the language from the locale variables, and the app's data in
+/// $XDG_DATA_HOME/soroban (default ~/.local/share/soroban), made with mode 0700 when missing.
+class DesktopDevice : public IDevice {
+public:
+    DesktopDevice();
+
+    RuntimePlatform Platform() const override { return RuntimePlatform::Other; }
+    SystemLanguage Language() const override { return _language; }
+    std::string PersistentDataPath() const override { return _dataPath; }
+    std::string ApplicationDataPath() const override { return _dataPath; }
+    std::string PackageIdentifier() const override { return "org.soroban.practice"; }
+    IAndroidBridge* AndroidBridge() override { return nullptr; }
+
+    /// The language of a locale name such as "ja_JP.UTF-8"; exposed for tests.
+    static SystemLanguage LanguageOfLocale(const std::string& locale);
+    /// The first of LC_ALL, LC_MESSAGES and LANG that is set and not empty.
+    static std::string LocaleFromEnvironment();
+    /// The data directory for the given XDG_DATA_HOME and HOME values (either may be empty).
+    static std::string DataPathFor(const std::string& xdgDataHome, const std::string& home);
+
+private:
+    SystemLanguage _language;
+    std::string _dataPath;
+};
+
+} // namespace platform

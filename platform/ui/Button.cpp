@@ -1,0 +1,16 @@
+#include "platform/ui/Button.h"
+
+#include "platform/GameObject.h"
+#include "platform/ui/UIGroup.h"
+
+namespace platform {
+
+bool Button::IsInteractable() const { return interactable && UIGroup::EffectiveInteractable(gameObject()); }
+
+void Button::OnPointerClick(const PointerEventData& /*data*/) {
+    if (IsInteractable()) {
+        onClick.Invoke();
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/PointerHandlers.h"
+
+namespace platform {
+
+/// A pressable control: raises `onClick` when a touch that went down on it is released on it, while
+/// the button and every group above it are interactable.
+class Button : public Component, public IPointerClickHandler {
+public:
+    Event<> onClick;
+    bool interactable = true;
+
+    bool IsInteractable() const;
+    void OnPointerClick(const PointerEventData& data) override;
+};
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/Color.h"
+#include "platform/Component.h"
+
+namespace platform {
+
+/// The shapes the renderer knows how to draw; each is drawn to fill the object's UIRect.
+enum class Sprite {
+    Rect,
+    RoundedRect,
+    Circle,
+    Ring,     ///< A circle outline (the correct mark).
+    Check,    ///< A check mark.
+    Cross,    ///< A cross (the wrong mark).
+    Line,     ///< A diagonal stroke from bottom-left to top-right.
+    Star,
+    Bead,     ///< A soroban bead: a flattened double cone seen from the front.
+    Triangle, ///< Pointing up.
+};
+
+enum class FillMethod {
+    Horizontal, ///< Grows from the left edge.
+    Vertical,   ///< Grows from the bottom edge.
+    Radial360,  ///< Sweeps clockwise from the top.
+};
+
+/// A coloured shape in the object's UIRect. `fillAmount` (0..1, clamped) shows part of it.
+class Image : public Component {
+public:
+    Sprite sprite = Sprite::Rect;
+    Color color;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    /// Whether `fillAmount` applies; when false the whole shape is drawn.
+    bool filled = false;
+
+    float fillAmount() const { return _fillAmount; }
+    void SetFillAmount(float amount) { _fillAmount = amount < 0.0F ? 0.0F : (amount > 1.0F ? 1.0F : amount); }
+
+private:
+    float _fillAmount = 1.0F;
+};
+
+} // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace platform {
+
+class GameObject;
+
+/// The alpha/interactable/blocks-input group of a panel. Its values combine with those of the groups
+/// above it: alphas multiply, and interactable and blocks-input hold only where every group says so.
+class UIGroup : public Component {
+public:
+    float alpha = 1.0F;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+
+    /// The combined values for an object, from its own group (if any) and all groups above it.
+    static float EffectiveAlpha(const GameObject& object);
+    static bool EffectiveInteractable(const GameObject& object);
+    static bool EffectiveBlocksRaycasts(const GameObject& object);
+};
+
+} // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+
+#include "platform/Component.h"
+#include "platform/Vector.h"
+
+namespace platform {
+
+/// A UI rectangle: `size` in the object's local units, placed on the object's position by `pivot`
+/// (0,0 bottom-left .. 1,1 top-right) and scaled with the object.
+class UIRect : public Component {
+public:
+    Vector2 size{100.0F, 100.0F};
+    Vector2 pivot{0.5F, 0.5F};
+    /// Whether pointer hit tests see this rectangle.
+    bool raycastTarget = true;
+
+    /// World corners in the order bottom-left, top-left, top-right, bottom-right.
+    std::array<Vector3, 4> GetWorldCorners() const;
+    bool ContainsWorldPoint(Vector2 world) const;
+};
+
+} // namespace platform

@@ -1,0 +1,3 @@
+target_sources(components PRIVATE
+    storage/SoundEffectMng.cpp
+)

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/BoxCollider.h"
+#include "platform/PointerHandlers.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UIGroup.h"
+#include "platform/ui/UIRect.h"
+#include "support/SceneFixture.h"
+
+namespace {
+
+using platform::PointerEventData;
+
+/// Records the pointer notifications it gets.
+class PointerSpy : public platform::Component,
+                   public platform::IPointerEnterHandler,
+                   public platform::IPointerDownHandler,
+                   public platform::IPointerUpHandler {
+public:
+    void OnPointerEnter(const PointerEventData& d) override { calls.push_back("enter " + std::to_string(d.touchIndex)); }
+    void OnPointerDown(const PointerEventData&) override { calls.push_back("down"); }
+    void OnPointerUp(const PointerEventData&) override { calls.push_back("up"); }
+    std::vector<std::string> calls;
+};
+
+class EventSystemTest : public testing_support::SceneFixture {
+protected:
+    platform::GameObject& MakeBox(const char* name, platform::Vector3 at, float z = 0.0F) {
+        auto& object = scene.CreateObject(name);
+        object.transform().SetLocalPosition({at.x, at.y, z});
+        auto& collider = object.AddComponent<platform::BoxCollider>();
+        collider.size = {40.0F, 40.0F, 10.0F};
+        return object;
+    }
+};
+
+TEST_F(EventSystemTest, ATouchOverAColliderEntersItAndADragOntoAnotherEntersThatOne) {
+    auto& a = MakeBox("a", {0.0F, 0.0F, 0.0F});
+    auto& b = MakeBox("b", {0.0F, 100.0F, 0.0F});
+    auto& spyA = a.AddComponent<PointerSpy>();
+    auto& spyB = b.AddComponent<PointerSpy>();
+    const int finger = runner.PressWorld({0.0F, 0.0F, 0.0F});
+    runner.Step();
+    runner.MoveWorld(finger, {0.0F, 100.0F, 0.0F});
+    runner.Step();
+    EXPECT_EQ(spyA.calls, (std::vector<std::string>{"enter 0", "down"}));
+    EXPECT_EQ(spyB.calls, (std::vector<std::string>{"enter 0"}));
+    runner.Release(finger);
+    runner.Step();
+    EXPECT_EQ(spyA.calls.back(), "up"); // The release goes to the object that was pressed.
+}
+
+TEST_F(EventSystemTest, TheRayReturnsTheNearestColliderFirst) {
+    MakeBox("far", {0.0F, 0.0F, 0.0F}, 5.0F);
+    auto& nearBox = MakeBox("near", {0.0F, 0.0F, 0.0F}, -5.0F);
+    std::array<platform::RaycastHit, 16> hits{};
+    const int count = scene.RaycastNonAlloc(runner.WorldToScreen({0.0F, 0.0F, 0.0F}), hits);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(&hits[0].collider->gameObject(), &nearBox);
+    EXPECT_EQ(scene.RaycastNonAlloc(runner.WorldToScreen({300.0F, 0.0F, 0.0F}), hits), 0);
+}
+
+TEST_F(EventSystemTest, AButtonClicksOnlyWhenPressedAndReleasedOnItWhileInteractable) {
+    auto& panel = scene.CreateObject("panel");
+    auto& group = panel.AddComponent<platform::UIGroup>();
+    auto& buttonObject = scene.CreateObject("button", &panel);
+    buttonObject.AddComponent<platform::UIRect>().size = {100.0F, 50.0F};
+    auto& button = buttonObject.AddComponent<platform::Button>();
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+
+    EXPECT_TRUE(runner.Tap("button"));
+    EXPECT_EQ(clicks, 1);
+
+    const int finger = runner.PressWorld({0.0F, 0.0F, 0.0F});
+    runner.Step();
+    runner.MoveWorld(finger, {0.0F, 200.0F, 0.0F});
+    runner.Step();
+    runner.Release(finger);
+    runner.Step();
+    EXPECT_EQ(clicks, 1); // Released elsewhere.
+
+    group.interactable = false;
+    runner.Tap("button");
+    EXPECT_EQ(clicks, 1);
+
+    group.interactable = true;
+    group.blocksRaycasts = false; // A hidden panel lets touches through.
+    runner.Tap("button");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, AUIRectThatBlocksInputHidesTheCollidersBehindIt) {
+    auto& bead = MakeBox("bead", {0.0F, 0.0F, 0.0F});
+    auto& spy = bead.AddComponent<PointerSpy>();
+    auto& cover = scene.CreateObject("cover");
+    cover.AddComponent<platform::UIRect>().size = {200.0F, 200.0F};
+    auto& group = cover.AddComponent<platform::UIGroup>();
+
+    int finger = runner.PressWorld({0.0F, 0.0F, 0.0F});
+    runner.Step();
+    runner.Release(finger);
+    runner.Step();
+    EXPECT_TRUE(spy.calls.empty());
+
+    group.blocksRaycasts = false;
+    finger = runner.PressWorld({0.0F, 0.0F, 0.0F});
+    runner.Step();
+    EXPECT_EQ(spy.calls.front(), "enter 0");
+}
+
+} // namespace

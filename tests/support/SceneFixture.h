@@ -1,0 +1,25 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "frontend/headless/HeadlessRunner.h"
+#include "platform/Scene.h"
+#include "platform/fakes/FakeServices.h"
+
+namespace testing_support {
+
+/// A fresh scene with fakes for every device service and a headless runner on a 720x1280 screen,
+/// whose camera shows world units one to one with pixels, centred on the world origin.
+class SceneFixture : public ::testing::Test {
+protected:
+    SceneFixture() {
+        scene.camera().position = {0.0F, 0.0F, -10.0F};
+        scene.camera().orthographicSize = 640.0F;
+    }
+
+    platform::FakeServices services;
+    platform::Scene scene;
+    headless::HeadlessRunner runner{scene};
+};
+
+} // namespace testing_support

@@ -1,0 +1,4 @@
+target_sources(components PRIVATE
+    ui/BuildTargetManager.cpp
+    ui/Misc.cpp
+)
