@@ -1,2 +1,4 @@
 target_sources(components PRIVATE
+    ads/RateReqData.cpp
+    ads/RewardData.cpp
 )

@@ -1,2 +1,3 @@
 target_sources(components PRIVATE
+    grading/GradeData.cpp
 )

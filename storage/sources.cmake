@@ -1,3 +1,4 @@
 target_sources(components PRIVATE
     storage/SoundEffectMng.cpp
+    storage/SettingData.cpp
 )

@@ -1,0 +1,66 @@
+#include "storage/SettingData.h"
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "storage/ApolicationData.h"
+
+#include <exception>
+
+void SettingData::Awake() {
+    BASEPATH = ApolicationData::InitRootDirectory();
+    Load(LAYOUT_SETTING_FILE, _layoutsetting, LayoutSetting{});
+    Load(SOUND_SETTING_FILE, _soundSetting, SoundSetting{});
+    Load(COLOR_SETTING_FILE, _colorSettings, ColorSetting{DEFAULT_COLOR_SETTING, 0});
+}
+
+void SettingData::SaveLayoutSetting(const LayoutSetting& setting) {
+    _layoutsetting = setting;
+    Save(LAYOUT_SETTING_FILE, _layoutsetting);
+}
+
+void SettingData::SetColorSetting(int index, platform::Color32 color) {
+    if (index < 0 || static_cast<std::size_t>(index) >= _colorSettings.color.size()) {
+        return;
+    }
+    _colorSettings.color[static_cast<std::size_t>(index)] = color;
+}
+
+void SettingData::SaveColorSetting() {
+    Save(COLOR_SETTING_FILE, _colorSettings);
+}
+
+void SettingData::SetSoundSetting(bool enable) {
+    _soundSetting.seonoff = enable;
+    Save(SOUND_SETTING_FILE, _soundSetting);
+}
+
+void SettingData::SetVibeSetting(bool enable) {
+    _soundSetting.vibeonoff = enable;
+    Save(SOUND_SETTING_FILE, _soundSetting);
+}
+
+SettingData* SettingData::Find(const platform::Component& consumer) {
+    platform::GameObject* holder = consumer.scene().Find("SettingData");
+    return holder != nullptr ? holder->GetComponent<SettingData>() : nullptr;
+}
+
+template <typename T> void SettingData::Load(const std::string& file, T& record, const T& defaults) {
+    try {
+        record = ApolicationData::Deserialize<T>(BASEPATH + file);
+    } catch (const std::exception&) {
+        record = defaults;
+        Save(file, record);
+    }
+}
+
+// A failed write leaves the previous file in place and the new values in memory; the caller (a
+// creation step or a menu's close button) carries on.
+template <typename T> void SettingData::Save(const std::string& file, const T& record) {
+    const std::string path = BASEPATH + file;
+    try {
+        ApolicationData::Seialize(path, record);
+    } catch (const std::exception& error) {
+        platform::Log("SettingData: could not save " + path + ": " + error.what());
+    }
+}
