@@ -1,4 +1,8 @@
 target_sources(components PRIVATE
     ui/BuildTargetManager.cpp
     ui/Misc.cpp
+    ui/LocalityController.cpp
+    ui/ObjectLocalization.cpp
+    ui/PopupWindow.cpp
+    ui/TextLocalization.cpp
 )
