@@ -1,2 +1,7 @@
 target_sources(components PRIVATE
+    abacus/ResetSorobanButton.cpp
+    abacus/Soroban.cpp
+    abacus/SorobanDama5.cpp
+    abacus/SorobanParts.cpp
+    abacus/sorobanDama1.cpp
 )

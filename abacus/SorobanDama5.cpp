@@ -1,0 +1,180 @@
+#include "abacus/SorobanDama5.h"
+
+#include "platform/BoxCollider.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Scene.h"
+#include "storage/SoundEffectMng.h"
+
+#include <array>
+
+namespace {
+
+constexpr float TRAVEL = 42.0F;
+constexpr int BEAD_CLICK_CLIP = 0;
+constexpr std::size_t RAY_HITS = 16;
+
+} // namespace
+
+void SorobanDama5::Awake() {
+    _transform = &transform();
+    SetLocalY(MAX_LOCAL_Y);
+    DIFF_LOCAL_Y = TRAVEL;
+    _soundMng = SoundEffectMng::Find(*this);
+}
+
+float SorobanDama5::localY() const {
+    return transform().localPosition().y;
+}
+
+void SorobanDama5::SetLocalY(float y) {
+    platform::Vector3 p = _transform->localPosition();
+    p.y = y;
+    _transform->SetLocalPosition(p);
+}
+
+void SorobanDama5::Reset() {
+    SetLocalY(MAX_LOCAL_Y);
+    isAdded = false;
+    _isAddProc = false;
+}
+
+void SorobanDama5::SetVal(bool enable) {
+    isAdded = enable;
+    SetLocalY(enable ? MIN_LOCAL_Y : MAX_LOCAL_Y);
+    _isAddProc = false;
+}
+
+void SorobanDama5::ForceAdd(float time) {
+    _movetime = time;
+    isForceProc = true;
+    _isAddProc = true;
+    _timetmp = 0.0F;
+}
+
+void SorobanDama5::ForceSub(float time) {
+    _movetime = time;
+    isForceProc = true;
+    _isAddProc = false;
+    _timetmp = 0.0F;
+}
+
+void SorobanDama5::ForceProc() {
+    if (!isForceProc) {
+        return;
+    }
+    _timetmp += DeltaTime();
+    const float r = _movetime > 0.0F ? _timetmp / _movetime : 1.0F;
+    if (r < 1.0F) {
+        SetLocalY(_isAddProc ? MAX_LOCAL_Y - r * DIFF_LOCAL_Y : MIN_LOCAL_Y + r * DIFF_LOCAL_Y);
+        return;
+    }
+    isForceProc = false;
+    SetLocalY(_isAddProc ? MIN_LOCAL_Y : MAX_LOCAL_Y);
+    isAdded = _isAddProc;
+    Click();
+}
+
+void SorobanDama5::Click() {
+    if (isSEON && _soundMng != nullptr) {
+        _soundMng->PlayOneShot(BEAD_CLICK_CLIP);
+    }
+}
+
+platform::Vector3 SorobanDama5::WorldPoint(platform::Vector2 screen) const {
+    return MainCamera().ScreenToWorldPoint({screen.x, screen.y, 0.0F});
+}
+
+int SorobanDama5::FindGrabbingTouch() const {
+    const auto* own = gameObject().GetComponent<platform::BoxCollider>();
+    const platform::Input& input = GetInput();
+    std::array<platform::RaycastHit, RAY_HITS> hits{};
+    for (int i = 0; i < input.touchCount(); ++i) {
+        if (scene().RaycastNonAlloc(input.GetTouch(i).position, hits) > 0 && hits[0].collider == own) {
+            return i;
+        }
+    }
+    return _touchIndex;
+}
+
+void SorobanDama5::OnPointerEnter(const platform::PointerEventData& /*data*/) {
+    const platform::Input& input = GetInput();
+    if (isLocked || _isPushed || input.touchCount() == 0) {
+        return;
+    }
+    _touchIndex = FindGrabbingTouch();
+    if (_touchIndex >= input.touchCount()) {
+        return;
+    }
+    _isPushed = true;
+    const platform::Touch& touch = input.GetTouch(_touchIndex);
+    _nowMousePosi = WorldPoint(touch.position);
+    _nowTouchPosi = touch.position;
+    _isAddProc = !isAdded;
+}
+
+void SorobanDama5::Update() {
+    ForceProc();
+    if (!_isPushed) {
+        return;
+    }
+    const platform::Input& input = GetInput();
+    // The recorded index no longer names a touch when an earlier finger has left the list: the
+    // dragging touch is lost, as when every touch disappears.
+    if (input.touchCount() == 0 || _touchIndex >= input.touchCount()) {
+        Release();
+        _nowMousePosi = {};
+        return;
+    }
+    const platform::Touch& touch = input.GetTouch(_touchIndex);
+    _nowTouchPosi = touch.position;
+    if (touch.phase == platform::TouchPhase::Ended || touch.phase == platform::TouchPhase::Canceled) {
+        Release();
+        _nowMousePosi = {};
+        Click();
+        return;
+    }
+    const platform::Vector3 w = WorldPoint(touch.position);
+    _transform->Translate({0.0F, w.y - _nowMousePosi.y, 0.0F});
+    const float y = localY();
+    if (y > MAX_LOCAL_Y) {
+        SetLocalY(MAX_LOCAL_Y);
+    } else if (y < MIN_LOCAL_Y) {
+        SetLocalY(MIN_LOCAL_Y);
+    }
+    _nowMousePosi = w;
+}
+
+void SorobanDama5::Release() {
+    _isPushed = false;
+    const float y = localY();
+    if (_isAddProc) {
+        if (y == MIN_LOCAL_Y) {
+            isAdded = true;
+        } else if (y < MAX_LOCAL_THRESH_Y) {
+            isAdded = true;
+            SetLocalY(MIN_LOCAL_Y);
+        } else {
+            isAdded = false;
+            SetLocalY(MAX_LOCAL_Y);
+        }
+        return;
+    }
+    if (y == MAX_LOCAL_Y) {
+        isAdded = false;
+    } else if (y > MIN_LOCAL_THRESH_Y) {
+        isAdded = false;
+        SetLocalY(MAX_LOCAL_Y);
+    } else {
+        isAdded = true;
+        SetLocalY(MIN_LOCAL_Y);
+    }
+}
+
+void SorobanDama5::ForceRelease() {
+    if (_isPushed) {
+        Release();
+        _nowMousePosi = {};
+    }
+}
