@@ -5,4 +5,6 @@ target_sources(components PRIVATE
     ui/ObjectLocalization.cpp
     ui/PopupWindow.cpp
     ui/TextLocalization.cpp
+    ui/SelectorTextLocalization.cpp
+    ui/Buttonlocalization.cpp
 )

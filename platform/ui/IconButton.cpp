@@ -1,0 +1,13 @@
+#include "platform/ui/IconButton.h"
+
+#include "platform/ui/Text.h"
+
+namespace platform {
+
+void IconButton::Redraw() {
+    if (label != nullptr) {
+        label->text = buttonText;
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,13 @@
+#include "platform/ui/TextButton.h"
+
+#include "platform/ui/Text.h"
+
+namespace platform {
+
+void TextButton::Redraw() {
+    if (label != nullptr) {
+        label->text = buttonText;
+    }
+}
+
+} // namespace platform
