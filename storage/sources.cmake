@@ -1,4 +1,7 @@
 target_sources(components PRIVATE
+    storage/ApolicationData.cpp
+    storage/XmlRecordReader.cpp
+    storage/XmlRecordWriter.cpp
     storage/SoundEffectMng.cpp
     storage/SettingData.cpp
 )

@@ -1,0 +1,196 @@
+#include "storage/ApolicationData.h"
+
+#include "platform/FileSystem.h"
+#include "platform/Services.h"
+
+#include <optional>
+#include <unistd.h>
+
+namespace {
+
+constexpr int MAX_TEMPORARY_NAMES = 16;
+
+std::string DirectoryOf(const std::string& filename) {
+    const auto slash = filename.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? std::string("/") : filename.substr(0, slash);
+}
+
+/// A name no earlier save of this process used; another process's leftovers make the caller try again.
+std::string TemporaryNameFor(const std::string& filename) {
+    static unsigned long sequence = 0;
+    return filename + "." + std::to_string(::getpid()) + "-" + std::to_string(++sequence) + ".tmp";
+}
+
+std::string Describe(const std::error_code& error) {
+    return error.message();
+}
+
+/// Makes `path` and its missing parents, each with mode 0700.
+void MakeDirectories(platform::IFileSystem& files, const std::string& path) {
+    if (path.empty() || files.IsDirectory(path)) {
+        return;
+    }
+    const std::string parent = DirectoryOf(path);
+    if (parent != path && parent != ".") {
+        MakeDirectories(files, parent);
+    }
+    const std::error_code error = files.MakeDirectory(path, 0700);
+    if (error && !(error == std::errc::file_exists && files.IsDirectory(path))) {
+        throw RecordError(path + ": cannot create the directory: " + Describe(error));
+    }
+}
+
+/// Releases a bridge object when it goes out of scope, so that objects go in the reverse order of
+/// their creation, also when a call throws.
+class BridgeObject {
+public:
+    BridgeObject(platform::IAndroidBridge& bridge, platform::IAndroidBridge::Handle handle)
+        : _bridge(bridge), _handle(handle) {}
+    ~BridgeObject() {
+        if (_handle != 0) {
+            _bridge.Release(_handle);
+        }
+    }
+    BridgeObject(const BridgeObject&) = delete;
+    BridgeObject& operator=(const BridgeObject&) = delete;
+
+    platform::IAndroidBridge::Handle get() const { return _handle; }
+
+private:
+    platform::IAndroidBridge& _bridge;
+    platform::IAndroidBridge::Handle _handle;
+};
+
+} // namespace
+
+std::string ApolicationData::InitRootDirectory() {
+    if (IsInitedBasePath) {
+        return BASEPATH;
+    }
+    platform::IDevice& device = *platform::Engine().device;
+    std::string path;
+    if (device.Platform() == platform::RuntimePlatform::Android) {
+        path = initAndroidRootDirectory();
+    } else {
+        const std::string directory = device.Platform() == platform::RuntimePlatform::IPhonePlayer
+                                          ? device.PersistentDataPath()
+                                          : device.ApplicationDataPath();
+        path = directory + "/AppData";
+        MakeDirectories(platform::FileSystem(), path);
+    }
+    BASEPATH = path;
+    IsInitedBasePath = true;
+    return BASEPATH;
+}
+
+std::string ApolicationData::initAndroidRootDirectory() {
+    platform::IDevice& device = *platform::Engine().device;
+    std::optional<std::string> path = device.PersistentDataPath();
+    _isTested = true;
+    platform::Log("PermissionTest");
+    try {
+        // An empty directory would put the probe at the root of the file system.
+        if (path->empty()) {
+            throw RecordError("the persistent data directory is unknown");
+        }
+        Seialize(*path + TEST_FILE_PATH, _isTested);
+    } catch (const std::exception&) {
+        platform::Log("not having permission");
+        path = AndroidFilesDirectory();
+        platform::Log(path ? *path : std::string("null"));
+    }
+    if (!path || path->empty()) {
+        platform::Log("set default path");
+        path = "/data/data/" + device.PackageIdentifier() + "/files";
+    }
+    return *path;
+}
+
+std::string ApolicationData::AndroidFilesDirectory() {
+    platform::IAndroidBridge* bridge = platform::Engine().device->AndroidBridge();
+    if (bridge == nullptr) {
+        return {};
+    }
+    const BridgeObject player(*bridge, bridge->FindClass(ANDROID_PLAYER_CLASS));
+    if (player.get() == 0) {
+        return {};
+    }
+    const BridgeObject activity(*bridge, bridge->GetStaticObjectField(player.get(), "currentActivity"));
+    if (activity.get() == 0) {
+        return {};
+    }
+    const BridgeObject filesDir(*bridge, bridge->CallObjectMethod(activity.get(), "getFilesDir"));
+    if (filesDir.get() == 0) {
+        return {};
+    }
+    return bridge->CallStringMethod(filesDir.get(), "getCanonicalPath").value_or(std::string());
+}
+
+void ApolicationData::ResetBasePathForTesting() {
+    BASEPATH.clear();
+    _isTested = false;
+    IsInitedBasePath = false;
+}
+
+void ApolicationData::WriteFileSafely(const std::string& filename, std::string_view document) {
+    platform::IFileSystem& files = platform::FileSystem();
+    platform::IFileSystem::Handle handle = -1;
+    std::string temporary;
+    std::error_code error;
+    for (int attempt = 0; attempt < MAX_TEMPORARY_NAMES; ++attempt) {
+        temporary = TemporaryNameFor(filename);
+        error = files.CreateExclusive(temporary, handle);
+        if (error != std::errc::file_exists) {
+            break;
+        }
+    }
+    if (error) {
+        throw RecordError(filename + ": cannot create a temporary file to save to: " + Describe(error));
+    }
+
+    // From here on a failure removes the temporary file; the old file has not been touched.
+    const auto fail = [&](const std::string& what, const std::error_code& cause) {
+        files.Remove(temporary);
+        throw RecordError(filename + ": " + what + (cause ? ": " + Describe(cause) : std::string()) +
+                          "; the old file is unchanged");
+    };
+    std::size_t written = 0;
+    error = files.Write(handle, document, written);
+    if (error || written != document.size()) {
+        files.Close(handle);
+        fail(error ? "cannot write the record" : "the record was written only in part", error);
+    }
+    error = files.Sync(handle);
+    if (error) {
+        files.Close(handle);
+        fail("cannot flush the record to the device", error);
+    }
+    error = files.Close(handle);
+    if (error) {
+        fail("cannot close the saved record", error);
+    }
+    error = files.Rename(temporary, filename);
+    if (error) {
+        fail("cannot replace the old file", error);
+    }
+    error = files.SyncDirectory(DirectoryOf(filename));
+    if (error) {
+        throw RecordError(
+            filename + ": the new record is in place but may not survive a power loss: " + Describe(error));
+    }
+}
+
+std::string ApolicationData::ReadFile(const std::string& filename) {
+    std::string contents;
+    const std::error_code error = platform::FileSystem().ReadAll(filename, contents, MAX_RECORD_FILE_BYTES);
+    if (error == std::errc::no_such_file_or_directory) {
+        throw RecordError(filename + ": the file does not exist");
+    }
+    if (error) {
+        throw RecordError(filename + ": cannot read the file: " + Describe(error));
+    }
+    return contents;
+}
