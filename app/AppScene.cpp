@@ -1,5 +1,6 @@
 #include "app/AppScene.h"
 
+#include "app/AbacusScene.h"
 #include "platform/AudioSource.h"
 #include "platform/Scene.h"
 #include "storage/SoundEffectMng.h"
@@ -29,6 +30,13 @@ void BuildServices(platform::Scene& scene) {
 
 } // namespace
 
-void BuildAppScene(platform::Scene& scene) { BuildServices(scene); }
+void BuildAppScene(platform::Scene& scene) {
+    // The reference screen: 720x1280 world units centred on the origin; the front end refits the
+    // size to the window.
+    scene.camera().position = {0.0F, 0.0F, -10.0F};
+    scene.camera().orthographicSize = 640.0F;
+    BuildServices(scene);
+    BuildAbacus(scene);
+}
 
 } // namespace app

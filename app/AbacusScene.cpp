@@ -1,0 +1,196 @@
+#include "app/AbacusScene.h"
+
+#include "abacus/ResetSorobanButton.h"
+#include "abacus/Soroban.h"
+#include "abacus/SorobanDama5.h"
+#include "abacus/SorobanParts.h"
+#include "abacus/sorobanDama1.h"
+#include "platform/BoxCollider.h"
+#include "platform/Color.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIRect.h"
+
+#include <string>
+#include <utility>
+
+namespace app {
+namespace {
+
+using platform::Color32;
+using platform::GameObject;
+using platform::Sprite;
+using platform::Vector2;
+using platform::Vector3;
+
+// Geometry in world units (reference pixels), relative to the abacus's centre.
+constexpr float CENTRE_Y = -330.0F;
+constexpr float ROD_PITCH = 52.0F;
+constexpr float BORDER = 18.0F;
+constexpr float INNER_HALF_WIDTH = 340.0F;
+constexpr float LOWER_DECK = 150.0F; // From the inner bottom to the beam.
+constexpr float BEAM = 14.0F;
+constexpr float UPPER_DECK = 72.0F; // From the beam to the inner top.
+constexpr float INNER_HEIGHT = LOWER_DECK + BEAM + UPPER_DECK;
+constexpr float INNER_BOTTOM = -INNER_HEIGHT * 0.5F;
+constexpr float BEAM_BOTTOM = INNER_BOTTOM + LOWER_DECK;
+constexpr float BEAM_TOP = BEAM_BOTTOM + BEAM;
+constexpr float OUTER_HEIGHT = INNER_HEIGHT + 2.0F * BORDER;
+constexpr float BEAD_WIDTH = 48.0F;
+constexpr float BEAD_HEIGHT = 28.0F;
+constexpr float ROD_WIDTH = 6.0F;
+constexpr float COLLIDER_DEPTH = 10.0F;
+constexpr float UNIT_DOT = 8.0F;
+constexpr int UNIT_DOT_STEP = 3;
+
+// The one-beads' limits in the lower deck's local units (its origin is the inner bottom): the bead
+// next to the beam counts just below it, each further bead one bead height lower, and every bead
+// rests ONE_BEAD_TRAVEL below where it counts.
+constexpr float ONE_BEAD_TRAVEL = 34.0F;
+constexpr float ONE_BEAD_COUNTED_0 = LOWER_DECK - 2.0F - BEAD_HEIGHT * 0.5F;
+// The upper deck's origin sits so that the five-bead at its counted local Y 6 lies on the beam.
+constexpr float UPPER_ORIGIN = BEAM_TOP + BEAD_HEIGHT * 0.5F - SorobanDama5::MIN_LOCAL_Y;
+
+constexpr float BUTTON_X = 270.0F;
+constexpr float BUTTON_Y = CENTRE_Y - OUTER_HEIGHT * 0.5F - 56.0F;
+constexpr Vector2 BUTTON_SIZE{150.0F, 64.0F};
+
+constexpr Color32 FRAME_COLOR{58, 34, 18, 255};
+constexpr Color32 INNER_COLOR{242, 234, 216, 255};
+constexpr Color32 ROD_COLOR{128, 104, 76, 255};
+constexpr Color32 BEAM_COLOR{232, 214, 178, 255};
+constexpr Color32 BEAM_EDGE_COLOR{150, 120, 80, 255};
+constexpr Color32 DOT_COLOR{30, 20, 10, 255};
+constexpr Color32 BEAD_COLOR{92, 58, 33, 255};
+constexpr Color32 BUTTON_COLOR{58, 34, 18, 255};
+constexpr Color32 BUTTON_TEXT_COLOR{242, 234, 216, 255};
+
+float RodX(int index) {
+    return (static_cast<float>(ABACUS_ROD_COUNT - 1) * 0.5F - static_cast<float>(index)) * ROD_PITCH;
+}
+
+/// A shape that only decorates: pointer hit tests look through it.
+GameObject& Shape(platform::Scene& scene, std::string name, GameObject* parent, Vector3 at, Vector2 size,
+                  Sprite sprite, Color32 color) {
+    GameObject& object = scene.CreateObject(std::move(name), parent);
+    object.transform().SetLocalPosition(at);
+    auto& rect = object.AddComponent<platform::UIRect>();
+    rect.size = size;
+    rect.raycastTarget = false;
+    auto& image = object.AddComponent<platform::Image>();
+    image.sprite = sprite;
+    image.color = color.ToColor();
+    return object;
+}
+
+/// A bead: its look, and the box the touch ray hits.
+GameObject& Bead(platform::Scene& scene, std::string name, GameObject& parent, float localY) {
+    GameObject& bead = Shape(scene, std::move(name), &parent, {0.0F, localY, 0.0F}, {BEAD_WIDTH, BEAD_HEIGHT},
+                             Sprite::Bead, BEAD_COLOR);
+    bead.AddComponent<platform::BoxCollider>().size = {BEAD_WIDTH, BEAD_HEIGHT, COLLIDER_DEPTH};
+    return bead;
+}
+
+GameObject& BuildRod(platform::Scene& scene, GameObject& abacus, int index) {
+    const std::string name = "Rod" + std::to_string(index);
+    GameObject& rodObject = scene.CreateObject(name, &abacus);
+    rodObject.transform().SetLocalPosition({RodX(index), 0.0F, 0.0F});
+    auto& rod = rodObject.AddComponent<SorobanParts>();
+    rod.DigitNo = index + 1;
+    rod.IsOnePlace = index == 0;
+
+    Shape(scene, name + "Bar", &rodObject, {}, {ROD_WIDTH, INNER_HEIGHT}, Sprite::Rect, ROD_COLOR);
+
+    // The four one-beads must be the first four children of their deck, in index order.
+    GameObject& lower = scene.CreateObject(name + "Lower", &rodObject);
+    lower.transform().SetLocalPosition({0.0F, INNER_BOTTOM, 0.0F});
+    for (int j = 0; j < 4; ++j) {
+        const float counted = ONE_BEAD_COUNTED_0 - BEAD_HEIGHT * static_cast<float>(j);
+        GameObject& beadObject =
+            Bead(scene, name + "Dama1_" + std::to_string(j), lower, counted - ONE_BEAD_TRAVEL);
+        auto& bead = beadObject.AddComponent<sorobanDama1>();
+        bead.MIN_LOCAL_Y = counted - ONE_BEAD_TRAVEL;
+        bead.MAX_LOCAL_Y = counted;
+        bead.MY_INDEX = j;
+        rod.IchienDama[static_cast<std::size_t>(j)] = &beadObject;
+    }
+
+    GameObject& upper = scene.CreateObject(name + "Upper", &rodObject);
+    upper.transform().SetLocalPosition({0.0F, UPPER_ORIGIN, 0.0F});
+    GameObject& five = Bead(scene, name + "Dama5", upper, SorobanDama5::MAX_LOCAL_Y);
+    five.AddComponent<SorobanDama5>();
+    rod.GoenDama = &five;
+    return rodObject;
+}
+
+void BuildBeam(platform::Scene& scene, GameObject& abacus) {
+    const float beamCentre = BEAM_BOTTOM + BEAM * 0.5F;
+    const float width = 2.0F * INNER_HALF_WIDTH;
+    GameObject& beam = Shape(scene, "SorobanBeam", &abacus, {0.0F, beamCentre, 0.0F}, {width, BEAM},
+                             Sprite::Rect, BEAM_COLOR);
+    Shape(scene, "SorobanBeamTopEdge", &beam, {0.0F, BEAM * 0.5F - 1.0F, 0.0F}, {width, 2.0F}, Sprite::Rect,
+          BEAM_EDGE_COLOR);
+    Shape(scene, "SorobanBeamBottomEdge", &beam, {0.0F, -BEAM * 0.5F + 1.0F, 0.0F}, {width, 2.0F},
+          Sprite::Rect, BEAM_EDGE_COLOR);
+    // A dot between every third place and the one below it: thousands|hundreds, millions|hundred-thousands...
+    for (int i = UNIT_DOT_STEP; i < ABACUS_ROD_COUNT; i += UNIT_DOT_STEP) {
+        const float x = (RodX(i) + RodX(i - 1)) * 0.5F;
+        Shape(scene, "SorobanUnitDot" + std::to_string(i), &beam, {x, 0.0F, 0.0F}, {UNIT_DOT, UNIT_DOT},
+              Sprite::Circle, DOT_COLOR);
+    }
+}
+
+GameObject& BuildResetButton(platform::Scene& scene, GameObject& soroban, GameObject* parent) {
+    GameObject& buttonObject = scene.CreateObject("ResetSorobanButton", parent);
+    buttonObject.transform().SetLocalPosition({BUTTON_X, BUTTON_Y, 0.0F});
+    buttonObject.AddComponent<platform::UIRect>().size = BUTTON_SIZE;
+    auto& image = buttonObject.AddComponent<platform::Image>();
+    image.sprite = Sprite::RoundedRect;
+    image.color = BUTTON_COLOR.ToColor();
+    auto& reset = buttonObject.AddComponent<ResetSorobanButton>();
+    reset.Soroban = &soroban;
+    buttonObject.AddComponent<platform::Button>().onClick.AddListener(
+        [&reset] { reset.OnClickResetButton(); });
+
+    GameObject& label = scene.CreateObject("ResetSorobanButtonText", &buttonObject);
+    auto& labelRect = label.AddComponent<platform::UIRect>();
+    labelRect.size = BUTTON_SIZE;
+    labelRect.raycastTarget = false;
+    auto& text = label.AddComponent<platform::Text>();
+    text.text = "Clear";
+    text.fontSize = 30.0F;
+    text.color = BUTTON_TEXT_COLOR.ToColor();
+    return buttonObject;
+}
+
+} // namespace
+
+AbacusObjects BuildAbacus(platform::Scene& scene, platform::GameObject* parent) {
+    GameObject& scaler = scene.CreateObject("SorobanScaler1", parent);
+    scaler.transform().SetLocalPosition({0.0F, CENTRE_Y, 0.0F});
+    // Its distance from the top object is the abacus's height, which a panel fits to its own.
+    scene.CreateObject("SorobanScaler2", &scaler).transform().SetLocalPosition({0.0F, OUTER_HEIGHT, 0.0F});
+
+    Shape(scene, "SorobanFrame", &scaler, {}, {2.0F * (INNER_HALF_WIDTH + BORDER), OUTER_HEIGHT},
+          Sprite::RoundedRect, FRAME_COLOR);
+    Shape(scene, "SorobanInner", &scaler, {}, {2.0F * INNER_HALF_WIDTH, INNER_HEIGHT}, Sprite::Rect,
+          INNER_COLOR);
+
+    GameObject& sorobanObject = scene.CreateObject("Soroban", &scaler);
+    auto& soroban = sorobanObject.AddComponent<Soroban>();
+    for (int i = 0; i < ABACUS_ROD_COUNT; ++i) {
+        soroban.SorobanParts.push_back(&BuildRod(scene, sorobanObject, i));
+    }
+    BuildBeam(scene, scaler);
+
+    AbacusObjects made;
+    made.scaler = &scaler;
+    made.soroban = &sorobanObject;
+    made.resetButton = &BuildResetButton(scene, sorobanObject, parent);
+    return made;
+}
+
+} // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace platform {
+class GameObject;
+class Scene;
+} // namespace platform
+
+namespace app {
+
+/// The objects of the abacus that the rest of the scene wires to.
+struct AbacusObjects {
+    platform::GameObject* scaler = nullptr;      ///< "SorobanScaler1": the abacus's top object.
+    platform::GameObject* soroban = nullptr;     ///< Carries the Soroban component.
+    platform::GameObject* resetButton = nullptr; ///< The clear button.
+};
+
+/// Rods from right to left; rod 0 holds the ones place.
+inline constexpr int ABACUS_ROD_COUNT = 13;
+
+/// Builds the abacus in the lower middle of the 720x1280 reference screen (world units, origin at the
+/// screen's centre): frame, beam with unit dots, rods and beads, and the clear button below it.
+/// Rod i is the object "Rod<i>", its one-beads "Rod<i>Dama1_<j>" (j = 0 next to the beam) and its
+/// five-bead "Rod<i>Dama5".
+AbacusObjects BuildAbacus(platform::Scene& scene, platform::GameObject* parent = nullptr);
+
+} // namespace app
