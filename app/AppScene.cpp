@@ -1,8 +1,12 @@
 #include "app/AppScene.h"
 
+#include "ads/RateReqData.h"
+#include "ads/RewardData.h"
 #include "app/AbacusScene.h"
+#include "grading/GradeData.h"
 #include "platform/AudioSource.h"
 #include "platform/Scene.h"
+#include "storage/SettingData.h"
 #include "storage/SoundEffectMng.h"
 #include "ui/BuildTargetManager.h"
 #include "ui/Misc.h"
@@ -28,6 +32,17 @@ void BuildServices(platform::Scene& scene) {
     scene.CreateObject("Misc").AddComponent<Misc>();
 }
 
+// The record owners: each loads its files at creation and writes defaults for any it cannot read.
+void BuildRecords(platform::Scene& scene) {
+    scene.CreateObject("GradeData").AddComponent<GradeData>();
+    // One entry per colour swatch; entry 0 is the fixed colour: dark wood, black, red, blue, green, ivory.
+    scene.CreateObject("SettingData").AddComponent<SettingData>().DEFAULT_COLOR_SETTING = {
+        {92, 58, 33, 255},  {20, 20, 20, 255},  {178, 34, 34, 255},
+        {30, 80, 160, 255}, {34, 120, 70, 255}, {235, 225, 200, 255}};
+    scene.CreateObject("RewardData").AddComponent<RewardData>();
+    scene.CreateObject("RateReqData").AddComponent<RateReqData>();
+}
+
 } // namespace
 
 void BuildAppScene(platform::Scene& scene) {
@@ -37,6 +52,7 @@ void BuildAppScene(platform::Scene& scene) {
     scene.camera().orthographicSize = 640.0F;
     BuildServices(scene);
     BuildAbacus(scene);
+    BuildRecords(scene);
 }
 
 } // namespace app
