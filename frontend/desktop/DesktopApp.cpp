@@ -1,0 +1,174 @@
+#include "frontend/desktop/DesktopApp.h"
+
+#include "frontend/desktop/FontLocator.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace desktop {
+
+DesktopApp::~DesktopApp() {
+    _backend.reset();
+    if (_renderer != nullptr) {
+        SDL_DestroyRenderer(_renderer);
+    }
+    if (_window != nullptr) {
+        SDL_DestroyWindow(_window);
+    }
+    if (_video) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+bool DesktopApp::Open(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display to open the window on (") + SDL_GetError() + ")";
+        return false;
+    }
+    _video = true;
+    // SDL falls back to a driver without a screen when it finds none; a window there shows nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    if (driver.empty() || driver == "offscreen" || driver == "dummy") {
+        error = "no display to open the window on (SDL video driver \"" + std::string(driver) +
+                "\"); set DISPLAY or WAYLAND_DISPLAY, or use --screenshot FILE";
+        return false;
+    }
+    _window = SDL_CreateWindow("Soroban", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, DEFAULT_WIDTH,
+                               DEFAULT_HEIGHT, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (_window == nullptr) {
+        error = std::string("cannot open the window (") + SDL_GetError() + ")";
+        return false;
+    }
+    SDL_SetWindowMinimumSize(_window, 180, 320);
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (_renderer == nullptr) {
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (_renderer == nullptr) {
+        error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
+        return false;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer, &info) == 0) {
+        _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+    const std::string font = FontLocator::FindJapaneseFont();
+    if (font.empty()) {
+        platform::Log("text: no font with Japanese found through fontconfig; texts are not drawn");
+    }
+    _backend = std::make_unique<SdlRenderBackend>(_renderer, font);
+    if (!_backend->ok()) {
+        error = std::string("cannot make the shape textures (") + SDL_GetError() + ")";
+        return false;
+    }
+    return true;
+}
+
+platform::Vector2 DesktopApp::ToScreen(float windowX, float windowY) const {
+    int windowWidth = 1;
+    int windowHeight = 1;
+    SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
+    const float scaleX = static_cast<float>(_outputWidth) / static_cast<float>(std::max(1, windowWidth));
+    const float scaleY = static_cast<float>(_outputHeight) / static_cast<float>(std::max(1, windowHeight));
+    return {windowX * scaleX, static_cast<float>(_outputHeight) - windowY * scaleY};
+}
+
+void DesktopApp::FollowWindowSize(platform::Scene& scene) {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
+        return;
+    }
+    if (width == _outputWidth && height == _outputHeight) {
+        return;
+    }
+    _outputWidth = width;
+    _outputHeight = height;
+    scene.camera().SetScreenSize(width, height);
+    scene.camera().FitReference(_sceneRenderer.referenceSize.x, _sceneRenderer.referenceSize.y);
+}
+
+void DesktopApp::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        _running = false;
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            _touches.CancelAll();
+        }
+        break;
+    // Mouse events that SDL makes up from touches are left out: the touches come on their own.
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+            _touches.Down(TouchTracker::MOUSE,
+                          ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID) {
+            _touches.Move(TouchTracker::MOUSE,
+                          ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+            _touches.Up(TouchTracker::MOUSE,
+                        ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        }
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        // Finger positions are fractions of the window.
+        const platform::Vector2 screen{event.tfinger.x * static_cast<float>(_outputWidth),
+                                       (1.0F - event.tfinger.y) * static_cast<float>(_outputHeight)};
+        const std::int64_t finger = event.tfinger.fingerId;
+        if (event.type == SDL_FINGERDOWN) {
+            _touches.Down(finger, screen);
+        } else if (event.type == SDL_FINGERMOTION) {
+            _touches.Move(finger, screen);
+        } else {
+            _touches.Up(finger, screen);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void DesktopApp::Run(platform::Scene& scene) {
+    FollowWindowSize(scene);
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    SDL_Event event;
+    while (_running) {
+        FollowWindowSize(scene);
+        while (SDL_PollEvent(&event) != 0) {
+            HandleEvent(event);
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float elapsed = static_cast<float>(static_cast<double>(now - last) / frequency);
+        last = now;
+
+        scene.input().SetTouches(_touches.touches());
+        scene.Step(std::min(elapsed, MAX_FRAME_TIME));
+        _touches.EndFrame();
+
+        _sceneRenderer.Build(scene, _list);
+        _backend->Draw(_list);
+        SDL_RenderPresent(_renderer);
+        if (!_vsync) {
+            // Without vertical sync, keep to about 60 frames a second instead of spinning.
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+            if (spent < 1.0 / 60.0) {
+                SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+            }
+        }
+    }
+}
+
+} // namespace desktop

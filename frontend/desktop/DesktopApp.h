@@ -1,0 +1,58 @@
+#pragma once
+
+#include "frontend/desktop/SdlRenderBackend.h"
+#include "frontend/desktop/TouchTracker.h"
+#include "frontend/render/DrawList.h"
+#include "frontend/render/SceneRenderer.h"
+#include "platform/Vector.h"
+
+#include <SDL.h>
+#include <memory>
+#include <string>
+
+namespace platform {
+class Scene;
+}
+
+namespace desktop {
+
+/// The app's window: a resizable, high-DPI aware, phone-shaped window whose frame loop feeds mouse
+/// and touch input to the scene, steps it with the real elapsed time and draws it.
+class DesktopApp {
+public:
+    static constexpr int DEFAULT_WIDTH = 450;
+    static constexpr int DEFAULT_HEIGHT = 800;
+    /// The longest frame the scene is told about, so that a stall does not jump animations.
+    static constexpr float MAX_FRAME_TIME = 0.1F;
+
+    DesktopApp() = default;
+    ~DesktopApp();
+    DesktopApp(const DesktopApp&) = delete;
+    DesktopApp& operator=(const DesktopApp&) = delete;
+
+    /// Starts SDL's video and opens the window. False, with a one-line reason in `error`, when there
+    /// is no display to open it on.
+    bool Open(std::string& error);
+    /// Runs frames until the window is closed.
+    void Run(platform::Scene& scene);
+
+private:
+    void HandleEvent(const SDL_Event& event);
+    void FollowWindowSize(platform::Scene& scene);
+    /// A point in window coordinates as screen pixels, origin bottom-left.
+    platform::Vector2 ToScreen(float windowX, float windowY) const;
+
+    bool _video = false;
+    bool _running = true;
+    bool _vsync = false;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<SdlRenderBackend> _backend;
+    render::SceneRenderer _sceneRenderer;
+    render::DrawList _list;
+    TouchTracker _touches;
+    int _outputWidth = 0;
+    int _outputHeight = 0;
+};
+
+} // namespace desktop

@@ -1,0 +1,35 @@
+#include "frontend/desktop/FontLocator.h"
+
+#include <fontconfig/fontconfig.h>
+
+namespace desktop {
+
+std::string FontLocator::FindJapaneseFont() {
+    if (FcInit() == FcFalse) {
+        return {};
+    }
+    std::string path;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=ja"));
+    if (pattern == nullptr) {
+        return {};
+    }
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+        FcChar8* file = nullptr;
+        FcCharSet* charset = nullptr;
+        // The best match may still be a Latin-only font when nothing Japanese is installed.
+        const bool hasKana = FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch &&
+                             FcCharSetHasChar(charset, 0x3042) == FcTrue &&
+                             FcCharSetHasChar(charset, 0x6F22) == FcTrue;
+        if (hasKana && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+            path = reinterpret_cast<const char*>(file);
+        }
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return path;
+}
+
+} // namespace desktop

@@ -1,0 +1,89 @@
+#include "frontend/desktop/OffscreenRenderer.h"
+
+#include "frontend/desktop/FontLocator.h"
+#include "platform/Scene.h"
+
+#include <stb/stb_image_write.h>
+#include <vector>
+
+namespace desktop {
+
+OffscreenRenderer::OffscreenRenderer(int width, int height, std::string fontPath)
+    : _width(width), _height(height) {
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (_surface == nullptr) {
+        _error = std::string("cannot make a ") + std::to_string(width) + "x" + std::to_string(height) +
+                 " surface: " + SDL_GetError();
+        return;
+    }
+    _renderer = SDL_CreateSoftwareRenderer(_surface);
+    if (_renderer == nullptr) {
+        _error = std::string("cannot make a software renderer: ") + SDL_GetError();
+        return;
+    }
+    if (fontPath.empty()) {
+        fontPath = FontLocator::FindJapaneseFont();
+    }
+    _backend = std::make_unique<SdlRenderBackend>(_renderer, std::move(fontPath));
+    if (!_backend->ok()) {
+        _error = std::string("cannot make the shape textures: ") + SDL_GetError();
+    }
+}
+
+OffscreenRenderer::~OffscreenRenderer() {
+    _backend.reset();
+    if (_renderer != nullptr) {
+        SDL_DestroyRenderer(_renderer);
+    }
+    if (_surface != nullptr) {
+        SDL_FreeSurface(_surface);
+    }
+}
+
+void OffscreenRenderer::FitCamera(platform::Scene& scene) const {
+    scene.camera().SetScreenSize(_width, _height);
+    scene.camera().FitReference(_sceneRenderer.referenceSize.x, _sceneRenderer.referenceSize.y);
+}
+
+void OffscreenRenderer::Render(const platform::Scene& scene) {
+    if (!ok()) {
+        return;
+    }
+    _sceneRenderer.Build(scene, _list);
+    _backend->Draw(_list);
+    SDL_RenderPresent(_renderer);
+}
+
+std::array<std::uint8_t, 4> OffscreenRenderer::PixelAt(int x, int y) const {
+    if (_surface == nullptr || x < 0 || y < 0 || x >= _width || y >= _height) {
+        return {0, 0, 0, 0};
+    }
+    const auto* row =
+        static_cast<const std::uint8_t*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch;
+    const std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(row)[x];
+    Uint8 r = 0;
+    Uint8 g = 0;
+    Uint8 b = 0;
+    Uint8 a = 0;
+    SDL_GetRGBA(pixel, _surface->format, &r, &g, &b, &a);
+    return {r, g, b, a};
+}
+
+bool OffscreenRenderer::WritePng(const std::string& path) const {
+    if (_surface == nullptr) {
+        return false;
+    }
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(_width) * _height * 3);
+    for (int y = 0; y < _height; ++y) {
+        for (int x = 0; x < _width; ++x) {
+            const auto pixel = PixelAt(x, y);
+            std::uint8_t* out = &rgb[(static_cast<std::size_t>(y) * _width + x) * 3];
+            out[0] = pixel[0];
+            out[1] = pixel[1];
+            out[2] = pixel[2];
+        }
+    }
+    return stbi_write_png(path.c_str(), _width, _height, 3, rgb.data(), _width * 3) != 0;
+}
+
+} // namespace desktop

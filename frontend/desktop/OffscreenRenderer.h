@@ -1,0 +1,62 @@
+#pragma once
+
+#include "frontend/desktop/SdlRenderBackend.h"
+#include "frontend/render/DrawList.h"
+#include "frontend/render/SceneRenderer.h"
+
+#include <SDL.h>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace platform {
+class Scene;
+}
+
+namespace desktop {
+
+/// Draws a scene into memory with SDL's software renderer: no display and no video driver needed.
+/// The scene's camera is sized to the image and fitted to the reference layout.
+class OffscreenRenderer {
+public:
+    /// The default window's size, which screenshots are taken at.
+    static constexpr int DEFAULT_WIDTH = 450;
+    static constexpr int DEFAULT_HEIGHT = 800;
+
+    OffscreenRenderer(int width = DEFAULT_WIDTH, int height = DEFAULT_HEIGHT, std::string fontPath = {});
+    ~OffscreenRenderer();
+    OffscreenRenderer(const OffscreenRenderer&) = delete;
+    OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
+
+    /// False when SDL could not make the surface or renderer; error() says why.
+    bool ok() const { return _backend != nullptr && _backend->ok(); }
+    const std::string& error() const { return _error; }
+
+    /// Sets the scene camera's screen to this image and fits the reference layout into it.
+    void FitCamera(platform::Scene& scene) const;
+    /// Builds the scene's draw list and draws it.
+    void Render(const platform::Scene& scene);
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    /// The colour at a pixel (origin top-left) as RGBA bytes.
+    std::array<std::uint8_t, 4> PixelAt(int x, int y) const;
+    /// Writes the image as a PNG file; false when it cannot be written.
+    bool WritePng(const std::string& path) const;
+
+    const render::DrawList& drawList() const { return _list; }
+    render::SceneRenderer& sceneRenderer() { return _sceneRenderer; }
+
+private:
+    int _width;
+    int _height;
+    std::string _error;
+    SDL_Surface* _surface = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<SdlRenderBackend> _backend;
+    render::SceneRenderer _sceneRenderer;
+    render::DrawList _list;
+};
+
+} // namespace desktop

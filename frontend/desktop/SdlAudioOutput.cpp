@@ -1,0 +1,90 @@
+#include "frontend/desktop/SdlAudioOutput.h"
+
+#include "platform/Audio.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace desktop {
+
+SdlAudioOutput::SdlAudioOutput() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        platform::Log(std::string("audio: none (") + SDL_GetError() + "), running silently");
+        return;
+    }
+    _subsystem = true;
+    SDL_AudioSpec wanted{};
+    wanted.freq = SAMPLE_RATE;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 1;
+    wanted.samples = 512;
+    wanted.callback = &SdlAudioOutput::Mix;
+    wanted.userdata = this;
+    // No changes allowed: SDL converts to whatever the device wants behind the callback.
+    _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (_device == 0) {
+        platform::Log(std::string("audio: no device (") + SDL_GetError() + "), running silently");
+        return;
+    }
+    for (int id = 0; id < SoundClips::COUNT; ++id) {
+        _clips[static_cast<std::size_t>(id)] = SoundClips::Make(id, SAMPLE_RATE);
+    }
+    SDL_PauseAudioDevice(_device, 0);
+}
+
+SdlAudioOutput::~SdlAudioOutput() {
+    if (_device != 0) {
+        SDL_CloseAudioDevice(_device);
+    }
+    if (_subsystem) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void SdlAudioOutput::PlayOneShot(const platform::AudioClip& clip) {
+    if (_device == 0 || clip.id < 0 || clip.id >= SoundClips::COUNT) {
+        return;
+    }
+    const std::vector<float>* samples = &_clips[static_cast<std::size_t>(clip.id)];
+    SDL_LockAudioDevice(_device);
+    // A free voice, or else the one that has played longest.
+    Voice* chosen = &_voices[0];
+    for (Voice& voice : _voices) {
+        if (voice.samples == nullptr) {
+            chosen = &voice;
+            break;
+        }
+        if (voice.position > chosen->position) {
+            chosen = &voice;
+        }
+    }
+    *chosen = Voice{samples, 0};
+    SDL_UnlockAudioDevice(_device);
+}
+
+void SdlAudioOutput::Mix(void* self, Uint8* stream, int length) {
+    auto& output = *static_cast<SdlAudioOutput*>(self);
+    auto* out = reinterpret_cast<float*>(stream);
+    const std::size_t count = static_cast<std::size_t>(length) / sizeof(float);
+    std::fill(out, out + count, 0.0F);
+    for (Voice& voice : output._voices) {
+        if (voice.samples == nullptr) {
+            continue;
+        }
+        const std::vector<float>& samples = *voice.samples;
+        const std::size_t n = std::min(count, samples.size() - voice.position);
+        for (std::size_t i = 0; i < n; ++i) {
+            out[i] += samples[voice.position + i] * output._gain;
+        }
+        voice.position += n;
+        if (voice.position >= samples.size()) {
+            voice = Voice{};
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        out[i] = std::clamp(out[i], -1.0F, 1.0F);
+    }
+}
+
+} // namespace desktop

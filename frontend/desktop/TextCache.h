@@ -1,0 +1,65 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace desktop {
+
+/// Text lines rendered once with SDL2_ttf and kept as textures. Lines are rendered in white and
+/// tinted when drawn, so a line is keyed by its text and pixel size only, and fades or colour changes
+/// reuse it. Lines not drawn for a while are dropped.
+class TextCache {
+public:
+    struct Line {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
+    /// Frames a line may go undrawn before its texture is dropped.
+    static constexpr long KEEP_FRAMES = 300;
+
+    TextCache(SDL_Renderer* renderer, std::string fontPath);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    bool HasFont() const { return _ttf && !_fontPath.empty(); }
+    /// The line's texture at a pixel size; a null texture when it cannot be rendered.
+    Line Get(std::string_view text, int pixelSize);
+    /// Moves the frame counter on and, now and then, drops lines not drawn for KEEP_FRAMES frames.
+    void EndFrame();
+
+    std::size_t size() const { return _index.size(); }
+    /// How many lines were rendered since start (a measure of how well the cache works).
+    long renders() const { return _renders; }
+
+private:
+    struct Entry {
+        std::string text;
+        int pixelSize = 0;
+        Line line;
+        long lastUsed = 0;
+    };
+
+    TTF_Font* FontOfSize(int pixelSize);
+    static std::uint64_t Key(std::string_view text, int pixelSize);
+
+    SDL_Renderer* _renderer;
+    std::string _fontPath;
+    bool _ttf = false;
+    std::map<int, TTF_Font*> _fonts;
+    std::vector<Entry> _entries;
+    std::vector<std::size_t> _free;
+    std::unordered_multimap<std::uint64_t, std::size_t> _index;
+    long _frame = 0;
+    long _renders = 0;
+};
+
+} // namespace desktop

@@ -1,0 +1,74 @@
+// The desktop app: the scene in a window, or with --screenshot drawn off-screen into a PNG file.
+#include "app/AppScene.h"
+#include "frontend/desktop/DesktopApp.h"
+#include "frontend/desktop/Screenshot.h"
+#include "frontend/desktop/SdlAudioOutput.h"
+#include "platform/Scene.h"
+#include "platform/system/DesktopDevice.h"
+#include "platform/system/StderrLog.h"
+#include "platform/system/SystemClock.h"
+#include "platform/system/SystemRandom.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+int Usage(const char* program) {
+    std::fprintf(stderr, "usage: %s [--screenshot FILE [--frames N]]\n", program);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string screenshot;
+    int frames = 60;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--screenshot" && i + 1 < argc) {
+            screenshot = argv[++i];
+        } else if (arg == "--frames" && i + 1 < argc) {
+            char* end = nullptr;
+            const long value = std::strtol(argv[++i], &end, 10);
+            if (end == argv[i] || *end != '\0' || value < 1 || value > 1000000) {
+                return Usage(argv[0]);
+            }
+            frames = static_cast<int>(value);
+        } else {
+            return Usage(argv[0]);
+        }
+    }
+
+    platform::DesktopDevice device;
+    platform::StderrLog log;
+    platform::SystemClock clock;
+    platform::SystemRandom random;
+
+    if (!screenshot.empty()) {
+        const platform::ScopedServices services({&device, &log, &clock, &random, nullptr});
+        platform::Scene scene;
+        app::BuildAppScene(scene);
+        std::string error;
+        if (!desktop::Screenshot::Take(scene, frames, screenshot, error)) {
+            std::fprintf(stderr, "soroban: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
+
+    desktop::DesktopApp window;
+    std::string error;
+    if (!window.Open(error)) {
+        std::fprintf(stderr, "soroban: %s\n", error.c_str());
+        return 1;
+    }
+    desktop::SdlAudioOutput audio;
+    const platform::ScopedServices services({&device, &log, &clock, &random, &audio});
+    platform::Scene scene;
+    app::BuildAppScene(scene);
+    window.Run(scene);
+    return 0;
+}

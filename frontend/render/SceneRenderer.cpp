@@ -1,0 +1,121 @@
+#include "frontend/render/SceneRenderer.h"
+
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIGroup.h"
+#include "platform/ui/UIRect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace render {
+namespace {
+
+platform::Color WithAlpha(platform::Color color, float alpha) {
+    color.a *= alpha;
+    return color;
+}
+
+int CountLines(std::string_view text) {
+    return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+} // namespace
+
+PixelRect SceneRenderer::ToPixels(const platform::Camera& camera, platform::Vector3 cornerA,
+                                  platform::Vector3 cornerB) {
+    const platform::Vector3 a = camera.WorldToScreenPoint(cornerA);
+    const platform::Vector3 b = camera.WorldToScreenPoint(cornerB);
+    const float height = static_cast<float>(camera.pixelHeight());
+    const float left = std::min(a.x, b.x);
+    const float top = height - std::max(a.y, b.y);
+    return {left, top, std::abs(a.x - b.x), std::abs(a.y - b.y)};
+}
+
+void SceneRenderer::Build(const platform::Scene& scene, DrawList& list) const {
+    const platform::Camera& camera = scene.camera();
+    list.Clear();
+    list.targetWidth = camera.pixelWidth();
+    list.targetHeight = camera.pixelHeight();
+    list.pixelsPerUnit = 1.0F / camera.WorldPerPixel();
+
+    if (drawPage) {
+        const platform::Vector3 half{referenceSize.x * 0.5F, referenceSize.y * 0.5F, 0.0F};
+        const platform::Vector3 centre{camera.position.x, camera.position.y, 0.0F};
+        list.AddShape(platform::Sprite::Rect, ToPixels(camera, centre - half, centre + half), pageColor);
+    }
+    for (const platform::GameObject* object : scene.DrawOrder()) {
+        if (object->activeInHierarchy()) {
+            AddObject(camera, *object, list);
+        }
+    }
+}
+
+void SceneRenderer::AddObject(const platform::Camera& camera, const platform::GameObject& object,
+                              DrawList& list) const {
+    const auto* rect = object.GetComponent<platform::UIRect>();
+    const auto* image = object.GetComponent<platform::Image>();
+    const auto* text = object.GetComponent<platform::Text>();
+    if ((image == nullptr || !image->enabled) && (text == nullptr || !text->enabled)) {
+        return;
+    }
+    const float alpha = platform::UIGroup::EffectiveAlpha(object);
+    if (alpha <= 0.0F) {
+        return;
+    }
+
+    PixelRect box;
+    if (rect != nullptr) {
+        const auto corners = rect->GetWorldCorners();
+        box = ToPixels(camera, corners[0], corners[2]);
+    } else {
+        const platform::Vector3 centre = object.transform().position();
+        box = ToPixels(camera, centre, centre);
+    }
+
+    if (image != nullptr && image->enabled && rect != nullptr) {
+        const platform::Color color = WithAlpha(image->color, alpha);
+        const bool empty = image->filled && image->fillAmount() <= 0.0F;
+        if (color.a > 0.0F && box.w > 0.0F && box.h > 0.0F && !empty) {
+            if (image->filled && image->fillAmount() < 1.0F) {
+                list.AddFilledShape(image->sprite, box, color, image->fillMethod, image->fillAmount());
+            } else {
+                list.AddShape(image->sprite, box, color);
+            }
+        }
+    }
+
+    if (text != nullptr && text->enabled && !text->text.empty()) {
+        const platform::Color color = WithAlpha(text->color, alpha);
+        const float size = text->fontSize * std::abs(object.transform().lossyScale().y) * list.pixelsPerUnit;
+        if (color.a <= 0.0F || size <= 0.0F) {
+            return;
+        }
+        // Lines are stacked from the top of a block centred on the box.
+        const std::string_view all = text->text;
+        const int lines = CountLines(all);
+        float top = box.y + (box.h - size * static_cast<float>(lines)) * 0.5F;
+        std::size_t start = 0;
+        while (start <= all.size()) {
+            std::size_t end = all.find('\n', start);
+            if (end == std::string_view::npos) {
+                end = all.size();
+            }
+            std::string_view line = all.substr(start, end - start);
+            if (!line.empty() && line.back() == '\r') {
+                line.remove_suffix(1);
+            }
+            if (!line.empty()) {
+                list.AddText(line, {box.x, top, box.w, size}, size, color, text->alignment);
+            }
+            top += size;
+            start = end + 1;
+        }
+    }
+}
+
+} // namespace render

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "frontend/render/DrawList.h"
+#include "platform/Color.h"
+#include "platform/Vector.h"
+
+namespace platform {
+class Camera;
+class GameObject;
+class Scene;
+} // namespace platform
+
+namespace render {
+
+/// Turns a scene, seen through its camera, into a draw list: objects in the scene's drawing order,
+/// inactive objects and fully transparent ones left out, every colour multiplied by the alpha of the
+/// object's groups. Images fill their UI rectangle; texts are split into one command per line.
+class SceneRenderer {
+public:
+    /// The reference layout the camera is fitted to. It is painted in `pageColor` under the scene, so
+    /// that the letterbox bars around it (the target's clear colour) show where the layout ends.
+    platform::Vector2 referenceSize{720.0F, 1280.0F};
+    platform::Color pageColor{0.93F, 0.90F, 0.84F, 1.0F};
+    bool drawPage = true;
+
+    /// Rebuilds `list` for the scene's current state, reusing its storage.
+    void Build(const platform::Scene& scene, DrawList& list) const;
+
+    /// A world rectangle (two opposite corners) in target pixels, top-left origin.
+    static PixelRect ToPixels(const platform::Camera& camera, platform::Vector3 cornerA,
+                              platform::Vector3 cornerB);
+
+private:
+    void AddObject(const platform::Camera& camera, const platform::GameObject& object, DrawList& list) const;
+};
+
+} // namespace render

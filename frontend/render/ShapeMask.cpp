@@ -1,0 +1,189 @@
+#include "frontend/render/ShapeMask.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <span>
+
+namespace render {
+namespace {
+
+struct Point {
+    float x;
+    float y;
+};
+
+float SegmentDistance(Point p, Point a, Point b) {
+    const float abx = b.x - a.x;
+    const float aby = b.y - a.y;
+    const float t = std::clamp(((p.x - a.x) * abx + (p.y - a.y) * aby) / (abx * abx + aby * aby), 0.0F, 1.0F);
+    const float dx = p.x - (a.x + abx * t);
+    const float dy = p.y - (a.y + aby * t);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+bool InsidePolygon(Point p, std::span<const Point> polygon) {
+    bool inside = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const Point a = polygon[i];
+        const Point b = polygon[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
+            inside = !inside;
+        }
+    }
+    return inside;
+}
+
+/// Signed distance to a polygon's outline, negative inside.
+float PolygonDistance(Point p, std::span<const Point> polygon) {
+    float distance = 1e9F;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        distance = std::min(distance, SegmentDistance(p, polygon[j], polygon[i]));
+    }
+    return InsidePolygon(p, polygon) ? -distance : distance;
+}
+
+// The bead seen from the front: a double cone cut flat where the rod passes through.
+constexpr float BEAD_FLAT = 0.34F;
+constexpr float BEAD_ROUNDING = 0.16F;
+constexpr std::array<Point, 6> BEAD_OUTLINE{{{-1.0F + BEAD_ROUNDING, 0.0F},
+                                             {-BEAD_FLAT, 1.0F - BEAD_ROUNDING},
+                                             {BEAD_FLAT, 1.0F - BEAD_ROUNDING},
+                                             {1.0F - BEAD_ROUNDING, 0.0F},
+                                             {BEAD_FLAT, -1.0F + BEAD_ROUNDING},
+                                             {-BEAD_FLAT, -1.0F + BEAD_ROUNDING}}};
+
+std::array<Point, 10> StarOutline() {
+    std::array<Point, 10> points{};
+    for (int i = 0; i < 10; ++i) {
+        const float radius = i % 2 == 0 ? 1.0F : 0.40F;
+        const float angle = std::numbers::pi_v<float> * (0.5F + static_cast<float>(i) * 0.2F);
+        points[static_cast<std::size_t>(i)] = {radius * std::cos(angle), radius * std::sin(angle) - 0.08F};
+    }
+    return points;
+}
+
+float RoundedBoxDistance(Point p, float half, float radius) {
+    const float qx = std::abs(p.x) - half + radius;
+    const float qy = std::abs(p.y) - half + radius;
+    const float outside = std::hypot(std::max(qx, 0.0F), std::max(qy, 0.0F));
+    return outside + std::min(std::max(qx, qy), 0.0F) - radius;
+}
+
+/// Whether a point of the square [-1, 1]^2 (y up) is inside the sprite's shape.
+bool Inside(platform::Sprite sprite, Point p, std::span<const Point> star) {
+    using platform::Sprite;
+    const float r2 = p.x * p.x + p.y * p.y;
+    switch (sprite) {
+    case Sprite::Rect:
+        return true;
+    case Sprite::RoundedRect:
+        return RoundedBoxDistance(p, 1.0F, 0.5F) <= 0.0F;
+    case Sprite::Circle:
+        return r2 <= 1.0F;
+    case Sprite::Ring:
+        return r2 <= 1.0F && r2 >= 0.70F * 0.70F;
+    case Sprite::Check:
+        return std::min(SegmentDistance(p, {-0.70F, 0.02F}, {-0.22F, -0.50F}),
+                        SegmentDistance(p, {-0.22F, -0.50F}, {0.74F, 0.60F})) <= 0.15F;
+    case Sprite::Cross:
+        return std::min(SegmentDistance(p, {-0.68F, -0.68F}, {0.68F, 0.68F}),
+                        SegmentDistance(p, {-0.68F, 0.68F}, {0.68F, -0.68F})) <= 0.15F;
+    case Sprite::Line:
+        return SegmentDistance(p, {-0.88F, -0.88F}, {0.88F, 0.88F}) <= 0.10F;
+    case Sprite::Star:
+        return InsidePolygon(p, star);
+    case Sprite::Bead:
+        return PolygonDistance(p, BEAD_OUTLINE) <= BEAD_ROUNDING;
+    case Sprite::Triangle:
+        return p.y >= -0.85F && std::abs(p.x) <= (0.95F - p.y) * 0.5F * 1.05F;
+    }
+    return false;
+}
+
+/// Brightness of the bead's surface at a point: the upper cone faces the light, the lower one is in
+/// shade, and both darken towards the rims.
+float BeadShade(Point p) {
+    const float across = 1.0F - std::pow(std::abs(p.x), 3.0F) * 0.35F;
+    const float facet = p.y >= 0.0F ? 0.96F - p.y * 0.12F : 0.74F + p.y * 0.10F;
+    const float equator = 1.0F - 0.10F * std::exp(-p.y * p.y * 400.0F);
+    return std::clamp(across * facet * equator, 0.0F, 1.0F);
+}
+
+std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255.0F));
+}
+
+template <typename Sample> ShapeMask Render(int width, int height, int samples, Sample sample) {
+    ShapeMask mask;
+    mask.width = std::max(1, width);
+    mask.height = std::max(1, height);
+    samples = std::max(1, samples);
+    mask.rgba.resize(static_cast<std::size_t>(mask.width) * mask.height * 4);
+    const float step = 1.0F / static_cast<float>(samples);
+    const float weight = step * step;
+    for (int y = 0; y < mask.height; ++y) {
+        for (int x = 0; x < mask.width; ++x) {
+            float coverage = 0.0F;
+            float shade = 0.0F;
+            float shadeEverywhere = 0.0F;
+            for (int sy = 0; sy < samples; ++sy) {
+                for (int sx = 0; sx < samples; ++sx) {
+                    const Point p{(static_cast<float>(x) + (static_cast<float>(sx) + 0.5F) * step) /
+                                          static_cast<float>(mask.width) * 2.0F -
+                                      1.0F,
+                                  1.0F - (static_cast<float>(y) + (static_cast<float>(sy) + 0.5F) * step) /
+                                             static_cast<float>(mask.height) * 2.0F};
+                    const auto [inside, brightness] = sample(p);
+                    shadeEverywhere += weight * brightness;
+                    if (inside) {
+                        coverage += weight;
+                        shade += weight * brightness;
+                    }
+                }
+            }
+            // Transparent pixels take the shade they would have, so that filtering leaves no light fringe.
+            const float colour = coverage > 0.0F ? shade / coverage : shadeEverywhere;
+            std::uint8_t* pixel = &mask.rgba[(static_cast<std::size_t>(y) * mask.width + x) * 4];
+            pixel[0] = pixel[1] = pixel[2] = ToByte(colour);
+            pixel[3] = ToByte(coverage);
+        }
+    }
+    return mask;
+}
+
+struct Sampled {
+    bool inside;
+    float brightness;
+};
+
+} // namespace
+
+ShapeMask ShapeMask::Make(platform::Sprite sprite, int width, int height, int samples) {
+    const auto star = StarOutline();
+    return Render(width, height, samples, [&](Point p) {
+        const bool inside = Inside(sprite, p, star);
+        return Sampled{inside, sprite == platform::Sprite::Bead ? BeadShade(p) : 1.0F};
+    });
+}
+
+ShapeMask ShapeMask::MakeBeadHighlight(int width, int height, int samples) {
+    ShapeMask mask = Render(width, height, samples, [](Point p) {
+        const float dx = (p.x + 0.18F) / 0.55F;
+        const float dy = (p.y - 0.50F) / 0.22F;
+        const float glow = std::exp(-(dx * dx + dy * dy) * 1.6F);
+        const bool inside = PolygonDistance(p, BEAD_OUTLINE) <= BEAD_ROUNDING - 0.05F;
+        return Sampled{inside, glow};
+    });
+    // The sheen lives in alpha: white, as strong as the glow where the bead is.
+    for (std::size_t i = 0; i < mask.rgba.size(); i += 4) {
+        const float coverage = static_cast<float>(mask.rgba[i + 3]) / 255.0F;
+        const float glow = static_cast<float>(mask.rgba[i]) / 255.0F;
+        mask.rgba[i + 3] = ToByte(coverage * glow);
+        mask.rgba[i] = mask.rgba[i + 1] = mask.rgba[i + 2] = 255;
+    }
+    return mask;
+}
+
+} // namespace render
