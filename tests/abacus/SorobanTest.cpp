@@ -316,6 +316,23 @@ TEST_F(FullAbacusTest, ArithmeticBoundsCompareTheExactValue) {
     EXPECT_FALSE(soroban->isAutoSubProc);
 }
 
+TEST_F(FullAbacusTest, TheSceneBeadsCanBeDraggedByTouch) {
+    const auto drag = [this](const platform::Component& bead, float dy) {
+        const platform::Vector3 at = bead.transform().position();
+        const int finger = runner.PressWorld(at);
+        runner.Step();
+        runner.MoveWorld(finger, {at.x, at.y + dy, 0.0F});
+        runner.Step();
+        runner.Release(finger);
+        runner.Step();
+    };
+    drag(soroban->Rod(0).OneBead(1), 40.0F);
+    drag(soroban->Rod(1).FiveBead(), -40.0F);
+    drag(soroban->Rod(12).OneBead(0), 40.0F);
+    EXPECT_EQ(soroban->GetExactValue(), 1'000'000'000'052U);
+    EXPECT_EQ(soroban->GetValue(), std::numeric_limits<int>::max());
+}
+
 TEST_F(FullAbacusTest, TheClearButtonOfTheSceneClearsTheAbacus) {
     SetNumber(42);
     ASSERT_TRUE(runner.Tap("ResetSorobanButton"));

@@ -1,0 +1,1 @@
+soroban_add_benchmark(abacus_bench AbacusBench.cpp)
