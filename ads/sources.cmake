@@ -1,4 +1,5 @@
 target_sources(components PRIVATE
+    ads/AdmobMng.cpp
     ads/RateReqData.cpp
     ads/RewardData.cpp
 )

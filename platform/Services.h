@@ -82,6 +82,8 @@ public:
     virtual void PlayOneShot(const AudioClip& clip) = 0;
 };
 
+class IAdNetwork;
+
 /// The device services the components use. The front end (or a test) installs them before the
 /// scene is created; every pointer stays valid until it is replaced.
 struct Services {
@@ -90,6 +92,7 @@ struct Services {
     IClock* clock = nullptr;
     IRandom* random = nullptr;
     IAudioOutput* audio = nullptr;
+    IAdNetwork* ads = nullptr;
 };
 
 /// The services in force for the process.
