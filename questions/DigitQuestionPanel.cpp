@@ -1,0 +1,56 @@
+#include "questions/DigitQuestionPanel.h"
+
+#include "platform/GameObject.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Text.h"
+#include "ui/Misc.h"
+
+void DigitQuestionPanel::SetQuestion(int val1, int val2, const char* op) {
+    const int n = Misc::GetDigitNum(val1);
+    const int m = Misc::GetDigitNum(val2);
+    for (platform::GameObject* cell : Digittext) {
+        if (cell != nullptr) {
+            cell->SetActive(false);
+        }
+    }
+    Write(0, "＝");
+    WriteNumber(1, val2, m);
+    Write(m + 1, op);
+    WriteNumber(m + 2, val1, n);
+    if (auto* fitter = gameObject().GetComponent<platform::ContentSizeFitter>()) {
+        fitter->SetLayoutHorizontal();
+    }
+    if (auto* layout = gameObject().GetComponent<platform::HorizontalLayoutGroup>()) {
+        layout->SetLayoutHorizontal();
+    }
+}
+
+void DigitQuestionPanel::WriteNumber(int firstCell, int value, int digits) {
+    for (int p = 0; p < digits; ++p) {
+        // A digit is at most "-9"; with the comma the cell holds at most three characters.
+        char text[4] = {};
+        int length = 0;
+        if (p % 3 == 2 && p != digits - 1) {
+            text[length++] = ',';
+        }
+        int d = Misc::GetNumByDigit(p, value);
+        if (d < 0) {
+            text[length++] = '-';
+            d = -d;
+        }
+        text[length] = static_cast<char>('0' + d);
+        Write(firstCell + p, text);
+    }
+}
+
+void DigitQuestionPanel::Write(int cell, const char* text) {
+    if (cell < 0 || static_cast<std::size_t>(cell) >= Digittext.size() || Digittext[cell] == nullptr) {
+        return;
+    }
+    platform::GameObject& object = *Digittext[static_cast<std::size_t>(cell)];
+    object.SetActive(true);
+    if (auto* label = object.GetComponent<platform::Text>()) {
+        label->text = text;
+    }
+}

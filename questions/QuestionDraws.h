@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/Services.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace CreateQuestions {
+
+/// The grade group's table (index (grade - 1) / 2) for a grade of 1 to 10.
+template <typename Row>
+const std::vector<Row>& TableForGrade(const std::vector<std::vector<Row>>& tables, int grade,
+                                      const char* owner) {
+    if (grade < 1 || grade > 10) {
+        throw std::out_of_range(std::string(owner) + ": grade must be 1 to 10, not " + std::to_string(grade));
+    }
+    return tables[static_cast<std::size_t>((grade - 1) / 2)];
+}
+
+/// The rows in a uniformly random order: each draw picks one of the rows not yet taken.
+template <typename Row> std::vector<Row> ShuffledRows(const std::vector<Row>& table) {
+    std::vector<Row> work = table;
+    std::vector<Row> order;
+    order.reserve(table.size());
+    for (std::size_t n = 0; n < table.size(); ++n) {
+        const auto r =
+            static_cast<std::size_t>(platform::Engine().random->Range(0, static_cast<int>(work.size())));
+        order.push_back(work[r]);
+        work.erase(work.begin() + static_cast<std::ptrdiff_t>(r));
+    }
+    return order;
+}
+
+/// Draws from the engine's source for one question (or one choice), throwing once `limit` draws are
+/// used up, so that no parameters or source can keep a generator drawing for ever.
+class QuestionDraws {
+public:
+    QuestionDraws(const char* owner, long limit) : _owner(owner), _limit(limit) {}
+
+    int Range(int minInclusive, int maxExclusive) {
+        if (++_draws > _limit) {
+            throw std::runtime_error(std::string(_owner) + ": gave up after " + std::to_string(_limit) +
+                                     " random draws");
+        }
+        return platform::Engine().random->Range(minInclusive, maxExclusive);
+    }
+
+private:
+    const char* _owner;
+    long _limit;
+    long _draws = 0;
+};
+
+} // namespace CreateQuestions

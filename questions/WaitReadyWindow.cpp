@@ -1,0 +1,33 @@
+#include "questions/WaitReadyWindow.h"
+
+#include "platform/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/Misc.h"
+
+#include <string>
+
+void WaitReadyWindow::StartWaitReady() {
+    Misc::SetObjectEnable(gameObject());
+    _isStartWaiting = true;
+    _waittime = COUNT_TIME;
+}
+
+void WaitReadyWindow::Update() {
+    if (!_isStartWaiting) {
+        return;
+    }
+    _waittime -= DeltaTime();
+    const int n = static_cast<int>(_waittime);
+    if (auto* label = CountDownText != nullptr ? CountDownText->GetComponent<platform::Text>() : nullptr) {
+        label->text = std::to_string(n + 1);
+    }
+    if (auto* image = CountDownImage != nullptr ? CountDownImage->GetComponent<platform::Image>() : nullptr) {
+        image->SetFillAmount(static_cast<float>(n) - _waittime + 1.0F);
+    }
+    if (_waittime < 0.0F) {
+        _isStartWaiting = false;
+        _onFinishWaitReadyEvent.Invoke();
+        Misc::SetObjectDisable(gameObject());
+    }
+}
