@@ -1,0 +1,1 @@
+soroban_add_benchmark(records_bench RecordsBench.cpp)

@@ -1,0 +1,70 @@
+// The creation step of the four record owners together, on a device that already has their eight
+// files: every start of the app pays this before its first frame.
+#include "ads/RateReqData.h"
+#include "ads/RewardData.h"
+#include "grading/GradeData.h"
+#include "platform/Scene.h"
+#include "platform/fakes/FakeServices.h"
+#include "platform/fakes/FaultyFileSystem.h"
+#include "storage/ApolicationData.h"
+#include "storage/SettingData.h"
+#include "ui/BuildTargetManager.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::unique_ptr<platform::Scene> RecordOwners() {
+    auto scene = std::make_unique<platform::Scene>();
+    scene->CreateObject("BuildTargetManager").AddComponent<BuildTargetManager>().ReleaseBuild = true;
+    scene->CreateObject("GradeData").AddComponent<GradeData>();
+    scene->CreateObject("SettingData").AddComponent<SettingData>().DEFAULT_COLOR_SETTING = {
+        {92, 58, 33, 255},  {20, 20, 20, 255},  {178, 34, 34, 255},
+        {30, 80, 160, 255}, {34, 120, 70, 255}, {235, 225, 200, 255}};
+    scene->CreateObject("RewardData").AddComponent<RewardData>();
+    scene->CreateObject("RateReqData").AddComponent<RateReqData>();
+    return scene;
+}
+
+void BM_CreateRecordOwnersFromEightFiles(benchmark::State& state) {
+    platform::FakeServices services;
+    std::string pattern = (std::filesystem::temp_directory_path() / "soroban-records-bench-XXXXXX").string();
+    const std::string root = mkdtemp(pattern.data());
+    services.device.applicationDataPath = root;
+    ApolicationData::ResetBasePathForTesting();
+    RecordOwners()->Start(); // the first start writes the eight files
+
+    {
+        // Check once that a start reads the eight files and writes none.
+        platform::FaultyFileSystem counting;
+        const platform::ScopedFileSystem installed(counting);
+        RecordOwners()->Start();
+        if (counting.Count(platform::FileStep::ReadAll) != 8 ||
+            counting.Count(platform::FileStep::CreateExclusive) != 0) {
+            state.SkipWithError("a start did not read exactly the eight record files");
+        }
+    }
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<platform::Scene> scene = RecordOwners();
+        state.ResumeTiming();
+        scene->Start();
+        benchmark::DoNotOptimize(scene.get());
+        state.PauseTiming();
+        scene.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 8);
+
+    ApolicationData::ResetBasePathForTesting();
+    std::filesystem::remove_all(root);
+}
+
+} // namespace
+
+BENCHMARK(BM_CreateRecordOwnersFromEightFiles)->Unit(benchmark::kMicrosecond);
