@@ -6,6 +6,7 @@
 #include "grading/GradeData.h"
 #include "platform/AudioSource.h"
 #include "platform/Scene.h"
+#include "storage/ApolicationData.h"
 #include "storage/SettingData.h"
 #include "storage/SoundEffectMng.h"
 #include "ui/BuildTargetManager.h"
@@ -15,6 +16,7 @@ namespace app {
 namespace {
 
 void BuildServices(platform::Scene& scene) {
+    scene.CreateObject("ApolicationData").AddComponent<ApolicationData>();
     auto& flags = scene.CreateObject("BuildTargetManager").AddComponent<BuildTargetManager>();
 #ifdef NDEBUG
     flags.ReleaseBuild = true;

@@ -78,6 +78,10 @@ std::string ApolicationData::InitRootDirectory() {
         const std::string directory = device.Platform() == platform::RuntimePlatform::IPhonePlayer
                                           ? device.PersistentDataPath()
                                           : device.ApplicationDataPath();
+        // An unknown directory would put the records at the root of the file system.
+        if (directory.empty()) {
+            throw RecordError("the application's data directory is unknown");
+        }
         path = directory + "/AppData";
         MakeDirectories(platform::FileSystem(), path);
     }
@@ -91,13 +95,16 @@ std::string ApolicationData::initAndroidRootDirectory() {
     std::optional<std::string> path = device.PersistentDataPath();
     _isTested = true;
     platform::Log("PermissionTest");
-    try {
-        // An empty directory would put the probe at the root of the file system.
-        if (path->empty()) {
-            throw RecordError("the persistent data directory is unknown");
+    bool writable = false;
+    // An unknown directory would put the probe at the root of the file system: it counts as failed.
+    if (!path->empty()) {
+        try {
+            Seialize(*path + TEST_FILE_PATH, _isTested);
+            writable = true;
+        } catch (...) {
         }
-        Seialize(*path + TEST_FILE_PATH, _isTested);
-    } catch (const std::exception&) {
+    }
+    if (!writable) {
         platform::Log("not having permission");
         path = AndroidFilesDirectory();
         platform::Log(path ? *path : std::string("null"));
@@ -109,24 +116,24 @@ std::string ApolicationData::initAndroidRootDirectory() {
     return *path;
 }
 
-std::string ApolicationData::AndroidFilesDirectory() {
+std::optional<std::string> ApolicationData::AndroidFilesDirectory() {
     platform::IAndroidBridge* bridge = platform::Engine().device->AndroidBridge();
     if (bridge == nullptr) {
-        return {};
+        return std::nullopt;
     }
     const BridgeObject player(*bridge, bridge->FindClass(ANDROID_PLAYER_CLASS));
     if (player.get() == 0) {
-        return {};
+        return std::nullopt;
     }
     const BridgeObject activity(*bridge, bridge->GetStaticObjectField(player.get(), "currentActivity"));
     if (activity.get() == 0) {
-        return {};
+        return std::nullopt;
     }
     const BridgeObject filesDir(*bridge, bridge->CallObjectMethod(activity.get(), "getFilesDir"));
     if (filesDir.get() == 0) {
-        return {};
+        return std::nullopt;
     }
-    return bridge->CallStringMethod(filesDir.get(), "getCanonicalPath").value_or(std::string());
+    return bridge->CallStringMethod(filesDir.get(), "getCanonicalPath");
 }
 
 void ApolicationData::ResetBasePathForTesting() {

@@ -4,6 +4,7 @@
 #include "storage/RecordError.h"
 #include "storage/XmlRecordSerializer.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,7 +48,8 @@ public:
 
 private:
     static std::string initAndroidRootDirectory();
-    static std::string AndroidFilesDirectory();
+    /// The canonical path of the activity's files directory; nullopt for a null answer.
+    static std::optional<std::string> AndroidFilesDirectory();
 
     static inline bool _isTested = false;
     static inline bool IsInitedBasePath = false;

@@ -88,9 +88,11 @@ XmlRecordReader::XmlRecordReader(std::string_view text, std::string source)
     if (Trim(body).empty()) {
         throw RecordError(_source + ": the file is empty");
     }
-    // Entities are never expanded and no external document is ever loaded.
+    // Entities are never expanded and no external document is ever loaded. As a fragment, text and
+    // further elements outside the root are kept, so that they can be refused below.
     const pugi::xml_parse_result result = _document->load_buffer(
-        text.data(), text.size(), pugi::parse_default | pugi::parse_declaration, pugi::encoding_auto);
+        text.data(), text.size(), pugi::parse_default | pugi::parse_declaration | pugi::parse_fragment,
+        pugi::encoding_auto);
     if (!result) {
         throw RecordError(_source + ": not a well-formed XML document (" + result.description() +
                           " at offset " + std::to_string(result.offset) + ")");

@@ -1,0 +1,1 @@
+soroban_add_benchmark(record_bench RecordBench.cpp)
