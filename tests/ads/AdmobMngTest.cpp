@@ -1,6 +1,8 @@
 #include "ads/AdmobMng.h"
 
+#include "platform/ads/LocalAdNetwork.h"
 #include "platform/fakes/FakeAdNetwork.h"
+#include "platform/ui/UIGroup.h"
 #include "support/SceneFixture.h"
 #include "ui/BuildTargetManager.h"
 
@@ -348,6 +350,34 @@ TEST_F(AdmobMngTest, WithoutRewardedUnitsNothingIsLoaded) {
     EXPECT_EQ(admob->ShowRewardAd(), REWARD_AD_ERROR::REWARD_AD_ERROR_OK);
     EXPECT_EQ(admob->GetRewardAdState(), REWARD_AD_ERROR::REWARD_AD_ERROR_CLOSED);
     EXPECT_THAT(BannerUnits(), ElementsAre(ANDROID_SAMPLE_BANNER, ANDROID_SAMPLE_BANNER));
+}
+
+TEST_F(AdmobMngTest, OnTheLocalNetworkTheBannerAndTheRewardShowInTheScene) {
+    platform::Engine().ads = nullptr;
+    auto& local = platform::LocalAdNetwork::Create(scene);
+    runner.Step();
+    runner.RunFor(0.6F);
+
+    admob->ShowAd(0);
+    runner.RunFor(0.6F);
+    EXPECT_TRUE(admob->IsLoaded());
+    EXPECT_EQ(platform::UIGroup::EffectiveAlpha(*local.BannerPanel), 1.0F);
+
+    ASSERT_EQ(admob->ShowRewardAd(), REWARD_AD_ERROR::REWARD_AD_ERROR_OK);
+    runner.RunFor(1.0F);
+    EXPECT_EQ(admob->GetRewardAdState(), REWARD_AD_ERROR::REWARD_AD_ERROR_OPENING);
+    EXPECT_TRUE(LogHas("HandleRewardedAdAdOpened event received"));
+    runner.RunFor(4.5F);
+    ASSERT_TRUE(runner.Tap("AdClose"));
+    runner.Step();
+    EXPECT_EQ(admob->GetRewardAdState(), REWARD_AD_ERROR::REWARD_AD_ERROR_OK);
+    EXPECT_EQ(admob->GetRewardAdState(), REWARD_AD_ERROR::REWARD_AD_ERROR_CLOSED);
+
+    admob->DestoryAd();
+    EXPECT_EQ(platform::UIGroup::EffectiveAlpha(*local.BannerPanel), 0.0F);
+    runner.RunFor(0.6F);
+    EXPECT_EQ(admob->ShowRewardAd(), REWARD_AD_ERROR::REWARD_AD_ERROR_OK) << "reloaded after the closing";
+    EXPECT_TRUE(local.IsFullScreenShown());
 }
 
 } // namespace
