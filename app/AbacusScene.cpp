@@ -59,9 +59,9 @@ constexpr float BUTTON_Y = CENTRE_Y - OUTER_HEIGHT * 0.5F - 56.0F;
 constexpr Vector2 BUTTON_SIZE{150.0F, 64.0F};
 
 constexpr Color32 FRAME_COLOR{58, 34, 18, 255};
-constexpr Color32 INNER_COLOR{242, 234, 216, 255};
+constexpr Color32 INNER_COLOR{222, 204, 172, 255};
 constexpr Color32 ROD_COLOR{128, 104, 76, 255};
-constexpr Color32 BEAM_COLOR{232, 214, 178, 255};
+constexpr Color32 BEAM_COLOR{246, 236, 212, 255};
 constexpr Color32 BEAM_EDGE_COLOR{150, 120, 80, 255};
 constexpr Color32 DOT_COLOR{30, 20, 10, 255};
 constexpr Color32 BEAD_COLOR{92, 58, 33, 255};
