@@ -1,0 +1,1 @@
+soroban_add_benchmark(question_bench QuestionBench.cpp)
