@@ -17,6 +17,11 @@ SDL_Texture* Upload(SDL_Renderer* renderer, const render::ShapeMask& mask) {
     return texture;
 }
 
+/// Large textures are only ever drawn smaller, where fewer samples per texel do not show.
+int SamplesFor(int height) {
+    return height >= 128 ? 3 : 4;
+}
+
 } // namespace
 
 ShapeTextures::ShapeTextures(SDL_Renderer* renderer) {
@@ -27,7 +32,8 @@ ShapeTextures::ShapeTextures(SDL_Renderer* renderer) {
             const int height = SMALLEST << level;
             // A plain rectangle looks the same at every size.
             const int size = sprite == platform::Sprite::Rect ? 4 : height;
-            SDL_Texture* texture = Upload(renderer, render::ShapeMask::Make(sprite, size * aspect, size));
+            SDL_Texture* texture =
+                Upload(renderer, render::ShapeMask::Make(sprite, size * aspect, size, SamplesFor(size)));
             _chains[static_cast<std::size_t>(s)][static_cast<std::size_t>(level)] = texture;
             _ok = _ok && texture != nullptr;
         }
@@ -35,7 +41,7 @@ ShapeTextures::ShapeTextures(SDL_Renderer* renderer) {
     for (int level = 0; level < LEVELS; ++level) {
         const int height = SMALLEST << level;
         _highlight[static_cast<std::size_t>(level)] =
-            Upload(renderer, render::ShapeMask::MakeBeadHighlight(height * 2, height));
+            Upload(renderer, render::ShapeMask::MakeBeadHighlight(height * 2, height, SamplesFor(height)));
         _ok = _ok && _highlight[static_cast<std::size_t>(level)] != nullptr;
     }
 }

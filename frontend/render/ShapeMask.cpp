@@ -35,15 +35,6 @@ bool InsidePolygon(Point p, std::span<const Point> polygon) {
     return inside;
 }
 
-/// Signed distance to a polygon's outline, negative inside.
-float PolygonDistance(Point p, std::span<const Point> polygon) {
-    float distance = 1e9F;
-    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        distance = std::min(distance, SegmentDistance(p, polygon[j], polygon[i]));
-    }
-    return InsidePolygon(p, polygon) ? -distance : distance;
-}
-
 // The bead seen from the front: a double cone cut flat where the rod passes through.
 constexpr float BEAD_FLAT = 0.34F;
 constexpr float BEAD_ROUNDING = 0.16F;
@@ -53,6 +44,20 @@ constexpr std::array<Point, 6> BEAD_OUTLINE{{{-1.0F + BEAD_ROUNDING, 0.0F},
                                              {1.0F - BEAD_ROUNDING, 0.0F},
                                              {BEAD_FLAT, -1.0F + BEAD_ROUNDING},
                                              {-BEAD_FLAT, -1.0F + BEAD_ROUNDING}}};
+
+/// Distance from the bead's outline, taken inside the core polygon as 0. The outline is symmetric
+/// in both axes, so the point is folded into the upper right quarter, where two edges bound it.
+float BeadDistance(Point p) {
+    const Point q{std::abs(p.x), std::abs(p.y)};
+    const Point tip = BEAD_OUTLINE[3];
+    const Point corner = BEAD_OUTLINE[2];
+    const Point top{0.0F, corner.y};
+    const float cross = (corner.x - tip.x) * (q.y - tip.y) - (corner.y - tip.y) * (q.x - tip.x);
+    if (q.y <= corner.y && cross >= 0.0F) {
+        return 0.0F;
+    }
+    return std::min(SegmentDistance(q, tip, corner), SegmentDistance(q, corner, top));
+}
 
 std::array<Point, 10> StarOutline() {
     std::array<Point, 10> points{};
@@ -95,7 +100,7 @@ bool Inside(platform::Sprite sprite, Point p, std::span<const Point> star) {
     case Sprite::Star:
         return InsidePolygon(p, star);
     case Sprite::Bead:
-        return PolygonDistance(p, BEAD_OUTLINE) <= BEAD_ROUNDING;
+        return BeadDistance(p) <= BEAD_ROUNDING;
     case Sprite::Triangle:
         return p.y >= -0.85F && std::abs(p.x) <= (0.95F - p.y) * 0.5F * 1.05F;
     }
@@ -173,7 +178,7 @@ ShapeMask ShapeMask::MakeBeadHighlight(int width, int height, int samples) {
         const float dx = (p.x + 0.18F) / 0.55F;
         const float dy = (p.y - 0.50F) / 0.22F;
         const float glow = std::exp(-(dx * dx + dy * dy) * 1.6F);
-        const bool inside = PolygonDistance(p, BEAD_OUTLINE) <= BEAD_ROUNDING - 0.05F;
+        const bool inside = BeadDistance(p) <= BEAD_ROUNDING - 0.05F;
         return Sampled{inside, glow};
     });
     // The sheen lives in alpha: white, as strong as the glow where the bead is.

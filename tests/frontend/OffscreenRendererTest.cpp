@@ -1,0 +1,136 @@
+#include "frontend/desktop/OffscreenRenderer.h"
+
+#include "abacus/Soroban.h"
+#include "abacus/SorobanParts.h"
+#include "app/AppScene.h"
+#include "frontend/desktop/Screenshot.h"
+#include "frontend/headless/HeadlessRunner.h"
+#include "platform/Scene.h"
+#include "platform/fakes/FakeServices.h"
+#include "platform/ui/UIRect.h"
+#include "storage/ApolicationData.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using render::PixelRect;
+
+class OffscreenRendererTest : public ::testing::Test {
+protected:
+    OffscreenRendererTest() {
+        // Drawing goes to memory; a display is neither needed nor touched.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        std::string pattern = (std::filesystem::temp_directory_path() / "soroban-offscreen-XXXXXX").string();
+        directory = mkdtemp(pattern.data());
+        services.device.applicationDataPath = directory.string();
+        ApolicationData::ResetBasePathForTesting();
+        app::BuildAppScene(scene);
+        renderer.FitCamera(scene);
+    }
+    ~OffscreenRendererTest() override {
+        ApolicationData::ResetBasePathForTesting();
+        std::error_code ignored;
+        std::filesystem::remove_all(directory, ignored);
+    }
+
+    PixelRect PixelsOf(const std::string& name) const {
+        const auto corners = scene.Find(name)->GetComponent<platform::UIRect>()->GetWorldCorners();
+        return render::SceneRenderer::ToPixels(scene.camera(), corners[0], corners[2]);
+    }
+
+    /// How many pixels inside `rect` differ between two snapshots.
+    static int ChangedPixels(const std::vector<std::array<std::uint8_t, 4>>& before,
+                             const std::vector<std::array<std::uint8_t, 4>>& after) {
+        int changed = 0;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            changed += before[i] != after[i] ? 1 : 0;
+        }
+        return changed;
+    }
+
+    std::vector<std::array<std::uint8_t, 4>> Snapshot(const PixelRect& rect) const {
+        std::vector<std::array<std::uint8_t, 4>> pixels;
+        for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.h); ++y) {
+            for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.w); ++x) {
+                pixels.push_back(renderer.PixelAt(x, y));
+            }
+        }
+        return pixels;
+    }
+
+    std::filesystem::path directory;
+    platform::FakeServices services;
+    platform::Scene scene;
+    desktop::OffscreenRenderer renderer;
+    headless::HeadlessRunner runner{scene, desktop::OffscreenRenderer::DEFAULT_WIDTH,
+                                    desktop::OffscreenRenderer::DEFAULT_HEIGHT};
+};
+
+TEST_F(OffscreenRendererTest, SettingARodMovesItsBeadsOnScreen) {
+    ASSERT_TRUE(renderer.ok()) << renderer.error();
+    runner.Step(2);
+    renderer.Render(scene);
+    const PixelRect five = PixelsOf("Rod0Dama5");
+    const PixelRect one = PixelsOf("Rod0Dama1_0");
+    const PixelRect untouched = PixelsOf("Rod1Dama5");
+    ASSERT_GT(five.w * five.h, 100.0F);
+    const auto fiveBefore = Snapshot(five);
+    const auto oneBefore = Snapshot(one);
+    const auto untouchedBefore = Snapshot(untouched);
+    // The bead is drawn in its colour, not the abacus's background, before it moves.
+    const auto centre =
+        renderer.PixelAt(static_cast<int>(five.x + five.w / 2), static_cast<int>(five.y + five.h / 2));
+    EXPECT_LT(centre[0], 160);
+
+    auto* soroban = scene.Find("Soroban")->GetComponent<Soroban>();
+    soroban->AddValue(7, 0.05F);
+    runner.Step(30);
+    ASSERT_EQ(soroban->GetValue(), 7);
+    renderer.Render(scene);
+
+    // The five-bead and the first one-bead have left their resting places; rod 1 is as it was.
+    EXPECT_GT(ChangedPixels(fiveBefore, Snapshot(five)), static_cast<int>(fiveBefore.size()) / 3);
+    EXPECT_GT(ChangedPixels(oneBefore, Snapshot(one)), static_cast<int>(oneBefore.size()) / 3);
+    EXPECT_EQ(ChangedPixels(untouchedBefore, Snapshot(untouched)), 0);
+}
+
+TEST_F(OffscreenRendererTest, DrawsTheClearButtonsLabel) {
+    ASSERT_TRUE(renderer.ok()) << renderer.error();
+    runner.Step();
+    renderer.Render(scene);
+    const PixelRect button = PixelsOf("ResetSorobanButton");
+    // The light label shows on the dark button: some pixels of the button are much brighter than its fill.
+    int bright = 0;
+    for (const auto& pixel : Snapshot(button)) {
+        bright += pixel[0] > 200 ? 1 : 0;
+    }
+    EXPECT_GT(bright, 20);
+}
+
+TEST_F(OffscreenRendererTest, ScreenshotWritesAPortraitPng) {
+    const std::string path = (directory / "shot.png").string();
+    std::string error;
+    ASSERT_TRUE(desktop::Screenshot::Take(scene, 3, path, error)) << error;
+    std::ifstream file(path, std::ios::binary);
+    std::string header(24, '\0');
+    file.read(header.data(), 24);
+    ASSERT_EQ(header.substr(1, 3), "PNG");
+    const auto be32 = [&](std::size_t at) {
+        return (static_cast<unsigned char>(header[at]) << 24) |
+               (static_cast<unsigned char>(header[at + 1]) << 16) |
+               (static_cast<unsigned char>(header[at + 2]) << 8) | static_cast<unsigned char>(header[at + 3]);
+    };
+    EXPECT_EQ(be32(16), 450);
+    EXPECT_EQ(be32(20), 800);
+    EXPECT_EQ(scene.frameCount(), 3);
+
+    EXPECT_FALSE(desktop::Screenshot::Take(scene, 1, (directory / "missing" / "shot.png").string(), error));
+    EXPECT_NE(error.find("cannot write"), std::string::npos);
+}
+
+} // namespace

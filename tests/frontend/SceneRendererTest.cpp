@@ -1,0 +1,220 @@
+#include "frontend/render/SceneRenderer.h"
+
+#include "platform/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIGroup.h"
+#include "platform/ui/UIRect.h"
+#include "support/SceneFixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Sprite;
+using render::CommandKind;
+using render::DrawCommand;
+using render::PixelRect;
+
+class SceneRendererTest : public testing_support::SceneFixture {
+protected:
+    SceneRendererTest() { renderer.drawPage = false; }
+
+    GameObject& Shape(const std::string& name, platform::Vector3 at, platform::Vector2 size,
+                      Color color = {1.0F, 1.0F, 1.0F, 1.0F}, GameObject* parent = nullptr) {
+        GameObject& object = scene.CreateObject(name, parent);
+        object.transform().SetLocalPosition(at);
+        object.AddComponent<platform::UIRect>().size = size;
+        auto& image = object.AddComponent<platform::Image>();
+        image.sprite = Sprite::Circle;
+        image.color = color;
+        return object;
+    }
+
+    GameObject& Label(const std::string& name, const std::string& text, platform::Vector2 size,
+                      float fontSize) {
+        GameObject& object = scene.CreateObject(name);
+        object.AddComponent<platform::UIRect>().size = size;
+        auto& label = object.AddComponent<platform::Text>();
+        label.text = text;
+        label.fontSize = fontSize;
+        return object;
+    }
+
+    const std::vector<DrawCommand>& Build() {
+        renderer.Build(scene, list);
+        return list.commands();
+    }
+
+    render::SceneRenderer renderer;
+    render::DrawList list;
+};
+
+TEST_F(SceneRendererTest, MapsWorldRectanglesToTopLeftPixels) {
+    // The fixture's camera shows world units 1:1 on a 720x1280 screen centred on the origin.
+    Shape("a", {100.0F, 200.0F, 0.0F}, {50.0F, 20.0F});
+    const auto& commands = Build();
+    ASSERT_EQ(commands.size(), 1U);
+    EXPECT_EQ(commands[0].rect, (PixelRect{435.0F, 430.0F, 50.0F, 20.0F}));
+    EXPECT_FLOAT_EQ(list.pixelsPerUnit, 1.0F);
+    EXPECT_EQ(list.targetWidth, 720);
+    EXPECT_EQ(list.targetHeight, 1280);
+}
+
+TEST_F(SceneRendererTest, FollowsAFittedCameraAndScaledParents) {
+    // A 450x800 window shows the 720x1280 layout at 0.625 pixels per unit.
+    scene.camera().SetScreenSize(450, 800);
+    scene.camera().FitReference(720.0F, 1280.0F);
+    GameObject& parent = scene.CreateObject("parent");
+    parent.transform().SetLocalPosition({-360.0F, 640.0F, 0.0F});
+    parent.transform().SetLocalScale({2.0F, 2.0F, 1.0F});
+    auto& child = Shape("child", {40.0F, -40.0F, 0.0F}, {20.0F, 10.0F}, {1.0F, 1.0F, 1.0F, 1.0F}, &parent);
+    child.GetComponent<platform::UIRect>()->pivot = {0.0F, 1.0F};
+
+    const auto& commands = Build();
+    ASSERT_EQ(commands.size(), 1U);
+    // World top-left (-280, 560), size 40x20 -> pixels (50, 50), 25x12.5.
+    EXPECT_FLOAT_EQ(commands[0].rect.x, 50.0F);
+    EXPECT_FLOAT_EQ(commands[0].rect.y, 50.0F);
+    EXPECT_FLOAT_EQ(commands[0].rect.w, 25.0F);
+    EXPECT_FLOAT_EQ(commands[0].rect.h, 12.5F);
+    EXPECT_FLOAT_EQ(list.pixelsPerUnit, 0.625F);
+}
+
+TEST_F(SceneRendererTest, KeepsTheScenesDrawingOrder) {
+    GameObject& back = Shape("back", {}, {10.0F, 10.0F});
+    Shape("front", {}, {10.0F, 10.0F});
+    // A child created last is still drawn right after its parent, before the later root.
+    Shape("backChild", {}, {10.0F, 10.0F}, {0.5F, 0.5F, 0.5F, 1.0F}, &back);
+
+    const auto& commands = Build();
+    ASSERT_EQ(commands.size(), 3U);
+    EXPECT_EQ(commands[0].color, (Color{1.0F, 1.0F, 1.0F, 1.0F}));
+    EXPECT_EQ(commands[1].color, (Color{0.5F, 0.5F, 0.5F, 1.0F}));
+    EXPECT_EQ(commands[2].color, (Color{1.0F, 1.0F, 1.0F, 1.0F}));
+}
+
+TEST_F(SceneRendererTest, LeavesOutWhatCannotBeSeen) {
+    GameObject& inactive = Shape("inactive", {}, {10.0F, 10.0F});
+    Shape("underInactive", {}, {10.0F, 10.0F}, {1.0F, 1.0F, 1.0F, 1.0F}, &inactive);
+    inactive.SetActive(false);
+
+    GameObject& hidden = Shape("hiddenPanel", {}, {10.0F, 10.0F});
+    hidden.AddComponent<platform::UIGroup>().alpha = 0.0F;
+    Shape("inHiddenPanel", {}, {10.0F, 10.0F}, {1.0F, 1.0F, 1.0F, 1.0F}, &hidden);
+
+    Shape("clear", {}, {10.0F, 10.0F}, {1.0F, 1.0F, 1.0F, 0.0F});
+    Shape("flat", {}, {0.0F, 10.0F});
+    Shape("disabled", {}, {10.0F, 10.0F}).GetComponent<platform::Image>()->enabled = false;
+    auto* empty = Shape("emptyFill", {}, {10.0F, 10.0F}).GetComponent<platform::Image>();
+    empty->filled = true;
+    empty->SetFillAmount(0.0F);
+    Label("noText", "", {10.0F, 10.0F}, 20.0F);
+
+    Shape("visible", {}, {10.0F, 10.0F}, {0.0F, 0.0F, 1.0F, 1.0F});
+
+    const auto& commands = Build();
+    ASSERT_EQ(commands.size(), 1U);
+    EXPECT_EQ(commands[0].color, (Color{0.0F, 0.0F, 1.0F, 1.0F}));
+}
+
+TEST_F(SceneRendererTest, MultipliesColoursByTheAlphaOfEveryGroupAbove) {
+    GameObject& outer = scene.CreateObject("outer");
+    outer.AddComponent<platform::UIGroup>().alpha = 0.5F;
+    GameObject& inner = scene.CreateObject("inner", &outer);
+    inner.AddComponent<platform::UIGroup>().alpha = 0.5F;
+    Shape("shape", {}, {10.0F, 10.0F}, {1.0F, 0.5F, 0.25F, 0.8F}, &inner);
+    GameObject& label = Label("label", "x", {10.0F, 10.0F}, 20.0F);
+    label.transform().SetParent(&outer.transform());
+
+    const auto& commands = Build();
+    ASSERT_EQ(commands.size(), 2U);
+    EXPECT_EQ(commands[0].color, (Color{1.0F, 0.5F, 0.25F, 0.2F}));
+    EXPECT_EQ(commands[1].kind, CommandKind::Text);
+    EXPECT_FLOAT_EQ(commands[1].color.a, 0.5F);
+}
+
+TEST_F(SceneRendererTest, PassesPartialFillsAndDrawsFullOnesWhole) {
+    struct Case {
+        bool filled;
+        float amount;
+        bool expectFilled;
+    };
+    const Case cases[] = {{true, 0.25F, true}, {true, 1.0F, false}, {false, 0.25F, false}};
+    for (const Case& c : cases) {
+        auto* image = Shape("fill", {}, {10.0F, 10.0F}).GetComponent<platform::Image>();
+        image->filled = c.filled;
+        image->fillMethod = platform::FillMethod::Radial360;
+        image->SetFillAmount(c.amount);
+    }
+    const auto& commands = Build();
+    ASSERT_EQ(commands.size(), 3U);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(commands[i].filled, cases[i].expectFilled) << "case " << i;
+        if (cases[i].expectFilled) {
+            EXPECT_EQ(commands[i].fillMethod, platform::FillMethod::Radial360);
+            EXPECT_FLOAT_EQ(commands[i].fillAmount, cases[i].amount);
+        }
+    }
+}
+
+TEST_F(SceneRendererTest, SplitsTextIntoCentredLinesOfPixelHeight) {
+    scene.camera().orthographicSize = 1280.0F; // Half a pixel per unit.
+    GameObject& label = Label("label", "first\r\nsecond\n\nfourth", {400.0F, 400.0F}, 40.0F);
+    label.GetComponent<platform::Text>()->alignment = platform::TextAlignment::Right;
+
+    const auto& commands = Build();
+    ASSERT_EQ(commands.size(), 3U);
+    const char* lines[] = {"first", "second", "fourth"};
+    // Four lines of 20 pixels stacked in the middle of a 200-pixel box whose top is at y = 540.
+    const float tops[] = {600.0F, 620.0F, 660.0F};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(commands[i].kind, CommandKind::Text);
+        EXPECT_EQ(list.TextOf(commands[i]), lines[i]);
+        EXPECT_FLOAT_EQ(commands[i].textSize, 20.0F);
+        EXPECT_FLOAT_EQ(commands[i].rect.y, tops[i]);
+        EXPECT_FLOAT_EQ(commands[i].rect.x, 260.0F);
+        EXPECT_FLOAT_EQ(commands[i].rect.w, 200.0F);
+        EXPECT_EQ(commands[i].alignment, platform::TextAlignment::Right);
+    }
+}
+
+TEST_F(SceneRendererTest, PaintsTheReferencePageFirst) {
+    renderer.drawPage = true;
+    scene.camera().SetScreenSize(1000, 1000);
+    scene.camera().FitReference(720.0F, 1280.0F);
+    Shape("a", {}, {10.0F, 10.0F});
+    const auto& commands = Build();
+    ASSERT_EQ(commands.size(), 2U);
+    EXPECT_EQ(commands[0].sprite, Sprite::Rect);
+    EXPECT_EQ(commands[0].color, renderer.pageColor);
+    // The layout is letterboxed: full height, centred horizontally.
+    EXPECT_NEAR(commands[0].rect.x, 500.0F - 281.25F, 1e-3F);
+    EXPECT_NEAR(commands[0].rect.y, 0.0F, 1e-3F);
+    EXPECT_NEAR(commands[0].rect.w, 562.5F, 1e-3F);
+    EXPECT_NEAR(commands[0].rect.h, 1000.0F, 1e-3F);
+}
+
+TEST_F(SceneRendererTest, RebuildingReusesTheListsStorage) {
+    for (int i = 0; i < 20; ++i) {
+        Shape("shape" + std::to_string(i), {}, {10.0F, 10.0F});
+        Label("label" + std::to_string(i), "line " + std::to_string(i) + "\nsecond line", {10.0F, 10.0F},
+              20.0F);
+    }
+    Build();
+    const DrawCommand* storage = list.commands().data();
+    const std::string_view firstText = list.TextOf(list.commands()[1]);
+    for (int frame = 0; frame < 5; ++frame) {
+        Build();
+    }
+    EXPECT_EQ(list.commands().size(), 60U);
+    EXPECT_EQ(list.commands().data(), storage);
+    EXPECT_EQ(list.TextOf(list.commands()[1]).data(), firstText.data());
+    EXPECT_EQ(list.TextOf(list.commands()[1]), "line 0");
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "frontend/desktop/TouchTracker.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using desktop::TouchTracker;
+using platform::TouchPhase;
+using platform::Vector2;
+
+TEST(TouchTracker, MouseIsTouchZeroFromPressToRelease) {
+    TouchTracker tracker;
+    EXPECT_TRUE(tracker.touches().empty());
+    tracker.Move(TouchTracker::MOUSE, {5.0F, 5.0F}); // Hover touches nothing.
+    EXPECT_TRUE(tracker.touches().empty());
+
+    struct Step {
+        enum { Down, Move, Up, None } action;
+        Vector2 at;
+        TouchPhase expected;
+    };
+    const Step steps[] = {
+        {Step::Down, {10.0F, 20.0F}, TouchPhase::Began},
+        {Step::Move, {12.0F, 20.0F}, TouchPhase::Moved},
+        {Step::None, {12.0F, 20.0F}, TouchPhase::Stationary},
+        {Step::Move, {12.0F, 20.0F}, TouchPhase::Stationary},
+        {Step::Up, {15.0F, 25.0F}, TouchPhase::Ended},
+    };
+    for (const Step& step : steps) {
+        if (step.action == Step::Down) {
+            tracker.Down(TouchTracker::MOUSE, step.at);
+        } else if (step.action == Step::Move) {
+            tracker.Move(TouchTracker::MOUSE, step.at);
+        } else if (step.action == Step::Up) {
+            tracker.Up(TouchTracker::MOUSE, step.at);
+        }
+        ASSERT_EQ(tracker.touches().size(), 1U);
+        EXPECT_EQ(tracker.touches()[0].fingerId, 0);
+        EXPECT_EQ(tracker.touches()[0].phase, step.expected);
+        EXPECT_EQ(tracker.touches()[0].position, step.at);
+        tracker.EndFrame();
+    }
+    EXPECT_TRUE(tracker.touches().empty());
+}
+
+TEST(TouchTracker, AClickWithinOneFrameStillBeginsBeforeItEnds) {
+    TouchTracker tracker;
+    tracker.Down(TouchTracker::MOUSE, {10.0F, 10.0F});
+    tracker.Move(TouchTracker::MOUSE, {11.0F, 10.0F});
+    tracker.Up(TouchTracker::MOUSE, {12.0F, 10.0F});
+    ASSERT_EQ(tracker.touches().size(), 1U);
+    EXPECT_EQ(tracker.touches()[0].phase, TouchPhase::Began);
+    tracker.EndFrame();
+    ASSERT_EQ(tracker.touches().size(), 1U);
+    EXPECT_EQ(tracker.touches()[0].phase, TouchPhase::Ended);
+    EXPECT_EQ(tracker.touches()[0].position, (Vector2{12.0F, 10.0F}));
+    tracker.EndFrame();
+    EXPECT_TRUE(tracker.touches().empty());
+}
+
+TEST(TouchTracker, FingersGetTheirOwnIdsInTheOrderTheyWentDown) {
+    TouchTracker tracker;
+    tracker.Down(900, {1.0F, 1.0F});
+    tracker.Down(TouchTracker::MOUSE, {2.0F, 2.0F});
+    tracker.Down(901, {3.0F, 3.0F});
+    tracker.EndFrame();
+    std::vector<int> ids;
+    for (const auto& touch : tracker.touches()) {
+        ids.push_back(touch.fingerId);
+    }
+    EXPECT_EQ(ids, (std::vector<int>{1, 0, 2}));
+
+    // Each finger moves only its own touch; a lifted finger's id is free again afterwards.
+    tracker.Move(901, {4.0F, 4.0F});
+    EXPECT_EQ(tracker.touches()[0].phase, TouchPhase::Stationary);
+    EXPECT_EQ(tracker.touches()[2].phase, TouchPhase::Moved);
+    tracker.Up(900, {1.0F, 1.0F});
+    tracker.EndFrame();
+    tracker.Down(902, {5.0F, 5.0F});
+    ASSERT_EQ(tracker.touches().size(), 3U);
+    EXPECT_EQ(tracker.touches()[2].fingerId, 1);
+    EXPECT_EQ(tracker.touches()[2].phase, TouchPhase::Began);
+}
+
+TEST(TouchTracker, CancellingEndsEveryTouchOnce) {
+    TouchTracker tracker;
+    tracker.Down(TouchTracker::MOUSE, {1.0F, 1.0F});
+    tracker.Down(7, {2.0F, 2.0F});
+    tracker.CancelAll();
+    for (const auto& touch : tracker.touches()) {
+        EXPECT_EQ(touch.phase, TouchPhase::Canceled);
+    }
+    tracker.Up(TouchTracker::MOUSE, {1.0F, 1.0F});
+    tracker.EndFrame();
+    EXPECT_TRUE(tracker.touches().empty());
+}
+
+} // namespace
