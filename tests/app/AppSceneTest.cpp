@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "abacus/Soroban.h"
+#include "app/AppScene.h"
+#include "frontend/headless/HeadlessRunner.h"
+#include "platform/Scene.h"
+#include "platform/fakes/FakeServices.h"
+#include "storage/ApolicationData.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const RECORD_FILES[] = {"AddSubGrade.xml", "MulGrade.xml",  "DivGrade.xml", "LayoutSetting.xml",
+                                    "SoundSetting.xml", "ColorSetting.xml", "RewardMng.xml", "RateReq.xml"};
+
+/// The whole app scene on fake services, with its data in a fresh temporary directory.
+class AppSceneTest : public ::testing::Test {
+protected:
+    AppSceneTest() {
+        std::string pattern = (fs::temp_directory_path() / "soroban-app-XXXXXX").string();
+        _root = mkdtemp(pattern.data());
+        services.device.applicationDataPath = _root;
+        ApolicationData::ResetBasePathForTesting();
+    }
+    ~AppSceneTest() override {
+        ApolicationData::ResetBasePathForTesting();
+        std::error_code ignored;
+        fs::remove_all(_root, ignored);
+    }
+
+    /// Builds and starts a fresh app scene, as one start of the app does.
+    void StartApp(platform::Scene& scene) {
+        ApolicationData::ResetBasePathForTesting();
+        app::BuildAppScene(scene);
+        headless::HeadlessRunner(scene).Step();
+    }
+
+    fs::path DataDir() const { return fs::path(_root) / "AppData"; }
+    static std::string Read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    platform::FakeServices services;
+
+private:
+    std::string _root;
+};
+
+TEST_F(AppSceneTest, TheFirstStartCreatesEveryRecordFileAndALaterStartKeepsThem) {
+    {
+        platform::Scene scene;
+        StartApp(scene);
+    }
+    for (const char* file : RECORD_FILES) {
+        EXPECT_TRUE(fs::exists(DataDir() / file)) << file;
+    }
+    EXPECT_FALSE(fs::exists(DataDir() / "PermissionTest.xml")); // The probe is for Android only.
+
+    const std::string grades = Read(DataDir() / "AddSubGrade.xml");
+    const auto written = fs::last_write_time(DataDir() / "AddSubGrade.xml");
+    {
+        platform::Scene scene;
+        StartApp(scene);
+    }
+    EXPECT_EQ(Read(DataDir() / "AddSubGrade.xml"), grades);
+    EXPECT_EQ(fs::last_write_time(DataDir() / "AddSubGrade.xml"), written);
+}
+
+TEST_F(AppSceneTest, ADamagedRecordIsReplacedByDefaultsAndTheOthersAreUntouched) {
+    {
+        platform::Scene scene;
+        StartApp(scene);
+    }
+    const std::string colours = Read(DataDir() / "ColorSetting.xml");
+    std::ofstream(DataDir() / "SoundSetting.xml", std::ios::binary) << "<SoundSetting><seonoff>tr";
+    {
+        platform::Scene scene;
+        StartApp(scene);
+    }
+    EXPECT_NE(Read(DataDir() / "SoundSetting.xml").find("<seonoff>true</seonoff>"), std::string::npos);
+    EXPECT_EQ(Read(DataDir() / "ColorSetting.xml"), colours);
+}
+
+TEST_F(AppSceneTest, TheClearButtonSweepsTheAbacusBackToZero) {
+    platform::Scene scene;
+    StartApp(scene);
+    headless::HeadlessRunner runner(scene);
+    platform::GameObject* abacus = scene.Find("Soroban");
+    ASSERT_NE(abacus, nullptr);
+    auto* soroban = abacus->GetComponent<Soroban>();
+    ASSERT_NE(soroban, nullptr);
+    soroban->AddValue(1234, 0.0F);
+    runner.RunFor(1.0F);
+    ASSERT_EQ(soroban->GetValue(), 1234);
+
+    services.audio.played.clear();
+    ASSERT_TRUE(runner.Tap("ResetSorobanButton"));
+    EXPECT_TRUE(soroban->isGohasanPlaying());
+    runner.RunFor(2.0F);
+    EXPECT_FALSE(soroban->isGohasanPlaying());
+    EXPECT_EQ(soroban->GetValue(), 0);
+    EXPECT_EQ(services.audio.played, std::vector<int>{1}); // The sweep's sound; the beads stay silent.
+}
+
+} // namespace
