@@ -74,6 +74,15 @@ void SdlRenderBackend::DrawShape(const render::DrawCommand& command, float pixel
         return;
     }
 
+    if (command.sprite == Sprite::Rect && !radial) {
+        // A plain fill: much cheaper than stretching a texture, above all in software.
+        SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+        const SDL_FRect fill{clip.x, clip.y, clip.w, clip.h};
+        SDL_RenderFillRectF(_renderer, &fill);
+        return;
+    }
+
     SDL_Texture* texture = _shapes.Pick(command.sprite, r.w, r.h);
     if (texture == nullptr) {
         return;
