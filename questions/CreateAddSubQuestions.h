@@ -12,9 +12,9 @@ class CreateAddSubQuestions {
 public:
     /// Random draws allowed per question (and for choosing the questions with minus lines) before the
     /// generator gives up: a column restarted on a repeated value or discarded for a negative running
-    /// total is drawn again, and some parameter sets almost never succeed. The scene's grades use a
-    /// few thousand draws per question at most.
-    static constexpr long MAX_DRAWS = 10'000'000;
+    /// total is drawn again, and some parameter sets almost never succeed. The costliest grade of the
+    /// scene (eight different one-digit lines) averages about 700 draws a question, rarely 7,000.
+    static constexpr long MAX_DRAWS = 2'000'000;
 
     /// One array per question, lines top to bottom, negative for a subtracted line. Draws from the
     /// engine's random source. Throws std::invalid_argument for parameters that no column can meet

@@ -47,7 +47,8 @@ private:
     bool _isTimerStarted = false;
     platform::Text* _minText = nullptr;
     platform::Text* _secText = nullptr;
-    platform::Text* _msecText = nullptr;
+    /// Nothing binds it: the hundredths are not shown.
+    [[maybe_unused]] platform::Text* _msecText = nullptr;
     /// Seconds.
     float _timetmp = 0.0F;
     int _time10ms = 0;

@@ -66,7 +66,7 @@ TEST(CreateAddSubQuestions, EveryGradeOfTheSceneKeepsEveryRule) {
             ASSERT_EQ(CheckTest(test, p), p.signedlinenum > 0 ? p.signedqnum : 0) << "grade " << g.grade;
         }
         // The draw budget is per question; even a whole test stays far inside it.
-        EXPECT_LT(mostDraws, CreateAddSubQuestions::MAX_DRAWS / 200) << "grade " << g.grade;
+        EXPECT_LT(mostDraws, CreateAddSubQuestions::MAX_DRAWS / 50) << "grade " << g.grade;
     }
 }
 
