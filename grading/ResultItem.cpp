@@ -1,0 +1,140 @@
+#include "grading/ResultItem.h"
+
+#include "platform/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/LocalityController.h"
+
+#include <cstdint>
+
+namespace {
+
+void SetFill(platform::GameObject* object, float amount) {
+    if (object == nullptr) {
+        return;
+    }
+    if (auto* image = object->GetComponent<platform::Image>()) {
+        image->SetFillAmount(amount);
+    }
+}
+
+void SetColorOf(platform::GameObject* object, platform::Color color) {
+    if (object == nullptr) {
+        return;
+    }
+    if (auto* image = object->GetComponent<platform::Image>()) {
+        image->color = color;
+    }
+}
+
+platform::Text* TextOf(platform::GameObject* object) {
+    return object != nullptr ? object->GetComponent<platform::Text>() : nullptr;
+}
+
+} // namespace
+
+void ResultItem::Start() {
+    OkImage = LocalityController::IsJapaneseFor(*this) ? MaruImage : CheckImage;
+}
+
+void ResultItem::Update() {
+    if (_okResultPlaying) {
+        SetFill(OkImage, StepMark(_okResultPlaying));
+    }
+    if (_ngResultPlaying) {
+        const float fill = StepMark(_ngResultPlaying);
+        SetFill(BatsuImage, fill);
+        SetFill(NgLineImage, fill);
+    }
+    if (_tmoResultPlaying) {
+        SetFill(BatsuImage, StepMark(_tmoResultPlaying));
+    }
+}
+
+float ResultItem::StepMark(bool& playing) {
+    _waittime += DeltaTime();
+    float fill = PLAYING_TIME > 0.0F ? _waittime / PLAYING_TIME : 1.0F;
+    if (fill >= 1.0F) {
+        playing = false;
+        fill = 1.0F;
+    }
+    return fill;
+}
+
+void ResultItem::OnPointerDown(const platform::PointerEventData& /*data*/) {
+    if (_retryEnabled) {
+        _onClickQuestionResultItemEvent.Invoke(QuestionIndex);
+    }
+}
+
+bool ResultItem::SetQuestion(const std::vector<int>& question, int answer) {
+    SetFill(OkImage, 0.0F);
+    SetFill(BatsuImage, 0.0F);
+    SetFill(NgLineImage, 0.0F);
+    // A row filled anew shows no stale mark growing.
+    _okResultPlaying = false;
+    _ngResultPlaying = false;
+    _tmoResultPlaying = false;
+
+    std::string text;
+    const std::optional<int> correct = WorkQuestion(question, text);
+    _hasCorrectAns = correct.has_value();
+    _correctAns = correct.value_or(0);
+    if (platform::Text* label = TextOf(QuestionText)) {
+        label->text = std::move(text);
+    }
+
+    _answer = answer;
+    platform::Text* answerLabel = TextOf(AnswerText);
+    if (answer == -1) {
+        if (answerLabel != nullptr) {
+            answerLabel->text = TIME_UP_TEXT;
+        }
+        return false;
+    }
+    if (answerLabel != nullptr) {
+        answerLabel->text = ToGrouped(answer);
+    }
+    return _hasCorrectAns && _correctAns == answer;
+}
+
+void ResultItem::StartAnswerCheck() {
+    _okResultPlaying = false;
+    _ngResultPlaying = false;
+    _tmoResultPlaying = false;
+    if (_answer == -1) {
+        _tmoResultPlaying = true;
+    } else if (_hasCorrectAns && _answer == _correctAns) {
+        _okResultPlaying = true;
+    } else {
+        _ngResultPlaying = true;
+    }
+    _waittime = 0.0F;
+}
+
+void ResultItem::SetColor(platform::Color color) {
+    SetColorOf(MaruImage, color);
+    SetColorOf(BatsuImage, color);
+    SetColorOf(CheckImage, color);
+    SetColorOf(NgLineImage, color);
+}
+
+std::string ResultItem::ToGrouped(int value) {
+    const bool negative = value < 0;
+    // Widened so that the magnitude of the smallest int fits.
+    std::int64_t magnitude = negative ? -static_cast<std::int64_t>(value) : value;
+    std::string reversed;
+    int digits = 0;
+    do {
+        if (digits > 0 && digits % 3 == 0) {
+            reversed.push_back(',');
+        }
+        reversed.push_back(static_cast<char>('0' + magnitude % 10));
+        magnitude /= 10;
+        ++digits;
+    } while (magnitude > 0);
+    if (negative) {
+        reversed.push_back('-');
+    }
+    return {reversed.rbegin(), reversed.rend()};
+}

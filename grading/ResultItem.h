@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/Color.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/PointerHandlers.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform {
+class GameObject;
+}
+
+/// One row of a result table: an asked question with the user's answer, the correct answer worked
+/// out from the operands, and a mark that grows over PLAYING_TIME when the window checks the row. The
+/// test kinds differ only in how they write the question and work out its answer (WorkQuestion).
+class ResultItem : public platform::Component, public platform::IPointerDownHandler {
+public:
+    using OnClickQuestionResultItemEvent = platform::Event<int>;
+
+    platform::GameObject* QuestionText = nullptr;
+    platform::GameObject* AnswerText = nullptr;
+    platform::GameObject* MaruImage = nullptr;
+    platform::GameObject* BatsuImage = nullptr;
+    platform::GameObject* CheckImage = nullptr;
+    platform::GameObject* NgLineImage = nullptr;
+    /// The row's position in the table; what the tap event carries.
+    int QuestionIndex = 0;
+    /// The correct-answer mark in use: MaruImage in Japanese, otherwise CheckImage.
+    platform::GameObject* OkImage = nullptr;
+
+private:
+    int _correctAns = 0;
+    int _answer = 0;
+    bool _okResultPlaying = false;
+    bool _ngResultPlaying = false;
+    bool _tmoResultPlaying = false;
+    bool _retryEnabled = false;
+    float _waittime = 0.0F;
+
+public:
+    /// Seconds a mark takes to grow to whole.
+    float PLAYING_TIME = 0.5F;
+
+private:
+    OnClickQuestionResultItemEvent _onClickQuestionResultItemEvent;
+    /// False when the operands give no answer an int can hold (too few of them, a zero divisor, an
+    /// overflow): then no answer counts as correct.
+    bool _hasCorrectAns = true;
+
+public:
+    /// The answer text for a question whose time ran out.
+    static constexpr const char* TIME_UP_TEXT = "Time is up!";
+
+    void Start() override;
+    void Update() override;
+    void OnPointerDown(const platform::PointerEventData& data) override;
+
+    /// Writes the question and the answer, clears the marks, and tells whether the answer is correct.
+    /// An answer of -1 means the time ran out; it is never correct.
+    bool SetQuestion(const std::vector<int>& question, int answer);
+    /// Starts the time-out, correct or wrong mark for the stored answer, from nothing.
+    void StartAnswerCheck();
+    bool IsPlaying() const { return _okResultPlaying || _ngResultPlaying || _tmoResultPlaying; }
+    void SetRetryEnable(bool enable) { _retryEnabled = enable; }
+    /// Colours the four marks; the texts keep theirs.
+    void SetColor(platform::Color color);
+
+    OnClickQuestionResultItemEvent& onClickQuestionResultItemEvent() {
+        return _onClickQuestionResultItemEvent;
+    }
+    int correctAns() const { return _correctAns; }
+    int answer() const { return _answer; }
+    bool retryEnabled() const { return _retryEnabled; }
+    bool okResultPlaying() const { return _okResultPlaying; }
+    bool ngResultPlaying() const { return _ngResultPlaying; }
+    bool tmoResultPlaying() const { return _tmoResultPlaying; }
+
+    /// The value in the "#,0" number format: comma-separated groups of three digits, a leading minus
+    /// sign when negative (1234567 reads 1,234,567; -2500 reads -2,500).
+    static std::string ToGrouped(int value);
+
+protected:
+    /// Writes the question text and works out the correct answer, or nullopt when there is none.
+    virtual std::optional<int> WorkQuestion(std::span<const int> question, std::string& text) const = 0;
+
+private:
+    /// Advances the running mark; returns its fill, 0..1.
+    float StepMark(bool& playing);
+};
