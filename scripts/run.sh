@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 
 scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target soroban-headless
-exec build/frontend/headless/soroban-headless "$@"
+cmake --build build -j "$(nproc)" --target soroban
+exec build/frontend/desktop/soroban "$@"
