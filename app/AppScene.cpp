@@ -1,11 +1,13 @@
 #include "app/AppScene.h"
 
+#include "ads/AdmobMng.h"
 #include "ads/RateReqData.h"
 #include "ads/RewardData.h"
 #include "app/AbacusScene.h"
 #include "grading/GradeData.h"
 #include "platform/AudioSource.h"
 #include "platform/Scene.h"
+#include "platform/ads/LocalAdNetwork.h"
 #include "storage/ApolicationData.h"
 #include "storage/SettingData.h"
 #include "storage/SoundEffectMng.h"
@@ -45,6 +47,19 @@ void BuildRecords(platform::Scene& scene) {
     scene.CreateObject("RateReqData").AddComponent<RateReqData>();
 }
 
+// The advert manager. The app has no account with any ad network: one placeholder unit per format
+// and platform; where the platform is neither Android nor iOS the network's sample units are used.
+void BuildAdverts(platform::Scene& scene) {
+    auto& admob = scene.CreateObject("AdmobMng").AddComponent<AdmobControl::AdmobMng>();
+    admob.AndroidBannerUnitIDs = {"android-banner-unit"};
+    admob.AndroidInterstitialUnitIDs = {"android-interstitial-unit"};
+    admob.AndroidRewardedAdUnitIDs = {"android-rewarded-unit"};
+    admob.IOSBannerUnitIDs = {"ios-banner-unit"};
+    admob.IOSInterstitialUnitIDs = {"ios-interstitial-unit"};
+    admob.IOSRewardedAdUnitIDs = {"ios-rewarded-unit"};
+    admob.REWARD_RELOAD_INTERVAL = 30.0F;
+}
+
 } // namespace
 
 void BuildAppScene(platform::Scene& scene) {
@@ -55,6 +70,9 @@ void BuildAppScene(platform::Scene& scene) {
     BuildServices(scene);
     BuildAbacus(scene);
     BuildRecords(scene);
+    BuildAdverts(scene);
+    // The local ad network's placeholders are drawn over everything made before them: keep it last.
+    platform::LocalAdNetwork::Create(scene);
 }
 
 } // namespace app

@@ -1,11 +1,15 @@
 #include "ads/AdmobMng.h"
 
+#include "app/AppScene.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/fakes/FakeAdNetwork.h"
 #include "platform/ui/UIGroup.h"
+#include "storage/ApolicationData.h"
 #include "support/SceneFixture.h"
 #include "ui/BuildTargetManager.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -378,6 +382,38 @@ TEST_F(AdmobMngTest, OnTheLocalNetworkTheBannerAndTheRewardShowInTheScene) {
     runner.RunFor(0.6F);
     EXPECT_EQ(admob->ShowRewardAd(), REWARD_AD_ERROR::REWARD_AD_ERROR_OK) << "reloaded after the closing";
     EXPECT_TRUE(local.IsFullScreenShown());
+}
+
+TEST(AdmobMngInAppScene, TheBannerPlaceholderIsDrawnOverTheWholeScene) {
+    platform::FakeServices services;
+    std::string pattern = (std::filesystem::temp_directory_path() / "soroban-ads-XXXXXX").string();
+    const std::string root = mkdtemp(pattern.data());
+    services.device.applicationDataPath = root;
+    ApolicationData::ResetBasePathForTesting();
+    {
+        platform::Scene scene;
+        app::BuildAppScene(scene);
+        headless::HeadlessRunner runner(scene);
+        runner.Step();
+        auto* admob = scene.Find("AdmobMng")->GetComponent<AdmobMng>();
+        auto* local = scene.Find("AdNetwork")->GetComponent<platform::LocalAdNetwork>();
+        ASSERT_NE(admob, nullptr);
+        ASSERT_NE(local, nullptr);
+        EXPECT_EQ(platform::Engine().ads, local);
+
+        admob->ShowAd(0);
+        runner.RunFor(0.6F);
+        EXPECT_EQ(platform::UIGroup::EffectiveAlpha(*local->BannerPanel), 1.0F);
+        EXPECT_EQ(scene.HitTestUI(runner.WorldToScreen({0.0F, -600.0F, 0.0F})), local->BannerPanel);
+        const auto& order = scene.DrawOrder();
+        EXPECT_EQ(order.back()->transform().parent()->gameObject().name(), "AdFullScreen")
+            << "the placeholders come last in drawing order";
+        admob->DestoryAd();
+        EXPECT_EQ(platform::UIGroup::EffectiveAlpha(*local->BannerPanel), 0.0F);
+    }
+    ApolicationData::ResetBasePathForTesting();
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
 }
 
 } // namespace
