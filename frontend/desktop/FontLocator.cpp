@@ -5,18 +5,21 @@
 namespace desktop {
 
 std::string FontLocator::FindJapaneseFont() {
-    if (FcInit() == FcFalse) {
+    // A configuration of our own, released below, rather than fontconfig's process-wide one.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (config == nullptr) {
         return {};
     }
     std::string path;
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=ja"));
     if (pattern == nullptr) {
+        FcConfigDestroy(config);
         return {};
     }
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
         FcChar8* file = nullptr;
         FcCharSet* charset = nullptr;
         // The best match may still be a Latin-only font when nothing Japanese is installed.
@@ -29,6 +32,7 @@ std::string FontLocator::FindJapaneseFont() {
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
     return path;
 }
 
