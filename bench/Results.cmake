@@ -1,0 +1,1 @@
+soroban_add_benchmark(results_bench ResultsBench.cpp)
