@@ -12,10 +12,13 @@ void Camera::SetScreenSize(int width, int height) {
 void Camera::FitReference(float worldWidth, float worldHeight) {
     const float screenAspect = static_cast<float>(_pixelWidth) / static_cast<float>(_pixelHeight);
     const float referenceAspect = worldWidth / worldHeight;
-    orthographicSize = screenAspect >= referenceAspect ? worldHeight * 0.5F : worldWidth / screenAspect * 0.5F;
+    orthographicSize =
+        screenAspect >= referenceAspect ? worldHeight * 0.5F : worldWidth / screenAspect * 0.5F;
 }
 
-float Camera::WorldPerPixel() const { return 2.0F * orthographicSize / static_cast<float>(_pixelHeight); }
+float Camera::WorldPerPixel() const {
+    return 2.0F * orthographicSize / static_cast<float>(_pixelHeight);
+}
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const float k = WorldPerPixel();

@@ -24,8 +24,8 @@ struct Color32 {
     friend constexpr bool operator==(const Color32&, const Color32&) = default;
 
     constexpr Color ToColor() const {
-        return {static_cast<float>(r) / 255.0F, static_cast<float>(g) / 255.0F, static_cast<float>(b) / 255.0F,
-                static_cast<float>(a) / 255.0F};
+        return {static_cast<float>(r) / 255.0F, static_cast<float>(g) / 255.0F,
+                static_cast<float>(b) / 255.0F, static_cast<float>(a) / 255.0F};
     }
 };
 

@@ -5,11 +5,23 @@
 
 namespace platform {
 
-Transform& Component::transform() const { return _gameObject->transform(); }
-Scene& Component::scene() const { return _gameObject->scene(); }
-float Component::DeltaTime() const { return scene().deltaTime(); }
-const Input& Component::GetInput() const { return scene().input(); }
-Camera& Component::MainCamera() const { return scene().camera(); }
-GameObject* Component::FindObject(std::string_view name) const { return scene().Find(name); }
+Transform& Component::transform() const {
+    return _gameObject->transform();
+}
+Scene& Component::scene() const {
+    return _gameObject->scene();
+}
+float Component::DeltaTime() const {
+    return scene().deltaTime();
+}
+const Input& Component::GetInput() const {
+    return scene().input();
+}
+Camera& Component::MainCamera() const {
+    return scene().camera();
+}
+GameObject* Component::FindObject(std::string_view name) const {
+    return scene().Find(name);
+}
 
 } // namespace platform

@@ -51,8 +51,14 @@ DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute,
     return {ticks, kind};
 }
 
-int DateTime::Year() const { return CivilFromDays(_ticks / TICKS_PER_DAY).year; }
-int DateTime::Month() const { return CivilFromDays(_ticks / TICKS_PER_DAY).month; }
-int DateTime::Day() const { return CivilFromDays(_ticks / TICKS_PER_DAY).day; }
+int DateTime::Year() const {
+    return CivilFromDays(_ticks / TICKS_PER_DAY).year;
+}
+int DateTime::Month() const {
+    return CivilFromDays(_ticks / TICKS_PER_DAY).month;
+}
+int DateTime::Day() const {
+    return CivilFromDays(_ticks / TICKS_PER_DAY).day;
+}
 
 } // namespace platform

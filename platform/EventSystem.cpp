@@ -1,17 +1,16 @@
 #include "platform/EventSystem.h"
 
-#include <algorithm>
-#include <array>
-
 #include "platform/PointerHandlers.h"
 #include "platform/Scene.h"
+
+#include <algorithm>
+#include <array>
 
 namespace platform {
 namespace {
 
 /// The first object from `object` up its parent chain that carries a handler of type H.
-template <typename H>
-GameObject* HandlerObject(GameObject* object) {
+template <typename H> GameObject* HandlerObject(GameObject* object) {
     for (GameObject* o = object; o != nullptr;) {
         if (o->GetComponent<H>() != nullptr) {
             return o;
@@ -23,8 +22,7 @@ GameObject* HandlerObject(GameObject* object) {
 }
 
 /// Calls `call` on every handler of type H on the first object of the chain that has one.
-template <typename H, typename Call>
-GameObject* Dispatch(GameObject* object, Call call) {
+template <typename H, typename Call> GameObject* Dispatch(GameObject* object, Call call) {
     GameObject* target = HandlerObject<H>(object);
     if (target == nullptr) {
         return nullptr;
@@ -39,7 +37,9 @@ GameObject* Dispatch(GameObject* object, Call call) {
     return target;
 }
 
-bool IsLive(GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
+bool IsLive(GameObject* object) {
+    return object != nullptr && object->activeInHierarchy();
+}
 
 } // namespace
 

@@ -13,6 +13,8 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
-void GameObject::Register(Component& component) { _scene.Register(component); }
+void GameObject::Register(Component& component) {
+    _scene.Register(component);
+}
 
 } // namespace platform

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/Component.h"
+#include "platform/Transform.h"
+
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "platform/Component.h"
-#include "platform/Transform.h"
 
 namespace platform {
 
@@ -28,12 +28,10 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool active) { _active = active; }
 
-    template <typename T, typename... Args>
-    T& AddComponent(Args&&... args);
+    template <typename T, typename... Args> T& AddComponent(Args&&... args);
 
     /// The first component of type T (or derived from it), or null.
-    template <typename T>
-    T* GetComponent() const {
+    template <typename T> T* GetComponent() const {
         for (const auto& component : _components) {
             if (auto* found = dynamic_cast<T*>(component.get())) {
                 return found;
@@ -43,8 +41,7 @@ public:
     }
 
     /// The first component of type T on this object or its nearest ancestor that has one.
-    template <typename T>
-    T* GetComponentInParent() const {
+    template <typename T> T* GetComponentInParent() const {
         for (const Transform* t = &_transform; t != nullptr; t = t->parent()) {
             if (T* found = t->gameObject().GetComponent<T>()) {
                 return found;
@@ -65,8 +62,7 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
 };
 
-template <typename T, typename... Args>
-T& GameObject::AddComponent(Args&&... args) {
+template <typename T, typename... Args> T& GameObject::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
     component->_gameObject = this;

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/Vector.h"
+
+#include <vector>
 
 namespace platform {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
-    int fingerId = 0;  ///< Stays the same for one finger from Began to Ended.
-    Vector2 position;  ///< Screen pixels, origin bottom-left.
+    int fingerId = 0; ///< Stays the same for one finger from Began to Ended.
+    Vector2 position; ///< Screen pixels, origin bottom-left.
     TouchPhase phase = TouchPhase::Began;
 };
 

@@ -1,9 +1,9 @@
 #include "platform/Scene.h"
 
-#include <algorithm>
-
 #include "platform/ui/UIGroup.h"
 #include "platform/ui/UIRect.h"
+
+#include <algorithm>
 
 namespace platform {
 

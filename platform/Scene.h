@@ -1,16 +1,16 @@
 #pragma once
 
-#include <memory>
-#include <span>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/EventSystem.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace platform {
 

@@ -1,18 +1,26 @@
 #pragma once
 
+#include "platform/DateTime.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "platform/DateTime.h"
 
 namespace platform {
 
 enum class RuntimePlatform { Android, IPhonePlayer, Other };
 
 /// The device's language, as the platform reports it.
-enum class SystemLanguage { Japanese, English, Chinese, ChineseSimplified, ChineseTraditional, Korean, Unknown };
+enum class SystemLanguage {
+    Japanese,
+    English,
+    Chinese,
+    ChineseSimplified,
+    ChineseTraditional,
+    Korean,
+    Unknown
+};
 
 /// The engine's bridge to the Android runtime. Handles name runtime objects; 0 is the null object.
 /// Every call may throw (a runtime exception crossing the bridge).

@@ -1,9 +1,9 @@
 #include "platform/Transform.h"
 
-#include <algorithm>
-
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+
+#include <algorithm>
 
 namespace platform {
 
@@ -42,7 +42,9 @@ void Transform::SetPosition(Vector3 position) {
     }
     const Vector3 origin = _parent->position();
     const Vector3 scale = _parent->lossyScale();
-    const auto unscale = [](float offset, float s) { return s == 0.0F ? 0.0F : offset / s; };
+    const auto unscale = [](float offset, float s) {
+        return s == 0.0F ? 0.0F : offset / s;
+    };
     _localPosition = {unscale(position.x - origin.x, scale.x), unscale(position.y - origin.y, scale.y),
                       unscale(position.z - origin.z, scale.z)};
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/Vector.h"
+
+#include <vector>
 
 namespace platform {
 

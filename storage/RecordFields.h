@@ -21,8 +21,7 @@
 // bool, int, std::uint8_t (byte), float, platform::DateTime, platform::Vector2,
 // std::vector<platform::Color32>, another record type, and std::vector of a record type.
 
-template <typename Owner, typename T>
-struct RecordField {
+template <typename Owner, typename T> struct RecordField {
     const char* name;
     T Owner::*member;
 };

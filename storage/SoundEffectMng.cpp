@@ -4,7 +4,9 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 
-void SoundEffectMng::Start() { _audioSource = gameObject().GetComponent<platform::AudioSource>(); }
+void SoundEffectMng::Start() {
+    _audioSource = gameObject().GetComponent<platform::AudioSource>();
+}
 
 void SoundEffectMng::PlayOneShot(int clipid) {
     if (clipid < 0 || static_cast<std::size_t>(clipid) >= SoundEffectClips.size() || !IsSoundOn) {

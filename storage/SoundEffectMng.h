@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/Audio.h"
 #include "platform/Component.h"
+
+#include <vector>
 
 namespace platform {
 class AudioSource;

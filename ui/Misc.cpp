@@ -1,13 +1,15 @@
 #include "ui/Misc.h"
 
-#include <cmath>
-
 #include "platform/GameObject.h"
 #include "platform/ui/UIGroup.h"
 
+#include <cmath>
+
 namespace {
 
-platform::UIGroup* GroupOf(platform::GameObject& object) { return object.GetComponent<platform::UIGroup>(); }
+platform::UIGroup* GroupOf(platform::GameObject& object) {
+    return object.GetComponent<platform::UIGroup>();
+}
 
 /// 10^exponent, computed in floating point and converted, as the digit routines define it. Exponents
 /// past the int range give 0, which the callers treat as "no more digits".

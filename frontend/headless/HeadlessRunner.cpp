@@ -1,8 +1,8 @@
 #include "frontend/headless/HeadlessRunner.h"
 
-#include <algorithm>
-
 #include "platform/ui/UIRect.h"
+
+#include <algorithm>
 
 namespace headless {
 
@@ -67,7 +67,9 @@ void HeadlessRunner::Cancel(int fingerId) {
     }
 }
 
-void HeadlessRunner::DropAllTouches() { _touches.clear(); }
+void HeadlessRunner::DropAllTouches() {
+    _touches.clear();
+}
 
 platform::Vector2 HeadlessRunner::WorldToScreen(platform::Vector3 world) const {
     return _scene.camera().WorldToScreenPoint(world).XY();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "platform/Input.h"
 #include "platform/Scene.h"
+
+#include <string_view>
+#include <vector>
 
 namespace headless {
 

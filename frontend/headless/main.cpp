@@ -1,8 +1,4 @@
 // Runs the app's scene without a window for a number of frames and says what it did.
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-
 #include "app/AppScene.h"
 #include "frontend/headless/HeadlessRunner.h"
 #include "platform/Scene.h"
@@ -10,6 +6,10 @@
 #include "platform/system/StderrLog.h"
 #include "platform/system/SystemClock.h"
 #include "platform/system/SystemRandom.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 int main(int argc, char** argv) {
     int frames = 60;

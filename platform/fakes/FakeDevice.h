@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "platform/Services.h"
+
+#include <string>
 
 namespace platform {
 

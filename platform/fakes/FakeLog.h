@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/Services.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/Services.h"
 
 namespace platform {
 

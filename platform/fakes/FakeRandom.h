@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/Services.h"
+
 #include <cstdint>
 #include <random>
-
-#include "platform/Services.h"
 
 namespace platform {
 

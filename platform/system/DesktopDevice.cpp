@@ -25,7 +25,8 @@ void MakeDirectories(const std::string& path, mode_t mode) {
 } // namespace
 
 DesktopDevice::DesktopDevice()
-    : _language(LanguageOfLocale(LocaleFromEnvironment())), _dataPath(DataPathFor(Env("XDG_DATA_HOME"), Env("HOME"))) {
+    : _language(LanguageOfLocale(LocaleFromEnvironment())),
+      _dataPath(DataPathFor(Env("XDG_DATA_HOME"), Env("HOME"))) {
     MakeDirectories(_dataPath, 0700);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/Services.h"
+
 #include <cstdio>
 #include <string_view>
-
-#include "platform/Services.h"
 
 namespace platform {
 

@@ -26,14 +26,16 @@ DateTime SystemClock::Now() const {
 std::int64_t SystemClock::UtcOffsetTicks(const DateTime& local) const {
     // The offset is looked up at the UTC instant that the standard offset gives; around a change of
     // offset the second lookup settles on the side the local time falls on.
-    const std::time_t guess = static_cast<std::time_t>((local.Ticks() - UNIX_EPOCH_TICKS) / DateTime::TICKS_PER_SECOND);
+    const std::time_t guess =
+        static_cast<std::time_t>((local.Ticks() - UNIX_EPOCH_TICKS) / DateTime::TICKS_PER_SECOND);
     const std::int64_t first = OffsetSecondsAt(guess);
     const std::int64_t second = OffsetSecondsAt(guess - static_cast<std::time_t>(first));
     return second * DateTime::TICKS_PER_SECOND;
 }
 
 DateTime SystemClock::ToLocal(const DateTime& utc) const {
-    const std::time_t t = static_cast<std::time_t>((utc.Ticks() - UNIX_EPOCH_TICKS) / DateTime::TICKS_PER_SECOND);
+    const std::time_t t =
+        static_cast<std::time_t>((utc.Ticks() - UNIX_EPOCH_TICKS) / DateTime::TICKS_PER_SECOND);
     return {utc.Ticks() + OffsetSecondsAt(t) * DateTime::TICKS_PER_SECOND, DateTimeKind::Local};
 }
 

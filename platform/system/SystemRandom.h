@@ -1,8 +1,8 @@
 #pragma once
 
-#include <random>
-
 #include "platform/Services.h"
+
+#include <random>
 
 namespace platform {
 

@@ -5,7 +5,9 @@
 
 namespace platform {
 
-bool Button::IsInteractable() const { return interactable && UIGroup::EffectiveInteractable(gameObject()); }
+bool Button::IsInteractable() const {
+    return interactable && UIGroup::EffectiveInteractable(gameObject());
+}
 
 void Button::OnPointerClick(const PointerEventData& /*data*/) {
     if (IsInteractable()) {

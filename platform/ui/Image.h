@@ -10,10 +10,10 @@ enum class Sprite {
     Rect,
     RoundedRect,
     Circle,
-    Ring,     ///< A circle outline (the correct mark).
-    Check,    ///< A check mark.
-    Cross,    ///< A cross (the wrong mark).
-    Line,     ///< A diagonal stroke from bottom-left to top-right.
+    Ring,  ///< A circle outline (the correct mark).
+    Check, ///< A check mark.
+    Cross, ///< A cross (the wrong mark).
+    Line,  ///< A diagonal stroke from bottom-left to top-right.
     Star,
     Bead,     ///< A soroban bead: a flattened double cone seen from the front.
     Triangle, ///< Pointing up.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "platform/Color.h"
 #include "platform/Component.h"
+
+#include <string>
 
 namespace platform {
 

@@ -16,7 +16,8 @@ float UIGroup::EffectiveAlpha(const GameObject& object) {
 
 bool UIGroup::EffectiveInteractable(const GameObject& object) {
     for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
-        if (const auto* group = t->gameObject().GetComponent<UIGroup>(); group != nullptr && !group->interactable) {
+        if (const auto* group = t->gameObject().GetComponent<UIGroup>();
+            group != nullptr && !group->interactable) {
             return false;
         }
     }
@@ -25,7 +26,8 @@ bool UIGroup::EffectiveInteractable(const GameObject& object) {
 
 bool UIGroup::EffectiveBlocksRaycasts(const GameObject& object) {
     for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
-        if (const auto* group = t->gameObject().GetComponent<UIGroup>(); group != nullptr && !group->blocksRaycasts) {
+        if (const auto* group = t->gameObject().GetComponent<UIGroup>();
+            group != nullptr && !group->blocksRaycasts) {
             return false;
         }
     }

@@ -1,8 +1,8 @@
 #include "platform/ui/UIRect.h"
 
-#include <algorithm>
-
 #include "platform/Transform.h"
+
+#include <algorithm>
 
 namespace platform {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
-
 #include "platform/Component.h"
 #include "platform/Vector.h"
+
+#include <array>
 
 namespace platform {
 

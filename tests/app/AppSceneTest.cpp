@@ -1,24 +1,25 @@
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
+#include "app/AppScene.h"
 
 #include "abacus/Soroban.h"
-#include "app/AppScene.h"
 #include "frontend/headless/HeadlessRunner.h"
 #include "platform/Scene.h"
 #include "platform/fakes/FakeServices.h"
 #include "storage/ApolicationData.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+
 namespace {
 
 namespace fs = std::filesystem;
 
-const char* const RECORD_FILES[] = {"AddSubGrade.xml", "MulGrade.xml",  "DivGrade.xml", "LayoutSetting.xml",
-                                    "SoundSetting.xml", "ColorSetting.xml", "RewardMng.xml", "RateReq.xml"};
+const char* const RECORD_FILES[] = {"AddSubGrade.xml",   "MulGrade.xml",     "DivGrade.xml",
+                                    "LayoutSetting.xml", "SoundSetting.xml", "ColorSetting.xml",
+                                    "RewardMng.xml",     "RateReq.xml"};
 
 /// The whole app scene on fake services, with its data in a fresh temporary directory.
 class AppSceneTest : public ::testing::Test {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/DateTime.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -13,7 +13,8 @@ TEST(DateTime, CivilFieldsRoundTrip) {
     };
     for (const Case c : {Case{1, 1, 1, 0, 0, 0}, Case{2024, 2, 29, 23, 59, 59}, Case{2026, 12, 31, 12, 0, 1},
                          Case{9999, 12, 31, 23, 59, 59}}) {
-        const auto t = DateTime::FromCivil(c.year, c.month, c.day, c.hour, c.minute, c.second, 1234, DateTimeKind::Local);
+        const auto t = DateTime::FromCivil(c.year, c.month, c.day, c.hour, c.minute, c.second, 1234,
+                                           DateTimeKind::Local);
         EXPECT_EQ(t.Year(), c.year);
         EXPECT_EQ(t.Month(), c.month);
         EXPECT_EQ(t.Day(), c.day);

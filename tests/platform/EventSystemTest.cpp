@@ -1,14 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "platform/BoxCollider.h"
 #include "platform/PointerHandlers.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIGroup.h"
 #include "platform/ui/UIRect.h"
 #include "support/SceneFixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -20,7 +19,9 @@ class PointerSpy : public platform::Component,
                    public platform::IPointerDownHandler,
                    public platform::IPointerUpHandler {
 public:
-    void OnPointerEnter(const PointerEventData& d) override { calls.push_back("enter " + std::to_string(d.touchIndex)); }
+    void OnPointerEnter(const PointerEventData& d) override {
+        calls.push_back("enter " + std::to_string(d.touchIndex));
+    }
     void OnPointerDown(const PointerEventData&) override { calls.push_back("down"); }
     void OnPointerUp(const PointerEventData&) override { calls.push_back("up"); }
     std::vector<std::string> calls;

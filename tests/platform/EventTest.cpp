@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "platform/Event.h"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "platform/Scene.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "platform/Scene.h"
 
 namespace {
 
@@ -13,7 +12,8 @@ using platform::Scene;
 /// Records every lifecycle call into a shared journal.
 class LifecycleSpy : public Component {
 public:
-    LifecycleSpy(std::vector<std::string>& journal, std::string tag) : _journal(journal), _tag(std::move(tag)) {}
+    LifecycleSpy(std::vector<std::string>& journal, std::string tag)
+        : _journal(journal), _tag(std::move(tag)) {}
     void Awake() override { _journal.push_back("awake " + _tag); }
     void Start() override { _journal.push_back("start " + _tag); }
     void Update() override { _journal.push_back("update " + _tag); }
@@ -29,7 +29,8 @@ TEST(Scene, EveryCreationStepRunsBeforeAnyFirstEnableStep) {
     scene.CreateObject("a").AddComponent<LifecycleSpy>(journal, "a");
     scene.CreateObject("b").AddComponent<LifecycleSpy>(journal, "b");
     scene.Step(0.016F);
-    EXPECT_EQ(journal, (std::vector<std::string>{"awake a", "awake b", "start a", "start b", "update a", "update b"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"awake a", "awake b", "start a", "start b", "update a", "update b"}));
 }
 
 TEST(Scene, InactiveObjectsStartWhenActivatedAndSkipUpdatesMeanwhile) {
@@ -43,7 +44,8 @@ TEST(Scene, InactiveObjectsStartWhenActivatedAndSkipUpdatesMeanwhile) {
     parent.SetActive(true);
     scene.Step(0.016F);
     scene.Step(0.016F);
-    EXPECT_EQ(journal, (std::vector<std::string>{"awake child", "start child", "update child", "update child"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"awake child", "start child", "update child", "update child"}));
 }
 
 TEST(Scene, FindReturnsTheFirstActiveObjectOfThatName) {

@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
+#include "storage/SoundEffectMng.h"
 
 #include "platform/AudioSource.h"
-#include "storage/SoundEffectMng.h"
 #include "support/SceneFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include "frontend/headless/HeadlessRunner.h"
 #include "platform/Scene.h"
 #include "platform/fakes/FakeServices.h"
+
+#include <gtest/gtest.h>
 
 namespace testing_support {
 

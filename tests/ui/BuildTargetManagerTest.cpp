@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include "ui/BuildTargetManager.h"
 
 #include "platform/Scene.h"
-#include "ui/BuildTargetManager.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

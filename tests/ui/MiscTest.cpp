@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
+#include "ui/Misc.h"
 
 #include "platform/Scene.h"
 #include "platform/ui/UIGroup.h"
-#include "ui/Misc.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -10,7 +11,8 @@ TEST(Misc, TimeRoutinesSplitTicksIntoMinutesSecondsAndHundredths) {
     struct Case {
         int ticks, minutes, seconds, hundredths;
     };
-    for (const Case c : {Case{0, 0, 0, 0}, Case{6000, 1, 0, 0}, Case{12345, 2, 3, 45}, Case{5999, 0, 59, 99}}) {
+    for (const Case c :
+         {Case{0, 0, 0, 0}, Case{6000, 1, 0, 0}, Case{12345, 2, 3, 45}, Case{5999, 0, 59, 99}}) {
         EXPECT_EQ(Misc::GetMinitFrom10msTime(c.ticks), c.minutes) << c.ticks;
         EXPECT_EQ(Misc::GetSecFrom10msTime(c.ticks), c.seconds) << c.ticks;
         EXPECT_EQ(Misc::Get10mSecFrom10msTime(c.ticks), c.hundredths) << c.ticks;
