@@ -1,19 +1,15 @@
 #include "abacus/SorobanDama5.h"
 
-#include "platform/BoxCollider.h"
+#include "abacus/BeadTouch.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "storage/SoundEffectMng.h"
 
-#include <array>
-
 namespace {
 
 constexpr float TRAVEL = 42.0F;
-constexpr int BEAD_CLICK_CLIP = 0;
-constexpr std::size_t RAY_HITS = 16;
 
 } // namespace
 
@@ -73,29 +69,7 @@ void SorobanDama5::ForceProc() {
     isForceProc = false;
     SetLocalY(_isAddProc ? MIN_LOCAL_Y : MAX_LOCAL_Y);
     isAdded = _isAddProc;
-    Click();
-}
-
-void SorobanDama5::Click() {
-    if (isSEON && _soundMng != nullptr) {
-        _soundMng->PlayOneShot(BEAD_CLICK_CLIP);
-    }
-}
-
-platform::Vector3 SorobanDama5::WorldPoint(platform::Vector2 screen) const {
-    return MainCamera().ScreenToWorldPoint({screen.x, screen.y, 0.0F});
-}
-
-int SorobanDama5::FindGrabbingTouch() const {
-    const auto* own = gameObject().GetComponent<platform::BoxCollider>();
-    const platform::Input& input = GetInput();
-    std::array<platform::RaycastHit, RAY_HITS> hits{};
-    for (int i = 0; i < input.touchCount(); ++i) {
-        if (scene().RaycastNonAlloc(input.GetTouch(i).position, hits) > 0 && hits[0].collider == own) {
-            return i;
-        }
-    }
-    return _touchIndex;
+    bead_touch::Click(_soundMng, isSEON);
 }
 
 void SorobanDama5::OnPointerEnter(const platform::PointerEventData& /*data*/) {
@@ -103,13 +77,13 @@ void SorobanDama5::OnPointerEnter(const platform::PointerEventData& /*data*/) {
     if (isLocked || _isPushed || input.touchCount() == 0) {
         return;
     }
-    _touchIndex = FindGrabbingTouch();
+    _touchIndex = bead_touch::FindGrabbingTouch(*this, _touchIndex);
     if (_touchIndex >= input.touchCount()) {
         return;
     }
     _isPushed = true;
     const platform::Touch& touch = input.GetTouch(_touchIndex);
-    _nowMousePosi = WorldPoint(touch.position);
+    _nowMousePosi = bead_touch::WorldPoint(*this, touch.position);
     _nowTouchPosi = touch.position;
     _isAddProc = !isAdded;
 }
@@ -132,10 +106,10 @@ void SorobanDama5::Update() {
     if (touch.phase == platform::TouchPhase::Ended || touch.phase == platform::TouchPhase::Canceled) {
         Release();
         _nowMousePosi = {};
-        Click();
+        bead_touch::Click(_soundMng, isSEON);
         return;
     }
-    const platform::Vector3 w = WorldPoint(touch.position);
+    const platform::Vector3 w = bead_touch::WorldPoint(*this, touch.position);
     _transform->Translate({0.0F, w.y - _nowMousePosi.y, 0.0F});
     const float y = localY();
     if (y > MAX_LOCAL_Y) {

@@ -39,9 +39,6 @@ public:
 private:
     void SetLocalY(float y);
     void Release();
-    void Click();
-    int FindGrabbingTouch() const;
-    platform::Vector3 WorldPoint(platform::Vector2 screen) const;
 
     bool _isPushed = false;
     platform::Vector3 _nowMousePosi;

@@ -1,20 +1,16 @@
 #include "abacus/sorobanDama1.h"
 
-#include "platform/BoxCollider.h"
+#include "abacus/BeadTouch.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "storage/SoundEffectMng.h"
 
-#include <array>
-
 namespace {
 
 constexpr int BEAD_COUNT = 4;
 constexpr float THRESH_OFFSET = 4.0F;
-constexpr int BEAD_CLICK_CLIP = 0;
-constexpr std::size_t RAY_HITS = 16;
 
 bool IsFinished(platform::TouchPhase phase) {
     return phase == platform::TouchPhase::Ended || phase == platform::TouchPhase::Canceled;
@@ -86,7 +82,7 @@ void sorobanDama1::ForceProc() {
     isForceProc = false;
     SetLocalY(_isAddProc ? MAX_LOCAL_Y : MIN_LOCAL_Y);
     isAdded = _isAddProc;
-    Click();
+    bead_touch::Click(_soundMng, isSEON);
 }
 
 void sorobanDama1::setAddForce(bool isaddope) {
@@ -98,34 +94,12 @@ void sorobanDama1::setCancel() {
     SetLocalY(isAdded ? MAX_LOCAL_Y : MIN_LOCAL_Y);
 }
 
-void sorobanDama1::Click() {
-    if (isSEON && _soundMng != nullptr) {
-        _soundMng->PlayOneShot(BEAD_CLICK_CLIP);
-    }
-}
-
-platform::Vector3 sorobanDama1::WorldPoint(platform::Vector2 screen) const {
-    return MainCamera().ScreenToWorldPoint({screen.x, screen.y, 0.0F});
-}
-
-int sorobanDama1::FindGrabbingTouch() const {
-    const auto* own = gameObject().GetComponent<platform::BoxCollider>();
-    const platform::Input& input = GetInput();
-    std::array<platform::RaycastHit, RAY_HITS> hits{};
-    for (int i = 0; i < input.touchCount(); ++i) {
-        if (scene().RaycastNonAlloc(input.GetTouch(i).position, hits) > 0 && hits[0].collider == own) {
-            return i;
-        }
-    }
-    return _touchIndex;
-}
-
 void sorobanDama1::OnPointerEnter(const platform::PointerEventData& /*data*/) {
     const platform::Input& input = GetInput();
     if (isLocked || isControled || input.touchCount() == 0) {
         return;
     }
-    _touchIndex = FindGrabbingTouch();
+    _touchIndex = bead_touch::FindGrabbingTouch(*this, _touchIndex);
     // The kept index may belong to a touch that has gone since; then there is nothing to follow.
     if (_touchIndex >= input.touchCount()) {
         return;
@@ -137,7 +111,7 @@ void sorobanDama1::OnPointerEnter(const platform::PointerEventData& /*data*/) {
         }
     }
     const platform::Touch& touch = input.GetTouch(_touchIndex);
-    _nowMousePosi = WorldPoint(touch.position);
+    _nowMousePosi = bead_touch::WorldPoint(*this, touch.position);
     _nowTouchPosi = touch.position;
     _isAddProc = !isAdded;
 }
@@ -175,10 +149,10 @@ void sorobanDama1::Update() {
     if (IsFinished(touch->phase)) {
         Release();
         _nowMousePosi = {};
-        Click();
+        bead_touch::Click(_soundMng, isSEON);
         return;
     }
-    const platform::Vector3 w = WorldPoint(touch->position);
+    const platform::Vector3 w = bead_touch::WorldPoint(*this, touch->position);
     const float dy = w.y - _nowMousePosi.y;
     const auto drag = [dy](platform::Transform& bead, const sorobanDama1& script) {
         bead.Translate({0.0F, dy, 0.0F});

@@ -52,10 +52,7 @@ public:
 private:
     void SetLocalY(float y);
     void Release();
-    void Click();
     /// The index of the first touch whose ray hits this bead's collider first, or `_touchIndex`.
-    int FindGrabbingTouch() const;
-    platform::Vector3 WorldPoint(platform::Vector2 screen) const;
 
     bool _isSelected = false;
     platform::Vector3 _nowMousePosi;

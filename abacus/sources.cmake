@@ -1,4 +1,5 @@
 target_sources(components PRIVATE
+    abacus/BeadTouch.cpp
     abacus/ResetSorobanButton.cpp
     abacus/Soroban.cpp
     abacus/SorobanDama5.cpp
