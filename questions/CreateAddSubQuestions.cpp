@@ -11,10 +11,6 @@ namespace CreateQuestions {
 
 namespace {
 
-int PowerOfTen(int exponent) {
-    return static_cast<int>(std::pow(10.0, exponent));
-}
-
 /// Fills a column with pairwise different values in [low, high), starting again from the top whenever
 /// a value repeats an earlier one. Long columns of small values keep a table of the values taken, so
 /// that a fill costs its draws and not its draws times its length.

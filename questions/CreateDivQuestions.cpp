@@ -3,25 +3,9 @@
 #include "questions/QuestionDraws.h"
 #include "ui/Misc.h"
 
-#include <cmath>
 #include <cstdint>
 
 namespace CreateQuestions {
-
-namespace {
-
-int PowerOfTen(int exponent) {
-    return static_cast<int>(std::pow(10.0, exponent));
-}
-
-/// A number of exactly `digits` digits that does not end in 0 (a one-digit number is 2-9), or 0 when
-/// the draw ended in 0.
-int DrawOperand(QuestionDraws& draws, int digits) {
-    const int v = draws.Range(PowerOfTen(digits - 1) + 1, PowerOfTen(digits));
-    return v % 10 == 0 ? 0 : v;
-}
-
-} // namespace
 
 using Row = CreateDivQuestions::DigitsTable;
 
@@ -48,9 +32,9 @@ std::vector<std::vector<int>> CreateDivQuestions::CreateQuestions(int grade) {
         while (true) {
             int quotient = 0;
             while (quotient == 0) {
-                quotient = DrawOperand(draws, quotientDigits);
+                quotient = draws.NumberNotEndingInZero(quotientDigits);
             }
-            const int divisor = DrawOperand(draws, row.digi2);
+            const int divisor = draws.NumberNotEndingInZero(row.digi2);
             if (divisor == 0) {
                 continue;
             }

@@ -2,24 +2,7 @@
 
 #include "questions/QuestionDraws.h"
 
-#include <cmath>
-
 namespace CreateQuestions {
-
-namespace {
-
-int PowerOfTen(int exponent) {
-    return static_cast<int>(std::pow(10.0, exponent));
-}
-
-/// A factor of exactly `digits` digits that does not end in 0 (a one-digit factor is 2-9), or 0 when
-/// the draw ended in 0.
-int DrawFactor(QuestionDraws& draws, int digits) {
-    const int v = draws.Range(PowerOfTen(digits - 1) + 1, PowerOfTen(digits));
-    return v % 10 == 0 ? 0 : v;
-}
-
-} // namespace
 
 using Row = CreateMulQuestions::DigitsTable;
 
@@ -45,9 +28,9 @@ std::vector<std::vector<int>> CreateMulQuestions::CreateQuestions(int grade, int
         while (true) {
             int first = 0;
             while (first == 0) {
-                first = DrawFactor(draws, row.digi1);
+                first = draws.NumberNotEndingInZero(row.digi1);
             }
-            const int second = DrawFactor(draws, row.digi2);
+            const int second = draws.NumberNotEndingInZero(row.digi2);
             if (second == 0) {
                 continue;
             }

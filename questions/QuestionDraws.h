@@ -2,11 +2,17 @@
 
 #include "platform/Services.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace CreateQuestions {
+
+/// 10^exponent, computed in floating point and converted, as the generators define their ranges.
+inline int PowerOfTen(int exponent) {
+    return static_cast<int>(std::pow(10.0, exponent));
+}
 
 /// The grade group's table (index (grade - 1) / 2) for a grade of 1 to 10.
 template <typename Row>
@@ -44,6 +50,13 @@ public:
                                      " random draws");
         }
         return platform::Engine().random->Range(minInclusive, maxExclusive);
+    }
+
+    /// A number of exactly `digits` digits that does not end in 0 (a one-digit number is 2-9), or 0
+    /// when the draw ended in 0 and must be repeated.
+    int NumberNotEndingInZero(int digits) {
+        const int v = Range(PowerOfTen(digits - 1) + 1, PowerOfTen(digits));
+        return v % 10 == 0 ? 0 : v;
     }
 
 private:
