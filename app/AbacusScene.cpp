@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
+#include "ui/TextLocalization.h"
 
 #include <string>
 #include <utility>
@@ -163,6 +164,9 @@ GameObject& BuildResetButton(platform::Scene& scene, GameObject& soroban, GameOb
     text.text = "Clear";
     text.fontSize = 30.0F;
     text.color = BUTTON_TEXT_COLOR.ToColor();
+    auto& localized = label.AddComponent<TextLocalization>();
+    localized.TextJ = "ご破算";
+    localized.TextE = "Clear";
     return buttonObject;
 }
 

@@ -12,6 +12,7 @@
 #include "storage/SettingData.h"
 #include "storage/SoundEffectMng.h"
 #include "ui/BuildTargetManager.h"
+#include "ui/LocalityController.h"
 #include "ui/Misc.h"
 
 namespace app {
@@ -34,6 +35,7 @@ void BuildServices(platform::Scene& scene) {
                               {4, "button"},     {5, "button"},         {6, "button"}, {7, "selector"}};
 
     scene.CreateObject("Misc").AddComponent<Misc>();
+    scene.CreateObject("LocalityController").AddComponent<LocalityController>();
 }
 
 // The record owners: each loads its files at creation and writes defaults for any it cannot read.

@@ -4,6 +4,7 @@
 #include "frontend/headless/HeadlessRunner.h"
 #include "platform/Scene.h"
 #include "platform/fakes/FakeServices.h"
+#include "platform/ui/Text.h"
 #include "storage/ApolicationData.h"
 
 #include <cstdlib>
@@ -109,6 +110,23 @@ TEST_F(AppSceneTest, TheClearButtonSweepsTheAbacusBackToZero) {
     EXPECT_FALSE(soroban->isGohasanPlaying());
     EXPECT_EQ(soroban->GetValue(), 0);
     EXPECT_EQ(services.audio.played, std::vector<int>{1}); // The sweep's sound; the beads stay silent.
+}
+
+TEST_F(AppSceneTest, TheClearButtonSpeaksTheSystemLanguage) {
+    struct Case {
+        platform::SystemLanguage language;
+        const char* caption;
+    };
+    for (const Case c : {Case{platform::SystemLanguage::Japanese, "ご破算"},
+                         Case{platform::SystemLanguage::English, "Clear"},
+                         Case{platform::SystemLanguage::Korean, "Clear"}}) {
+        services.device.language = c.language;
+        platform::Scene scene;
+        StartApp(scene);
+        platform::GameObject* label = scene.Find("ResetSorobanButtonText");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetComponent<platform::Text>()->text, c.caption);
+    }
 }
 
 } // namespace
