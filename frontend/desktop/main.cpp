@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -21,9 +22,7 @@ int Usage(const char* program) {
     return 2;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     std::string screenshot;
     int frames = 60;
     for (int i = 1; i < argc; ++i) {
@@ -71,4 +70,17 @@ int main(int argc, char** argv) {
     app::BuildAppScene(scene);
     window.Run(scene);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A failure no component can recover from (the data directory cannot be made, say) ends the app
+    // with one line that says why, instead of an abort.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "soroban: %s\n", error.what());
+        return 1;
+    }
 }

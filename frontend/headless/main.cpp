@@ -9,9 +9,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     int frames = 60;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -35,4 +38,15 @@ int main(int argc, char** argv) {
     std::printf("ran %ld frames of the scene (%zu objects), data in %s\n", scene.frameCount(),
                 scene.objects().size(), device.ApplicationDataPath().c_str());
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "soroban-headless: %s\n", error.what());
+        return 1;
+    }
 }
