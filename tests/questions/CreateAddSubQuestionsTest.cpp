@@ -84,6 +84,26 @@ TEST(CreateAddSubQuestions, DrawsInTheOrderTheAlgorithmGives) {
     EXPECT_EQ(random.ranges[1], (std::pair<int, int>{1, 10}));
 }
 
+TEST(CreateAddSubQuestions, LongColumnsKeepTheRulesAndTheDrawOrder) {
+    // Columns of more than 16 lines remember the values taken in a table instead of scanning: the
+    // repeated 10 restarts the fill, and the restart forgets the 10 and 11 drawn before it.
+    std::vector<int> script{10, 11, 10};
+    for (int v = 10; v < 27; ++v) {
+        script.push_back(v);
+    }
+    ScriptedRandom scripted(script);
+    {
+        WithRandom installed(scripted);
+        const auto test = CreateAddSubQuestions::CreateGrade(2, 17, 1, 0, 0);
+        EXPECT_TRUE(scripted.Exhausted());
+        ASSERT_EQ(test.size(), 1U);
+        EXPECT_EQ(test[0], std::vector<int>(script.begin() + 3, script.end()));
+    }
+    platform::FakeRandom random(13);
+    WithRandom installed(random);
+    EXPECT_EQ(CheckTest(Create({3, 30, 20, 10, 5}), {3, 30, 20, 10, 5}), 10);
+}
+
 TEST(CreateAddSubQuestions, EdgeCountsOfQuestionsAndMinusLines) {
     platform::FakeRandom random(3);
     WithRandom installed(random);
