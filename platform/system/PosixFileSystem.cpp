@@ -81,13 +81,21 @@ std::error_code PosixFileSystem::Remove(const std::string& path) {
 std::error_code PosixFileSystem::ReadAll(const std::string& path, std::string& contents,
                                          std::size_t maxBytes) {
     contents.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a pipe or a terminal planted at the name would wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         return LastError();
     }
     std::error_code result;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        result = LastError();
+    } else if (!S_ISREG(info.st_mode)) {
+        result = std::make_error_code(S_ISDIR(info.st_mode) ? std::errc::is_a_directory
+                                                            : std::errc::invalid_argument);
+    }
     char buffer[16384];
-    for (;;) {
+    while (!result) {
         const ssize_t count = ::read(fd, buffer, sizeof buffer);
         if (count < 0) {
             if (errno == EINTR) {

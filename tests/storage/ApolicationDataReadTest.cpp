@@ -125,6 +125,9 @@ TEST_F(ApolicationDataRead, FilesThatCannotBeReadFail) {
     EXPECT_THROW(ApolicationData::Deserialize<Rate>(PathOf("/RateReq.xml")), RecordError);
     std::filesystem::create_directory(PathOf("/Folder.xml"));
     EXPECT_THROW(ApolicationData::Deserialize<Rate>(PathOf("/Folder.xml")), RecordError);
+    // A pipe planted at a record's name must not stall the start waiting for a writer.
+    ASSERT_EQ(::mkfifo(PathOf("/Pipe.xml").c_str(), 0600), 0);
+    EXPECT_THROW(ApolicationData::Deserialize<Rate>(PathOf("/Pipe.xml")), RecordError);
     WriteBytes(PathOf("/Huge.xml"), "<RateManageData>" +
                                         std::string(ApolicationData::MAX_RECORD_FILE_BYTES, ' ') +
                                         "</RateManageData>");
