@@ -223,6 +223,33 @@ TEST_F(BeadDragTest, AFiveBeadWhoseTouchIndexIsGoneIsReleasedSilently) {
     runner.Step();
 }
 
+// When an earlier finger lifts, the touches behind it move down the list: the one-bead keeps its
+// finger by looking for the touch nearest to where it was, the five-bead takes whatever touch now
+// stands at the index it recorded at the grab.
+TEST_F(BeadDragTest, TheOneBeadFollowsTheNearestTouchAndTheFiveBeadItsRecordedIndex) {
+    const Vector3 empty{-300.0F, 400.0F, 0.0F};
+    const Vector3 one = At(One(0, 0));
+    const Vector3 five = At(Five(1));
+    const int f0 = runner.PressWorld(empty);
+    const int f1 = runner.PressWorld(one);
+    const int f2 = runner.PressWorld(five);
+    const int f3 = runner.PressWorld({empty.x, empty.y - 100.0F, 0.0F});
+    runner.Step();
+    ASSERT_TRUE(One(0, 0).isSelected());
+    ASSERT_TRUE(Five(1).isPushed());
+    Lift(f0);
+    runner.Step();
+    runner.MoveWorld(f1, {one.x, one.y + 10.0F, 0.0F});
+    runner.MoveWorld(f3, {empty.x, empty.y - 120.0F, 0.0F});
+    runner.Step();
+    EXPECT_FLOAT_EQ(One(0, 0).localY(), One(0, 0).MIN_LOCAL_Y + 10.0F);
+    EXPECT_FLOAT_EQ(Five(1).localY(), SorobanDama5::MAX_LOCAL_Y - 20.0F);
+    runner.Release(f1);
+    runner.Release(f2);
+    runner.Release(f3);
+    runner.Step();
+}
+
 TEST_F(BeadDragTest, ABeadStaysUnderTheFingerOnAScaledAbacus) {
     root->transform().SetLocalScale({2.0F, 2.0F, 1.0F});
     const Vector3 start = At(One(0, 0));

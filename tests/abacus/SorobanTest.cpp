@@ -211,6 +211,40 @@ TEST_F(SorobanClearingTest, LocksHoldDuringTheClearingAndThoseSetBeforeAreRestor
     }
 }
 
+// The clearing advances only in frames in which the arithmetic made a step; it waits while the
+// arithmetic waits for a rod, ends, or (subtraction only) passes over a zero digit.
+TEST_F(SorobanClearingTest, TheClearingStepRunsOnlyAfterAnArithmeticStepThatMovedOn) {
+    struct Case {
+        bool subtract;
+        int val;
+        float time;
+        int frames;
+        int clearingFrames;
+    };
+    // 555 shown: rod 2 steps in frame 1, rods 1 and 0 carry zero digits in frames 2 and 3, frame 4
+    // ends the operation.
+    const std::vector<Case> cases = {
+        {false, 100, 0.0F, 5, 4},
+        {true, 100, 0.0F, 5, 2},
+        {false, 1, 0.5F, 20, 1},
+        {true, 1, 0.5F, 20, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.subtract ? "-" : "+") << c.val);
+        soroban->GohasanSoroban();
+        if (c.subtract) {
+            soroban->SubValue(c.val, c.time);
+        } else {
+            soroban->AddValue(c.val, c.time);
+        }
+        runner.Step(c.frames);
+        EXPECT_FLOAT_EQ(soroban->gohasanTime,
+                        static_cast<float>(c.clearingFrames) * headless::HeadlessRunner::FRAME_TIME);
+        RunArithmetic();
+        RunClearing();
+    }
+}
+
 TEST_F(SorobanClearingTest, TheClearButtonStartsTheClearing) {
     auto& buttonObject = scene.CreateObject("clear");
     auto& button = buttonObject.AddComponent<ResetSorobanButton>();
