@@ -52,7 +52,6 @@ public:
 private:
     void SetLocalY(float y);
     void Release();
-    /// The index of the first touch whose ray hits this bead's collider first, or `_touchIndex`.
 
     bool _isSelected = false;
     platform::Vector3 _nowMousePosi;
