@@ -1,6 +1,7 @@
+#include "grading/GradeData.h"
 #include "platform/fakes/FakeServices.h"
 #include "storage/ApolicationData.h"
-#include "storage/RecordFields.h"
+#include "storage/SettingData.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -10,36 +11,12 @@
 
 namespace {
 
-// The shape of the largest records: a ten-item grade list and a layout of four vectors.
-struct Grade {
-    int starcount = 0;
-    bool isPassed = false;
+// The largest records the app keeps: a ten-item grade list and the layout of four vectors.
+using Grade = GradeData::AddSubGrade;
 
-    static constexpr const char* RECORD_NAME = "AddSubGrade";
-    static constexpr auto RecordFields() {
-        return std::tuple{RecordField{"starcount", &Grade::starcount},
-                          RecordField{"isPassed", &Grade::isPassed}};
-    }
-};
-
-struct Layout {
-    platform::Vector2 windowScale{1.0F, 1.0F};
-    platform::Vector2 windowPosi{12.5F, -340.25F};
-    platform::Vector2 sorobanScale{0.8F, 0.8F};
-    platform::Vector2 sorobanPosi{0.0F, -512.0F};
-    bool windowOnOff = true;
-    bool isvaliddata = true;
-
-    static constexpr const char* RECORD_NAME = "LayoutSetting";
-    static constexpr auto RecordFields() {
-        return std::tuple{RecordField{"windowScale", &Layout::windowScale},
-                          RecordField{"windowPosi", &Layout::windowPosi},
-                          RecordField{"sorobanScale", &Layout::sorobanScale},
-                          RecordField{"sorobanPosi", &Layout::sorobanPosi},
-                          RecordField{"windowOnOff", &Layout::windowOnOff},
-                          RecordField{"isvaliddata", &Layout::isvaliddata}};
-    }
-};
+SettingData::LayoutSetting Layout() {
+    return {{1.0F, 1.0F}, {12.5F, -340.25F}, {0.8F, 0.8F}, {0.0F, -512.0F}, true, true};
+}
 
 std::vector<Grade> Grades() {
     std::vector<Grade> grades(10);
@@ -102,10 +79,10 @@ void BM_LoadGradeList(benchmark::State& state) {
     LoadFromDisk(state, Grades(), "/AddSubGrade.xml");
 }
 void BM_SaveLayout(benchmark::State& state) {
-    SaveToDisk(state, Layout{}, "/LayoutSetting.xml");
+    SaveToDisk(state, Layout(), "/LayoutSetting.xml");
 }
 void BM_LoadLayout(benchmark::State& state) {
-    LoadFromDisk(state, Layout{}, "/LayoutSetting.xml");
+    LoadFromDisk(state, Layout(), "/LayoutSetting.xml");
 }
 
 } // namespace

@@ -38,7 +38,7 @@ struct AppScene {
 
 void BM_BuildDrawList(benchmark::State& state) {
     AppScene app;
-    headless::HeadlessRunner runner(app.scene, 450, 800);
+    headless::HeadlessRunner runner(app.scene, desktop::DEFAULT_WINDOW_WIDTH, desktop::DEFAULT_WINDOW_HEIGHT);
     app.scene.camera().FitReference(720.0F, 1280.0F);
     runner.Step(2);
     render::SceneRenderer renderer;

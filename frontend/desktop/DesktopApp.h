@@ -2,6 +2,7 @@
 
 #include "frontend/desktop/SdlRenderBackend.h"
 #include "frontend/desktop/TouchTracker.h"
+#include "frontend/desktop/WindowSize.h"
 #include "frontend/render/DrawList.h"
 #include "frontend/render/SceneRenderer.h"
 #include "platform/Vector.h"
@@ -20,8 +21,8 @@ namespace desktop {
 /// and touch input to the scene, steps it with the real elapsed time and draws it.
 class DesktopApp {
 public:
-    static constexpr int DEFAULT_WIDTH = 450;
-    static constexpr int DEFAULT_HEIGHT = 800;
+    static constexpr int DEFAULT_WIDTH = DEFAULT_WINDOW_WIDTH;
+    static constexpr int DEFAULT_HEIGHT = DEFAULT_WINDOW_HEIGHT;
     /// The longest frame the scene is told about, so that a stall does not jump animations.
     static constexpr float MAX_FRAME_TIME = 0.1F;
 

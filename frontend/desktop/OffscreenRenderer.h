@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontend/desktop/SdlRenderBackend.h"
+#include "frontend/desktop/WindowSize.h"
 #include "frontend/render/DrawList.h"
 #include "frontend/render/SceneRenderer.h"
 
@@ -20,9 +21,8 @@ namespace desktop {
 /// The scene's camera is sized to the image and fitted to the reference layout.
 class OffscreenRenderer {
 public:
-    /// The default window's size, which screenshots are taken at.
-    static constexpr int DEFAULT_WIDTH = 450;
-    static constexpr int DEFAULT_HEIGHT = 800;
+    static constexpr int DEFAULT_WIDTH = DEFAULT_WINDOW_WIDTH;
+    static constexpr int DEFAULT_HEIGHT = DEFAULT_WINDOW_HEIGHT;
 
     OffscreenRenderer(int width = DEFAULT_WIDTH, int height = DEFAULT_HEIGHT, std::string fontPath = {});
     ~OffscreenRenderer();
