@@ -2,9 +2,11 @@
 
 #include "platform/BoxCollider.h"
 #include "platform/Scene.h"
+#include "platform/Transform.h"
 #include "storage/SoundEffectMng.h"
 
 #include <array>
+#include <cmath>
 
 namespace bead_touch {
 namespace {
@@ -27,8 +29,50 @@ int FindGrabbingTouch(const platform::Component& bead, int previous) {
     return previous;
 }
 
+bool Grab(const platform::Component& bead, bool isAdded, DragStart start) {
+    const platform::Input& input = bead.scene().input();
+    if (input.touchCount() == 0) {
+        return false;
+    }
+    start.touchIndex = FindGrabbingTouch(bead, start.touchIndex);
+    // The kept index may belong to a touch that has gone since; then there is nothing to follow.
+    if (start.touchIndex >= input.touchCount()) {
+        return false;
+    }
+    const platform::Touch& touch = input.GetTouch(start.touchIndex);
+    start.nowMousePosi = WorldPoint(bead, touch.position);
+    start.nowTouchPosi = touch.position;
+    start.isAddProc = !isAdded;
+    return true;
+}
+
 platform::Vector3 WorldPoint(const platform::Component& bead, platform::Vector2 screen) {
     return bead.scene().camera().ScreenToWorldPoint({screen.x, screen.y, 0.0F});
+}
+
+float FollowFinger(platform::Vector3& lastPoint, platform::Vector3 point) {
+    if (!std::isfinite(point.y)) {
+        return 0.0F;
+    }
+    const float dy = point.y - lastPoint.y;
+    lastPoint = point;
+    // A grab at a bad position left no good point to measure from: the drag starts here.
+    return std::isfinite(dy) ? dy : 0.0F;
+}
+
+void MoveClamped(platform::Transform& bead, float dy, float low, float high) {
+    const float before = bead.localPosition().y;
+    bead.Translate({0.0F, dy, 0.0F});
+    platform::Vector3 p = bead.localPosition();
+    // NaN fails every comparison, so it is caught before the limits, which it would slip past.
+    if (std::isnan(p.y)) {
+        p.y = before;
+    } else if (p.y > high) {
+        p.y = high;
+    } else if (p.y < low) {
+        p.y = low;
+    }
+    bead.SetLocalPosition(p);
 }
 
 void Click(SoundEffectMng* player, bool isSEON) {

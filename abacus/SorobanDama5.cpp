@@ -1,5 +1,6 @@
 #include "abacus/SorobanDama5.h"
 
+#include "abacus/BeadMotion.h"
 #include "abacus/BeadTouch.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -21,13 +22,11 @@ void SorobanDama5::Awake() {
 }
 
 float SorobanDama5::localY() const {
-    return transform().localPosition().y;
+    return BeadMotion::LocalY(transform());
 }
 
 void SorobanDama5::SetLocalY(float y) {
-    platform::Vector3 p = _transform->localPosition();
-    p.y = y;
-    _transform->SetLocalPosition(p);
+    BeadMotion::SetLocalY(*_transform, y);
 }
 
 void SorobanDama5::Reset() {
@@ -43,49 +42,28 @@ void SorobanDama5::SetVal(bool enable) {
 }
 
 void SorobanDama5::ForceAdd(float time) {
-    _movetime = time;
-    isForceProc = true;
-    _isAddProc = true;
-    _timetmp = 0.0F;
+    Motion().Start(time, true);
 }
 
 void SorobanDama5::ForceSub(float time) {
-    _movetime = time;
-    isForceProc = true;
-    _isAddProc = false;
-    _timetmp = 0.0F;
+    Motion().Start(time, false);
 }
 
 void SorobanDama5::ForceProc() {
-    if (!isForceProc) {
-        return;
-    }
-    _timetmp += DeltaTime();
-    const float r = _movetime > 0.0F ? _timetmp / _movetime : 1.0F;
-    if (r < 1.0F) {
-        SetLocalY(_isAddProc ? MAX_LOCAL_Y - r * DIFF_LOCAL_Y : MIN_LOCAL_Y + r * DIFF_LOCAL_Y);
-        return;
-    }
-    isForceProc = false;
-    SetLocalY(_isAddProc ? MIN_LOCAL_Y : MAX_LOCAL_Y);
-    isAdded = _isAddProc;
-    bead_touch::Click(_soundMng, isSEON);
+    Motion().Step(DeltaTime(), _soundMng, isSEON);
+}
+
+BeadMotion SorobanDama5::Motion() {
+    return {*_transform, {MAX_LOCAL_Y, MIN_LOCAL_Y}, DIFF_LOCAL_Y,
+            {_isAddProc, isAdded, isForceProc, _movetime, _timetmp}};
 }
 
 void SorobanDama5::OnPointerEnter(const platform::PointerEventData& /*data*/) {
-    const platform::Input& input = GetInput();
-    if (isLocked || _isPushed || input.touchCount() == 0) {
-        return;
-    }
-    _touchIndex = bead_touch::FindGrabbingTouch(*this, _touchIndex);
-    if (_touchIndex >= input.touchCount()) {
+    if (isLocked || _isPushed ||
+        !bead_touch::Grab(*this, isAdded, {_touchIndex, _nowMousePosi, _nowTouchPosi, _isAddProc})) {
         return;
     }
     _isPushed = true;
-    const platform::Touch& touch = input.GetTouch(_touchIndex);
-    _nowMousePosi = bead_touch::WorldPoint(*this, touch.position);
-    _nowTouchPosi = touch.position;
-    _isAddProc = !isAdded;
 }
 
 void SorobanDama5::Update() {
@@ -109,15 +87,8 @@ void SorobanDama5::Update() {
         bead_touch::Click(_soundMng, isSEON);
         return;
     }
-    const platform::Vector3 w = bead_touch::WorldPoint(*this, touch.position);
-    _transform->Translate({0.0F, w.y - _nowMousePosi.y, 0.0F});
-    const float y = localY();
-    if (y > MAX_LOCAL_Y) {
-        SetLocalY(MAX_LOCAL_Y);
-    } else if (y < MIN_LOCAL_Y) {
-        SetLocalY(MIN_LOCAL_Y);
-    }
-    _nowMousePosi = w;
+    const float dy = bead_touch::FollowFinger(_nowMousePosi, bead_touch::WorldPoint(*this, touch.position));
+    bead_touch::MoveClamped(*_transform, dy, MIN_LOCAL_Y, MAX_LOCAL_Y);
 }
 
 void SorobanDama5::Release() {

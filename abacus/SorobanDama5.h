@@ -4,6 +4,7 @@
 #include "platform/PointerHandlers.h"
 #include "platform/Vector.h"
 
+class BeadMotion;
 class SoundEffectMng;
 
 /// A rod's five-bead. It counts at local Y 6 (against the beam) and rests at 48, in its parent's local
@@ -37,6 +38,7 @@ public:
     float localY() const;
 
 private:
+    BeadMotion Motion();
     void SetLocalY(float y);
     void Release();
 

@@ -1,11 +1,15 @@
 #include "abacus/sorobanDama1.h"
 
+#include "abacus/BeadMotion.h"
 #include "abacus/BeadTouch.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "storage/SoundEffectMng.h"
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -37,13 +41,11 @@ void sorobanDama1::Awake() {
 }
 
 float sorobanDama1::localY() const {
-    return transform().localPosition().y;
+    return BeadMotion::LocalY(transform());
 }
 
 void sorobanDama1::SetLocalY(float y) {
-    platform::Vector3 p = _transform->localPosition();
-    p.y = y;
-    _transform->SetLocalPosition(p);
+    BeadMotion::SetLocalY(*_transform, y);
 }
 
 void sorobanDama1::Reset() {
@@ -55,34 +57,20 @@ void sorobanDama1::Reset() {
 }
 
 void sorobanDama1::ForceAdd(float time) {
-    _movetime = time;
-    isForceProc = true;
-    _isAddProc = true;
-    _timetmp = 0.0F;
+    Motion().Start(time, true);
 }
 
 void sorobanDama1::ForceSub(float time) {
-    _movetime = time;
-    isForceProc = true;
-    _isAddProc = false;
-    _timetmp = 0.0F;
+    Motion().Start(time, false);
 }
 
 void sorobanDama1::ForceProc() {
-    if (!isForceProc) {
-        return;
-    }
-    _timetmp += DeltaTime();
-    // A move of no duration arrives at its first step (and must not divide 0 by 0).
-    const float r = _movetime > 0.0F ? _timetmp / _movetime : 1.0F;
-    if (r < 1.0F) {
-        SetLocalY(_isAddProc ? MIN_LOCAL_Y + r * DIFF_LOCAL_Y : MAX_LOCAL_Y - r * DIFF_LOCAL_Y);
-        return;
-    }
-    isForceProc = false;
-    SetLocalY(_isAddProc ? MAX_LOCAL_Y : MIN_LOCAL_Y);
-    isAdded = _isAddProc;
-    bead_touch::Click(_soundMng, isSEON);
+    Motion().Step(DeltaTime(), _soundMng, isSEON);
+}
+
+BeadMotion sorobanDama1::Motion() {
+    return {*_transform, {MIN_LOCAL_Y, MAX_LOCAL_Y}, DIFF_LOCAL_Y,
+            {_isAddProc, isAdded, isForceProc, _movetime, _timetmp}};
 }
 
 void sorobanDama1::setAddForce(bool isaddope) {
@@ -95,13 +83,8 @@ void sorobanDama1::setCancel() {
 }
 
 void sorobanDama1::OnPointerEnter(const platform::PointerEventData& /*data*/) {
-    const platform::Input& input = GetInput();
-    if (isLocked || isControled || input.touchCount() == 0) {
-        return;
-    }
-    _touchIndex = bead_touch::FindGrabbingTouch(*this, _touchIndex);
-    // The kept index may belong to a touch that has gone since; then there is nothing to follow.
-    if (_touchIndex >= input.touchCount()) {
+    if (isLocked || isControled ||
+        !bead_touch::Grab(*this, isAdded, {_touchIndex, _nowMousePosi, _nowTouchPosi, _isAddProc})) {
         return;
     }
     _isSelected = true;
@@ -110,10 +93,6 @@ void sorobanDama1::OnPointerEnter(const platform::PointerEventData& /*data*/) {
             _damaScripts[static_cast<std::size_t>(j)]->isControled = true;
         }
     }
-    const platform::Touch& touch = input.GetTouch(_touchIndex);
-    _nowMousePosi = bead_touch::WorldPoint(*this, touch.position);
-    _nowTouchPosi = touch.position;
-    _isAddProc = !isAdded;
 }
 
 void sorobanDama1::Update() {
@@ -134,10 +113,11 @@ void sorobanDama1::Update() {
         _nowMousePosi = {};
         return;
     }
-    // The dragging finger is the touch nearest to where it was; the lower index wins a tie.
+    // The dragging finger is the touch nearest to where it was; the lower index wins a tie. A touch
+    // at no number has no distance and is taken only when no other is down.
     const platform::Touch* touch = &input.GetTouch(0);
-    float best = platform::Vector2::Distance(touch->position, _nowTouchPosi);
-    for (int i = 1; i < input.touchCount(); ++i) {
+    float best = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < input.touchCount(); ++i) {
         const platform::Touch& candidate = input.GetTouch(i);
         const float distance = platform::Vector2::Distance(candidate.position, _nowTouchPosi);
         if (distance < best) {
@@ -145,24 +125,18 @@ void sorobanDama1::Update() {
             touch = &candidate;
         }
     }
-    _nowTouchPosi = touch->position;
+    if (std::isfinite(touch->position.x) && std::isfinite(touch->position.y)) {
+        _nowTouchPosi = touch->position;
+    }
     if (IsFinished(touch->phase)) {
         Release();
         _nowMousePosi = {};
         bead_touch::Click(_soundMng, isSEON);
         return;
     }
-    const platform::Vector3 w = bead_touch::WorldPoint(*this, touch->position);
-    const float dy = w.y - _nowMousePosi.y;
+    const float dy = bead_touch::FollowFinger(_nowMousePosi, bead_touch::WorldPoint(*this, touch->position));
     const auto drag = [dy](platform::Transform& bead, const sorobanDama1& script) {
-        bead.Translate({0.0F, dy, 0.0F});
-        platform::Vector3 p = bead.localPosition();
-        if (p.y > script.MAX_LOCAL_Y) {
-            p.y = script.MAX_LOCAL_Y;
-        } else if (p.y < script.MIN_LOCAL_Y) {
-            p.y = script.MIN_LOCAL_Y;
-        }
-        bead.SetLocalPosition(p);
+        bead_touch::MoveClamped(bead, dy, script.MIN_LOCAL_Y, script.MAX_LOCAL_Y);
     };
     if (_isAddProc) {
         for (int j = MY_INDEX; j >= 0; --j) {
@@ -179,7 +153,6 @@ void sorobanDama1::Update() {
             }
         }
     }
-    _nowMousePosi = w;
 }
 
 void sorobanDama1::Release() {

@@ -6,6 +6,7 @@
 
 #include <array>
 
+class BeadMotion;
 class SoundEffectMng;
 
 /// One of a rod's four one-beads. It counts at MAX_LOCAL_Y (against the beam) and rests at
@@ -50,6 +51,7 @@ public:
     float localY() const;
 
 private:
+    BeadMotion Motion();
     void SetLocalY(float y);
     void Release();
 

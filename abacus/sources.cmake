@@ -1,4 +1,5 @@
 target_sources(components PRIVATE
+    abacus/BeadMotion.cpp
     abacus/BeadTouch.cpp
     abacus/ResetSorobanButton.cpp
     abacus/Soroban.cpp

@@ -1,6 +1,7 @@
 #include "AbacusFixture.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -101,6 +102,34 @@ TEST_F(BeadDragTest, BeadsNeverLeaveTheirLimits) {
     EXPECT_FLOAT_EQ(Five(0).localY(), SorobanDama5::MAX_LOCAL_Y);
     Lift(other);
     EXPECT_EQ(Rod(0).GetValue(), 0);
+}
+
+TEST_F(BeadDragTest, AFingerAtNoNumberMovesNoBeadAndTheDragGoesOnFromTheLastGoodPoint) {
+    constexpr float NAN_Y = std::numeric_limits<float>::quiet_NaN();
+    constexpr float INF_Y = std::numeric_limits<float>::infinity();
+    for (const float bad : {NAN_Y, INF_Y, -INF_Y}) {
+        for (const bool five : {false, true}) {
+            SCOPED_TRACE(testing::Message() << bad << (five ? " five-bead" : " one-bead"));
+            Rod(0).Reset();
+            const platform::Component& bead = five ? static_cast<const platform::Component&>(Five(0)) : One(0, 1);
+            // Toward the beam: down for the five-bead, up for a one-bead.
+            const float toward = five ? -1.0F : 1.0F;
+            const float rest = five ? SorobanDama5::MAX_LOCAL_Y : One(0, 1).MIN_LOCAL_Y;
+            const Vector3 start = At(bead);
+            const int finger = Grab(bead);
+            MoveBy(finger, start, 5.0F * toward);
+            runner.Move(finger, {runner.WorldToScreen(start).x, bad});
+            runner.Step();
+            EXPECT_FLOAT_EQ(bead.transform().localPosition().y, rest + 5.0F * toward);
+            // Back on the bead, the finger grabs a one-bead anew and it goes on from there; the
+            // five-bead, still pushed, goes on from the last good point.
+            MoveBy(finger, start, 10.0F * toward);
+            MoveBy(finger, start, 14.0F * toward);
+            EXPECT_FLOAT_EQ(bead.transform().localPosition().y, rest + (five ? 14.0F : 9.0F) * toward);
+            Lift(finger);
+            EXPECT_EQ(Rod(0).GetValue(), five ? 5 : 2);
+        }
+    }
 }
 
 TEST_F(BeadDragTest, TheFiveBeadMustMoveMoreThanFourUnits) {
