@@ -19,6 +19,17 @@ void SorobanParts::Awake() {
     _goen = GoenDama != nullptr ? GoenDama->GetComponent<SorobanDama5>() : nullptr;
 }
 
+template <typename Action> void SorobanParts::ForEachBead(Action action) const {
+    for (sorobanDama1* bead : _ichien) {
+        if (bead != nullptr) {
+            action(*bead);
+        }
+    }
+    if (_goen != nullptr) {
+        action(*_goen);
+    }
+}
+
 sorobanDama1& SorobanParts::OneBead(int index) const {
     return *_ichien.at(static_cast<std::size_t>(index));
 }
@@ -26,7 +37,8 @@ sorobanDama1& SorobanParts::OneBead(int index) const {
 int SorobanParts::CountedOneBeads() const {
     int k = 0;
     for (int i = 0; i < BEAD_COUNT; ++i) {
-        if (_ichien[static_cast<std::size_t>(i)]->isAdded) {
+        const sorobanDama1* bead = _ichien[static_cast<std::size_t>(i)];
+        if (bead != nullptr && bead->isAdded) {
             k = i + 1;
         }
     }
@@ -34,68 +46,62 @@ int SorobanParts::CountedOneBeads() const {
 }
 
 int SorobanParts::GetValue() const {
-    return CountedOneBeads() + (_goen->isAdded ? FIVE : 0);
+    return CountedOneBeads() + FiveCount();
+}
+
+int SorobanParts::FiveCount() const {
+    return _goen != nullptr && _goen->isAdded ? FIVE : 0;
 }
 
 void SorobanParts::Reset() {
-    for (sorobanDama1* bead : _ichien) {
-        bead->Reset();
-    }
-    _goen->Reset();
+    ForEachBead([](auto& bead) { bead.Reset(); });
 }
 
 bool SorobanParts::GetAutoProcState() const {
-    for (const sorobanDama1* bead : _ichien) {
-        if (bead->isForceProc) {
-            return true;
-        }
-    }
-    return _goen->isForceProc;
+    bool busy = false;
+    ForEachBead([&busy](const auto& bead) { busy = busy || bead.isForceProc; });
+    return busy;
 }
 
 void SorobanParts::LockSoroban(bool flag) {
-    for (sorobanDama1* bead : _ichien) {
-        bead->Lock(flag);
-    }
-    _goen->Lock(flag);
+    ForEachBead([flag](auto& bead) { bead.Lock(flag); });
 }
 
 void SorobanParts::SetSE(bool flag) {
-    for (sorobanDama1* bead : _ichien) {
-        bead->SetSE(flag);
-    }
-    _goen->SetSE(flag);
+    ForEachBead([flag](auto& bead) { bead.SetSE(flag); });
 }
 
 void SorobanParts::SetValue(int val) {
-    _goen->SetVal(val >= FIVE);
+    if (_goen != nullptr) {
+        _goen->SetVal(val >= FIVE);
+    }
 }
 
 void SorobanParts::MoveTo(int s, float time) {
     const int k = CountedOneBeads();
-    const int f = _goen->isAdded ? FIVE : 0;
+    const int f = FiveCount();
     const int targetFive = s >= FIVE ? FIVE : 0;
     const int targetOnes = s - targetFive;
-    if (f < targetFive) {
+    if (_goen != nullptr && f < targetFive) {
         _goen->ForceAdd(time);
-    } else if (f > targetFive) {
+    } else if (_goen != nullptr && f > targetFive) {
         _goen->ForceSub(time);
     }
     if (k < targetOnes) {
         int toStart = targetOnes - k;
         for (int i = 0; i < BEAD_COUNT && toStart > 0; ++i) {
-            sorobanDama1& bead = *_ichien[static_cast<std::size_t>(i)];
-            if (!bead.isAdded) {
-                bead.ForceAdd(time);
+            sorobanDama1* bead = _ichien[static_cast<std::size_t>(i)];
+            if (bead != nullptr && !bead->isAdded) {
+                bead->ForceAdd(time);
                 --toStart;
             }
         }
     } else if (k > targetOnes) {
         int toStart = k - targetOnes;
         for (int i = BEAD_COUNT - 1; i >= 0 && toStart > 0; --i) {
-            sorobanDama1& bead = *_ichien[static_cast<std::size_t>(i)];
-            if (bead.isAdded) {
-                bead.ForceSub(time);
+            sorobanDama1* bead = _ichien[static_cast<std::size_t>(i)];
+            if (bead != nullptr && bead->isAdded) {
+                bead->ForceSub(time);
                 --toStart;
             }
         }

@@ -13,7 +13,8 @@ class SorobanDama5;
 
 /// One digit column of the abacus: reads its digit (0-9) from its counted beads and changes it by
 /// one-digit additions and subtractions shown as automatic bead moves. Until the moves end the rod
-/// still reports the old digit and reports itself busy.
+/// still reports the old digit and reports itself busy. A bead the scene left out counts as resting
+/// and every operation passes over it.
 class SorobanParts : public platform::Component {
 public:
     int DigitNo = 1;
@@ -40,11 +41,16 @@ public:
     /// Subtracts a digit 0-9 with moves of `time` seconds, taking 10 first when the digit is larger.
     void SubValue(int digit, float time);
 
+    /// The rod's beads, for tests and tools that drive them; the rod must have them.
     sorobanDama1& OneBead(int index) const;
     SorobanDama5& FiveBead() const { return *_goen; }
 
 private:
     int CountedOneBeads() const;
+    /// 5 when the five-bead counts, else 0.
+    int FiveCount() const;
+    /// Calls `action` on each bead the rod has, the one-beads first.
+    template <typename Action> void ForEachBead(Action action) const;
     /// Starts the moves that turn the current beads into the digit `s`.
     void MoveTo(int s, float time);
 

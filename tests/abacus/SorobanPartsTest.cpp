@@ -1,6 +1,7 @@
 #include "AbacusFixture.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -128,6 +129,65 @@ TEST_F(SorobanPartsTest, SilencedBeadsArriveWithoutAClick) {
     runner.Step();
     EXPECT_EQ(Rod(0).GetValue(), 9);
     EXPECT_EQ(Clicks(), 0);
+}
+
+// A rod the scene built short of beads: the missing ones count as resting and every operation
+// passes over them, so the rod shows what its beads can.
+class SorobanPartsWithMissingBeadsTest : public testing_support::SceneFixture {
+protected:
+    SorobanParts& MakeRod(int oneBeads, bool five) {
+        auto& rodObject = scene.CreateObject("rod" + std::to_string(rods++));
+        auto& rod = rodObject.AddComponent<SorobanParts>();
+        for (int j = 0; j < oneBeads; ++j) {
+            auto& bead = scene.CreateObject("one", &rodObject);
+            auto& script = bead.AddComponent<sorobanDama1>();
+            script.MIN_LOCAL_Y = 10.0F * static_cast<float>(j);
+            script.MAX_LOCAL_Y = script.MIN_LOCAL_Y + 30.0F;
+            script.MY_INDEX = j;
+            rod.IchienDama[static_cast<std::size_t>(j)] = &bead;
+        }
+        if (five) {
+            auto& bead = scene.CreateObject("five", &rodObject);
+            bead.AddComponent<SorobanDama5>();
+            rod.GoenDama = &bead;
+        }
+        return rod;
+    }
+
+    int rods = 0;
+};
+
+TEST_F(SorobanPartsWithMissingBeadsTest, EveryOperationPassesOverTheMissingBeads) {
+    struct Case {
+        int oneBeads;
+        bool five;
+        int afterAddingSeven; ///< From 0.
+        int afterTakingOne;   ///< From there.
+    };
+    const Case cases[] = {{0, false, 0, 0}, {2, false, 2, 1}, {4, false, 2, 1}, {0, true, 5, 0}, {2, true, 7, 6}};
+    std::vector<SorobanParts*> built;
+    for (const Case& c : cases) {
+        built.push_back(&MakeRod(c.oneBeads, c.five));
+    }
+    scene.Start();
+    for (std::size_t i = 0; i < built.size(); ++i) {
+        const Case& c = cases[i];
+        SorobanParts& rod = *built[i];
+        SCOPED_TRACE(testing::Message() << c.oneBeads << " one-beads" << (c.five ? " and the five-bead" : ""));
+        rod.LockSoroban(true);
+        rod.SetSE(false);
+        rod.SetValue(5);
+        rod.Reset();
+        EXPECT_EQ(rod.GetValue(), 0);
+        EXPECT_FALSE(rod.AddValue(7, 0.0F));
+        runner.Step();
+        EXPECT_FALSE(rod.GetAutoProcState());
+        EXPECT_EQ(rod.GetValue(), c.afterAddingSeven);
+        EXPECT_EQ(rod.CheckSubCarry(1), c.afterAddingSeven == 0);
+        rod.SubValue(1, 0.0F);
+        runner.Step();
+        EXPECT_EQ(rod.GetValue(), c.afterTakingOne);
+    }
 }
 
 } // namespace
