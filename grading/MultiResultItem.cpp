@@ -4,14 +4,7 @@
 #include <limits>
 
 std::optional<int> MultiResultItem::WorkQuestion(std::span<const int> question, std::string& text) const {
-    if (!question.empty()) {
-        text += std::to_string(question[0]);
-    }
-    text += "×";
-    if (question.size() >= 2) {
-        text += std::to_string(question[1]);
-    }
-    text += "＝";
+    text = TwoNumberText(question, "×");
     if (question.size() < 2) {
         return std::nullopt;
     }

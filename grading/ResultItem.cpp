@@ -112,6 +112,19 @@ void ResultItem::StartAnswerCheck() {
     _waittime = 0.0F;
 }
 
+std::string ResultItem::TwoNumberText(std::span<const int> question, const char* sign) {
+    std::string text;
+    if (!question.empty()) {
+        text += std::to_string(question[0]);
+    }
+    text += sign;
+    if (question.size() >= 2) {
+        text += std::to_string(question[1]);
+    }
+    text += "＝";
+    return text;
+}
+
 void ResultItem::SetColor(platform::Color color) {
     SetColorOf(MaruImage, color);
     SetColorOf(BatsuImage, color);

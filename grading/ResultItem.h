@@ -86,6 +86,9 @@ public:
 protected:
     /// Writes the question text and works out the correct answer, or nullopt when there is none.
     virtual std::optional<int> WorkQuestion(std::span<const int> question, std::string& text) const = 0;
+    /// The text of a two-number question, "a op b＝" with `sign` as op ("12×34＝"); a number the
+    /// question lacks is left out.
+    static std::string TwoNumberText(std::span<const int> question, const char* sign);
 
 private:
     /// Advances the running mark; returns its fill, 0..1.
