@@ -1,30 +1,10 @@
 #include "ui/Misc.h"
 
-#include "platform/GameObject.h"
-#include "platform/ui/UIGroup.h"
-
-#include <cmath>
-
-namespace {
-
-platform::UIGroup* GroupOf(platform::GameObject& object) {
-    return object.GetComponent<platform::UIGroup>();
-}
-
-/// 10^exponent, computed in floating point and converted, as the digit routines define it. Exponents
-/// past the int range give 0, which the callers treat as "no more digits".
-int PowerOfTen(int exponent) {
-    const double power = std::pow(10.0, exponent);
-    if (power > 2147483647.0) {
-        return 0;
-    }
-    return static_cast<int>(power);
-}
-
-} // namespace
+#include "ui/GroupOf.h"
+#include "ui/PowerOfTen.h"
 
 void Misc::SetObjectEnable(platform::GameObject& object) {
-    if (platform::UIGroup* group = GroupOf(object)) {
+    if (platform::UIGroup* group = GroupOf(&object)) {
         group->alpha = 1.0F;
         group->interactable = true;
         group->blocksRaycasts = true;
@@ -32,7 +12,7 @@ void Misc::SetObjectEnable(platform::GameObject& object) {
 }
 
 void Misc::SetObjectDisable(platform::GameObject& object) {
-    if (platform::UIGroup* group = GroupOf(object)) {
+    if (platform::UIGroup* group = GroupOf(&object)) {
         group->alpha = 0.0F;
         group->interactable = true;
         group->blocksRaycasts = false;

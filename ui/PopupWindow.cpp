@@ -2,13 +2,10 @@
 
 #include "platform/GameObject.h"
 #include "platform/ui/UIGroup.h"
+#include "ui/GroupOf.h"
 #include "ui/Misc.h"
 
 namespace {
-
-platform::UIGroup* GroupOf(platform::GameObject* object) {
-    return object != nullptr ? object->GetComponent<platform::UIGroup>() : nullptr;
-}
 
 void SetAlpha(platform::GameObject* object, float alpha) {
     if (platform::UIGroup* group = GroupOf(object)) {

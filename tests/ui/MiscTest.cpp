@@ -2,6 +2,7 @@
 
 #include "platform/Scene.h"
 #include "platform/ui/UIGroup.h"
+#include "ui/PowerOfTen.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,16 @@ TEST(Misc, DisableHidesAndLetsInputThroughButKeepsInteractableOn) {
     Misc::SetObjectEnable(panel);
     EXPECT_EQ(group.alpha, 1.0F);
     EXPECT_TRUE(group.blocksRaycasts);
+}
+
+TEST(PowerOfTen, APowerPastTheIntRangeGivesZeroRatherThanAnOverflowedConversion) {
+    struct Case {
+        int exponent, power;
+    };
+    for (const Case c : {Case{0, 1}, Case{1, 10}, Case{9, 1000000000}, Case{10, 0}, Case{400, 0}, Case{-1, 0}}) {
+        EXPECT_EQ(PowerOfTen(c.exponent), c.power) << c.exponent;
+    }
+    EXPECT_EQ(Misc::GetNumByDigit(10, 2147483647), 0);
 }
 
 } // namespace
