@@ -3,8 +3,6 @@
 #include "questions/QuestionDraws.h"
 #include "ui/Misc.h"
 
-#include <cstdint>
-
 namespace CreateQuestions {
 
 using Row = CreateDivQuestions::DigitsTable;
@@ -23,36 +21,16 @@ const std::vector<std::vector<Row>> CreateDivQuestions::gtbl{g0102tbl, g0304tbl,
                                                              g0910tbl};
 
 std::vector<std::vector<int>> CreateDivQuestions::CreateQuestions(int grade) {
-    const std::vector<Row>& table = TableForGrade(gtbl, grade, "CreateDivQuestions");
-    std::vector<std::vector<int>> result;
-    result.reserve(table.size());
-    for (const Row& row : ShuffledRows(table)) {
-        const int quotientDigits = row.digi1 - row.digi2;
-        QuestionDraws draws("CreateDivQuestions", MAX_DRAWS);
-        while (true) {
-            int quotient = 0;
-            while (quotient == 0) {
-                quotient = draws.NumberNotEndingInZero(quotientDigits);
-            }
-            const int divisor = draws.NumberNotEndingInZero(row.digi2);
-            if (divisor == 0) {
-                continue;
-            }
-            const int dividend = quotient * divisor;
-            if (Misc::GetDigitNum(dividend) != row.digi1) {
-                continue;
-            }
-            bool repeated = false;
-            for (const auto& earlier : result) {
-                repeated = repeated || (earlier[0] == dividend && earlier[1] == divisor);
-            }
-            if (!repeated) {
-                result.push_back({dividend, divisor});
-                break;
-            }
-        }
-    }
-    return result;
+    // The quotient is drawn first, then the divisor; their product must have the row's digits.
+    return DrawDistinctPairs(gtbl, grade, "CreateDivQuestions", MAX_DRAWS,
+                             [](const Row& row) { return row.digi1 - row.digi2; },
+                             [](const Row& row, int quotient, int divisor) -> std::optional<std::pair<int, int>> {
+                                 const int dividend = quotient * divisor;
+                                 if (Misc::GetDigitNum(dividend) != row.digi1) {
+                                     return std::nullopt;
+                                 }
+                                 return std::pair(dividend, divisor);
+                             });
 }
 
 } // namespace CreateQuestions

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "questions/OperandDigits.h"
+
 #include <vector>
 
 namespace CreateQuestions {
@@ -10,11 +12,7 @@ namespace CreateQuestions {
 class CreateDivQuestions {
 public:
     /// Digit counts of the dividend and the divisor of one question.
-    struct DigitsTable {
-        DigitsTable(int digi1, int digi2) : digi1(digi1), digi2(digi2) {}
-        int digi1;
-        int digi2;
-    };
+    using DigitsTable = OperandDigits;
 
     /// Random draws allowed per question before the generator gives up; a working source needs a
     /// few dozen.

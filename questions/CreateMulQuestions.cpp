@@ -20,31 +20,9 @@ const std::vector<std::vector<Row>> CreateMulQuestions::gtbl{g0102tbl, g0304tbl,
                                                              g0910tbl};
 
 std::vector<std::vector<int>> CreateMulQuestions::CreateQuestions(int grade, int /*qnum*/) {
-    const std::vector<Row>& table = TableForGrade(gtbl, grade, "CreateMulQuestions");
-    std::vector<std::vector<int>> result;
-    result.reserve(table.size());
-    for (const Row& row : ShuffledRows(table)) {
-        QuestionDraws draws("CreateMulQuestions", MAX_DRAWS);
-        while (true) {
-            int first = 0;
-            while (first == 0) {
-                first = draws.NumberNotEndingInZero(row.digi1);
-            }
-            const int second = draws.NumberNotEndingInZero(row.digi2);
-            if (second == 0) {
-                continue;
-            }
-            bool repeated = false;
-            for (const auto& earlier : result) {
-                repeated = repeated || (earlier[0] == first && earlier[1] == second);
-            }
-            if (!repeated) {
-                result.push_back({first, second});
-                break;
-            }
-        }
-    }
-    return result;
+    return DrawDistinctPairs(
+        gtbl, grade, "CreateMulQuestions", MAX_DRAWS, [](const Row& row) { return row.digi1; },
+        [](const Row& /*row*/, int first, int second) { return std::optional(std::pair(first, second)); });
 }
 
 } // namespace CreateQuestions

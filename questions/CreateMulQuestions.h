@@ -1,5 +1,7 @@
 #pragma once
 
+#include "questions/OperandDigits.h"
+
 #include <vector>
 
 namespace CreateQuestions {
@@ -8,12 +10,8 @@ namespace CreateQuestions {
 /// random order, factors that never end in 0, and no ordered pair twice.
 class CreateMulQuestions {
 public:
-    /// Digit counts of the first and the second factor of one question.
-    struct DigitsTable {
-        DigitsTable(int digi1, int digi2) : digi1(digi1), digi2(digi2) {}
-        int digi1;
-        int digi2;
-    };
+    /// Digit counts of the first factor and the second factor of one question.
+    using DigitsTable = OperandDigits;
 
     /// Random draws allowed per question before the generator gives up; a working source needs a
     /// handful.

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "platform/Services.h"
+#include "questions/OperandDigits.h"
+#include "ui/PowerOfTen.h"
 
-#include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace CreateQuestions {
-
-/// 10^exponent, computed in floating point and converted, as the generators define their ranges.
-inline int PowerOfTen(int exponent) {
-    return static_cast<int>(std::pow(10.0, exponent));
-}
 
 /// The grade group's table (index (grade - 1) / 2) for a grade of 1 to 10.
 template <typename Row>
@@ -64,5 +62,45 @@ private:
     long _limit;
     long _draws = 0;
 };
+
+/// The questions of a two-number test: one for each row of the grade's table, the rows in a random
+/// order. For a row it draws a first number of `firstDigits(row)` digits and a second of `digi2`
+/// digits, neither ending in 0, and asks `questionOf(row, first, second)` for the pair they make, or
+/// nullopt to draw both again; a pair that an earlier question has is drawn again too. Each question
+/// may take `maxDraws` draws before `owner` gives up with std::runtime_error.
+template <typename FirstDigits, typename QuestionOf>
+std::vector<std::vector<int>> DrawDistinctPairs(const std::vector<std::vector<OperandDigits>>& tables, int grade,
+                                                const char* owner, long maxDraws, FirstDigits firstDigits,
+                                                QuestionOf questionOf) {
+    const std::vector<OperandDigits>& table = TableForGrade(tables, grade, owner);
+    std::vector<std::vector<int>> result;
+    result.reserve(table.size());
+    for (const OperandDigits& row : ShuffledRows(table)) {
+        QuestionDraws draws(owner, maxDraws);
+        while (true) {
+            int first = 0;
+            while (first == 0) {
+                first = draws.NumberNotEndingInZero(firstDigits(row));
+            }
+            const int second = draws.NumberNotEndingInZero(row.digi2);
+            if (second == 0) {
+                continue;
+            }
+            const std::optional<std::pair<int, int>> pair = questionOf(row, first, second);
+            if (!pair) {
+                continue;
+            }
+            bool repeated = false;
+            for (const auto& earlier : result) {
+                repeated = repeated || (earlier[0] == pair->first && earlier[1] == pair->second);
+            }
+            if (!repeated) {
+                result.push_back({pair->first, pair->second});
+                break;
+            }
+        }
+    }
+    return result;
+}
 
 } // namespace CreateQuestions
