@@ -1,7 +1,6 @@
 #include "storage/SettingData.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/FindService.h"
 #include "platform/Services.h"
 #include "storage/ApolicationData.h"
 
@@ -41,8 +40,7 @@ void SettingData::SetVibeSetting(bool enable) {
 }
 
 SettingData* SettingData::Find(const platform::Component& consumer) {
-    platform::GameObject* holder = consumer.scene().Find("SettingData");
-    return holder != nullptr ? holder->GetComponent<SettingData>() : nullptr;
+    return platform::FindService<SettingData>(consumer, "SettingData");
 }
 
 template <typename T> void SettingData::Load(const std::string& file, T& record, const T& defaults) {

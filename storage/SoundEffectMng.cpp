@@ -1,8 +1,8 @@
 #include "storage/SoundEffectMng.h"
 
 #include "platform/AudioSource.h"
+#include "platform/FindService.h"
 #include "platform/GameObject.h"
-#include "platform/Scene.h"
 
 void SoundEffectMng::Start() {
     _audioSource = gameObject().GetComponent<platform::AudioSource>();
@@ -18,6 +18,5 @@ void SoundEffectMng::PlayOneShot(int clipid) {
 }
 
 SoundEffectMng* SoundEffectMng::Find(const platform::Component& consumer) {
-    platform::GameObject* holder = consumer.scene().Find("SoundEffectMng");
-    return holder != nullptr ? holder->GetComponent<SoundEffectMng>() : nullptr;
+    return platform::FindService<SoundEffectMng>(consumer, "SoundEffectMng");
 }

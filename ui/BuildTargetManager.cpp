@@ -1,14 +1,9 @@
 #include "ui/BuildTargetManager.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/FindService.h"
 
 BuildTargetManager* BuildTargetManager::Find(const platform::Component& consumer) {
-    platform::GameObject* holder = consumer.scene().Find("BuildTargetManager");
-    if (holder == nullptr) {
-        return nullptr;
-    }
-    auto* flags = holder->GetComponent<BuildTargetManager>();
+    auto* flags = platform::FindService<BuildTargetManager>(consumer, "BuildTargetManager");
     if (flags != nullptr) {
         flags->InitDebugFlg();
     }

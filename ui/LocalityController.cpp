@@ -1,7 +1,6 @@
 #include "ui/LocalityController.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/FindService.h"
 #include "ui/BuildTargetManager.h"
 
 namespace {
@@ -27,8 +26,7 @@ void LocalityController::Start() {
 }
 
 LocalityController* LocalityController::Find(const platform::Component& consumer) {
-    platform::GameObject* holder = consumer.scene().Find("LocalityController");
-    return holder != nullptr ? holder->GetComponent<LocalityController>() : nullptr;
+    return platform::FindService<LocalityController>(consumer, "LocalityController");
 }
 
 bool LocalityController::IsJapaneseFor(const platform::Component& consumer) {
