@@ -2,19 +2,23 @@
 
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
+#include "questions/TruncateToInt.h"
 #include "ui/Misc.h"
 
 #include <cstdio>
 
 namespace {
 
-/// At least two digits ("D2"); the buffer keeps the label's string within its small-string storage.
+/// At least two digits after the sign, "D2" style: 9 reads 09 and -5 reads -05. The buffer keeps the
+/// label's string within its small-string storage.
 void WriteD2(platform::Text* label, int value) {
     if (label == nullptr) {
         return;
     }
     char text[16];
-    std::snprintf(text, sizeof text, "%02d", value);
+    // Widened so that the magnitude of the smallest int fits.
+    const long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
+    std::snprintf(text, sizeof text, "%s%02lld", value < 0 ? "-" : "", magnitude);
     label->text = text;
 }
 
@@ -32,7 +36,7 @@ void Timer::Start() {
 void Timer::Update() {
     if (_isTimerStarted) {
         _timetmp += DeltaTime();
-        _time10ms = static_cast<int>(_timetmp * 100.0F);
+        _time10ms = TruncateToInt(_timetmp * 100.0F);
         if (_timetmp > 6000.0F) {
             if (_minText != nullptr) {
                 _minText->text = "99";
@@ -76,5 +80,5 @@ void Timer::ShowTicks(int ticks) {
 }
 
 void Timer::ShowMilliseconds(float milliseconds) {
-    ShowTicks(static_cast<int>(milliseconds / 10.0F));
+    ShowTicks(TruncateToInt(milliseconds / 10.0F));
 }

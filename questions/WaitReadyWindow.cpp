@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "questions/TruncateToInt.h"
 #include "ui/Misc.h"
 
 #include <string>
@@ -18,9 +19,10 @@ void WaitReadyWindow::Update() {
         return;
     }
     _waittime -= DeltaTime();
-    const int n = static_cast<int>(_waittime);
+    const int n = TruncateToInt(_waittime);
     if (auto* label = CountDownText != nullptr ? CountDownText->GetComponent<platform::Text>() : nullptr) {
-        label->text = std::to_string(n + 1);
+        // Widened: a count-down set beyond the int range saturates n at its largest value.
+        label->text = std::to_string(static_cast<long long>(n) + 1);
     }
     if (auto* image = CountDownImage != nullptr ? CountDownImage->GetComponent<platform::Image>() : nullptr) {
         image->SetFillAmount(static_cast<float>(n) - _waittime + 1.0F);

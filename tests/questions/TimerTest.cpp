@@ -4,6 +4,7 @@
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -101,6 +102,27 @@ TEST_F(TimerTest, CountsUpInTenMillisecondTicksAndStopsAtHundredMinutes) {
     EXPECT_EQ(timer->GetTime(), stopped);
     timer->StartCountUpTimer(123.0F);
     EXPECT_EQ(timer->GetTime(), 0);
+}
+
+TEST_F(TimerTest, TimesPastTheIntRangeSaturateAndNegativeOnesKeepTwoDigits) {
+    struct Case {
+        float ms;
+        const char* shown;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const Case c : {Case{3e10F, "357913:56"}, Case{inf, "357913:56"}, Case{-3e10F, "-357913:-56"},
+                         Case{-5000.0F, "00:-05"}, Case{-360000.0F, "-06:00"},
+                         Case{std::numeric_limits<float>::quiet_NaN(), "00:00"}}) {
+        timer->SetCountDownTimer(c.ms);
+        EXPECT_EQ(Shown(), c.shown) << c.ms;
+    }
+}
+
+TEST_F(TimerTest, ACountUpPastTheIntRangeSaturatesItsTicks) {
+    timer->StartTimer();
+    scene.Step(3e7F);
+    EXPECT_EQ(timer->GetTime(), std::numeric_limits<int>::max());
+    EXPECT_EQ(Shown(), "99:99");
 }
 
 } // namespace

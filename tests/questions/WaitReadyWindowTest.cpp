@@ -83,4 +83,12 @@ TEST_F(WaitReadyWindowTest, StartingAgainWhileRunningRestartsFromTheFullTime) {
     EXPECT_EQ(finished, 1);
 }
 
+TEST_F(WaitReadyWindowTest, ACountDownPastTheIntRangeShowsTheLargestWholeSecondsAndRunsOn) {
+    window->COUNT_TIME = 3e10F;
+    window->StartWaitReady();
+    scene.Step(0.25F);
+    EXPECT_EQ(label->text, "2147483648");
+    EXPECT_EQ(finished, 0);
+}
+
 } // namespace
