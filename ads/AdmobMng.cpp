@@ -205,6 +205,9 @@ void AdmobMng::HandleRewardedAdAdOpened(const platform::AdEventArgs& /*args*/) {
 void AdmobMng::HandleRewardedAdFailedToShow(const platform::AdError& error) {
     platform::Log("HandleRewardedAdFailedToShow event received with message: " + error.message);
     _rewardedAdLastError = REWARD_AD_ERROR::REWARD_AD_ERROR_FAILTOSHOW;
+    // No close event follows a failed show: without a reload here every later show would fail too.
+    rewardedAdRetry = true;
+    intervaltime = REWARD_RELOAD_INTERVAL;
 }
 
 void AdmobMng::HandleUserEarnedReward(const platform::Reward& reward) {

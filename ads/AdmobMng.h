@@ -14,7 +14,8 @@ namespace AdmobControl {
 
 /// The one component that talks to the ad network: a banner while a result is shown, an
 /// interstitial on request, and one rewarded advert kept loaded for the daily quota, reloaded after
-/// every showing and retried every REWARD_RELOAD_INTERVAL seconds after a failed load. The network's
+/// every showing or failure to show and retried every REWARD_RELOAD_INTERVAL seconds after a failed
+/// load. The network's
 /// events only set the flags and codes that the quota dialog polls.
 class AdmobMng : public platform::Component {
 public:

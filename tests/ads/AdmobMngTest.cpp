@@ -202,6 +202,24 @@ TEST_F(AdmobMngTest, AnErrorWhileTheAdvertIsOpenReadsAsNetwork) {
     EXPECT_EQ(admob->ShowRewardAd(), REWARD_AD_ERROR::REWARD_AD_ERROR_FAILTOSHOW);
 }
 
+TEST_F(AdmobMngTest, AnAdvertThatFailsToShowIsReloadedAtTheNextFrameLikeAClosedOne) {
+    runner.Step();
+    network.CompleteLoad(AdFormat::Rewarded);
+    ASSERT_EQ(admob->ShowRewardAd(), REWARD_AD_ERROR::REWARD_AD_ERROR_OK);
+    ASSERT_TRUE(network.FailToShow("cannot show"));
+    EXPECT_EQ(network.CreatedCount(AdFormat::Rewarded), 1) << "the reload waits for the next frame";
+
+    runner.Step();
+    ASSERT_EQ(network.CreatedCount(AdFormat::Rewarded), 2);
+    EXPECT_TRUE(network.Latest(AdFormat::Rewarded)->loading);
+    EXPECT_EQ(admob->ShowRewardAd(), REWARD_AD_ERROR::REWARD_AD_ERROR_FAILTOSHOW) << "until the reload lands";
+    ASSERT_TRUE(network.CompleteLoad(AdFormat::Rewarded));
+    EXPECT_EQ(admob->ShowRewardAd(), REWARD_AD_ERROR::REWARD_AD_ERROR_OK);
+    EXPECT_EQ(network.Latest(AdFormat::Rewarded)->shows, 1);
+    runner.Step(60);
+    EXPECT_EQ(network.CreatedCount(AdFormat::Rewarded), 2) << "one reload per failure";
+}
+
 TEST_F(AdmobMngTest, ASecondBannerReplacesTheFirst) {
     runner.Step();
     admob->ShowAd(0);
