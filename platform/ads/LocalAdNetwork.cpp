@@ -231,11 +231,10 @@ std::unique_ptr<IRewardedAd> LocalAdNetwork::CreateRewardedAd(const std::string&
     return ad;
 }
 
-int LocalAdNetwork::Register(AdState& ad) {
+void LocalAdNetwork::Register(AdState& ad) {
     ad.network = this;
     ad.id = _nextId++;
     _ads.push_back(&ad);
-    return ad.id;
 }
 
 void LocalAdNetwork::Unregister(AdState& ad) {

@@ -55,8 +55,6 @@ public:
 
     bool IsBannerShown() const { return _bannerId != 0; }
     bool IsFullScreenShown() const { return _presentingId != 0; }
-    /// Seconds left before a rewarded advert on screen earns its reward.
-    float countdown() const { return _countdown; }
 
     /// The state every advert of this network shares with it. Public for the advert classes only.
     struct AdState {
@@ -83,7 +81,7 @@ public:
     };
 
 private:
-    int Register(AdState& ad);
+    void Register(AdState& ad);
     void Unregister(AdState& ad);
     AdState* Find(int id) const;
     void ShowBanner(const AdState& ad);
