@@ -38,6 +38,7 @@ public:
     float localY() const;
 
 private:
+    /// The automatic move over this bead's own fields, between 48 (rest) and 6 (counted).
     BeadMotion Motion();
     void SetLocalY(float y);
     void Release();

@@ -51,6 +51,7 @@ public:
     float localY() const;
 
 private:
+    /// The automatic move over this bead's own fields, between MIN_LOCAL_Y (rest) and MAX_LOCAL_Y.
     BeadMotion Motion();
     void SetLocalY(float y);
     void Release();
