@@ -1,9 +1,14 @@
 target_sources(components PRIVATE
     abacus/BeadMotion.cpp
     abacus/BeadTouch.cpp
+    abacus/LayoutSettingMenu.cpp
+    abacus/LayoutTouchWindow.cpp
+    abacus/MainWindowLayout.cpp
     abacus/ResetSorobanButton.cpp
     abacus/Soroban.cpp
+    abacus/SorobanArea.cpp
     abacus/SorobanDama5.cpp
+    abacus/SorobanDigitsSlider.cpp
     abacus/SorobanParts.cpp
     abacus/sorobanDama1.cpp
 )

@@ -25,8 +25,21 @@ public:
     /// Replaces the list for the coming frame; set by the runner before each frame.
     void SetTouches(const std::vector<Touch>& touches) { _touches.assign(touches.begin(), touches.end()); }
 
+    /// Where the mouse of a desktop front end last was (screen pixels, origin bottom-left).
+    Vector2 mousePosition() const { return _mousePosition; }
+    /// Notches the mouse wheel turned since the previous frame, positive away from the user; 0 where
+    /// there is no wheel.
+    float mouseWheel() const { return _mouseWheel; }
+    /// Set by the runner before each frame, with the notches of that frame only.
+    void SetMouse(Vector2 position, float wheelNotches) {
+        _mousePosition = position;
+        _mouseWheel = wheelNotches;
+    }
+
 private:
     std::vector<Touch> _touches;
+    Vector2 _mousePosition;
+    float _mouseWheel = 0.0F;
 };
 
 } // namespace platform

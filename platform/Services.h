@@ -51,6 +51,8 @@ public:
     virtual std::string PackageIdentifier() const = 0;
     /// The bridge to the Android runtime; null where there is none.
     virtual IAndroidBridge* AndroidBridge() = 0;
+    /// Vibrates for a time in milliseconds; a device without a vibrator (the desktop) does nothing.
+    virtual void Vibrate(int milliseconds) { (void)milliseconds; }
 };
 
 class ILog {

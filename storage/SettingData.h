@@ -7,6 +7,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 /// The user's layout, sound and colour settings, on the scene object "SettingData". Each group has
@@ -77,6 +78,9 @@ public:
 
     /// Palette entry `index` := colour, in memory only; an index outside the palette is ignored.
     void SetColorSetting(int index, platform::Color32 color);
+    /// Replaces the whole palette, in memory only: the colour menu completes a palette that has fewer
+    /// entries than it has swatches.
+    void SetColorPalette(std::vector<platform::Color32> palette) { _colorSettings.color = std::move(palette); }
     /// The entry in use, in memory only.
     void SetColorIndexSetting(int index) { _colorSettings.index = index; }
     void SaveColorSetting();

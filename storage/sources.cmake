@@ -4,4 +4,8 @@ target_sources(components PRIVATE
     storage/XmlRecordWriter.cpp
     storage/SoundEffectMng.cpp
     storage/SettingData.cpp
+    storage/ColorSettingMenu.cpp
+    storage/SorobanColorButton.cpp
+    storage/SoundSettingMenu.cpp
+    storage/VibrationMng.cpp
 )

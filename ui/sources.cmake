@@ -1,5 +1,6 @@
 target_sources(components PRIVATE
     ui/BuildTargetManager.cpp
+    ui/MenuFade.cpp
     ui/Misc.cpp
     ui/NumberFormat.cpp
     ui/LocalityController.cpp

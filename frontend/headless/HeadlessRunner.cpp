@@ -13,6 +13,8 @@ HeadlessRunner::HeadlessRunner(platform::Scene& scene, int screenWidth, int scre
 void HeadlessRunner::Step(int frames, float deltaTime) {
     for (int i = 0; i < frames; ++i) {
         _scene.input().SetTouches(_touches.touches());
+        _scene.input().SetMouse(_mousePosition, _wheelNotches);
+        _wheelNotches = 0.0F;
         _scene.Step(deltaTime);
         _touches.EndFrame();
     }
@@ -41,6 +43,11 @@ void HeadlessRunner::Cancel(int fingerId) {
 
 void HeadlessRunner::DropAllTouches() {
     _touches.Clear();
+}
+
+void HeadlessRunner::Wheel(platform::Vector2 screen, float notches) {
+    _mousePosition = screen;
+    _wheelNotches += notches;
 }
 
 platform::Vector2 HeadlessRunner::WorldToScreen(platform::Vector3 world) const {

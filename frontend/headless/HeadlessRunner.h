@@ -36,6 +36,10 @@ public:
     /// Removes every touch at once, without an ended phase.
     void DropAllTouches();
 
+    /// Turns the mouse wheel by `notches` (positive away from the user) with the mouse at a screen
+    /// point; the next frame sees the turn, later frames see the mouse resting there.
+    void Wheel(platform::Vector2 screen, float notches);
+
     platform::Vector2 WorldToScreen(platform::Vector3 world) const;
     int PressWorld(platform::Vector3 world) { return Press(WorldToScreen(world)); }
     void MoveWorld(int fingerId, platform::Vector3 world) { Move(fingerId, WorldToScreen(world)); }
@@ -49,6 +53,8 @@ public:
 private:
     platform::Scene& _scene;
     platform::TouchLifecycle _touches;
+    platform::Vector2 _mousePosition;
+    float _wheelNotches = 0.0F;
 };
 
 } // namespace headless

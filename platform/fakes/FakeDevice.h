@@ -3,6 +3,7 @@
 #include "platform/Services.h"
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -15,6 +16,8 @@ public:
     std::string applicationDataPath;
     std::string packageIdentifier = "com.example.soroban";
     IAndroidBridge* bridge = nullptr;
+    /// The length of every vibration asked for, in order.
+    std::vector<int> vibrations;
 
     RuntimePlatform Platform() const override { return platform; }
     SystemLanguage Language() const override { return language; }
@@ -22,6 +25,7 @@ public:
     std::string ApplicationDataPath() const override { return applicationDataPath; }
     std::string PackageIdentifier() const override { return packageIdentifier; }
     IAndroidBridge* AndroidBridge() override { return bridge; }
+    void Vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
 };
 
 } // namespace platform

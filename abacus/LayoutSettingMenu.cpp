@@ -1,0 +1,154 @@
+#include "abacus/LayoutSettingMenu.h"
+
+#include "abacus/MainWindowLayout.h"
+#include "abacus/SorobanArea.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UIGroup.h"
+#include "storage/SettingData.h"
+#include "storage/SoundEffectMng.h"
+#include "ui/GroupOf.h"
+#include "ui/MenuFade.h"
+#include "ui/Misc.h"
+
+namespace {
+
+using platform::Vector3;
+
+constexpr int SWITCH_CLIP = 2;
+
+template <typename T> T* ComponentOf(platform::GameObject* holder) {
+    return holder != nullptr ? holder->GetComponent<T>() : nullptr;
+}
+
+/// Sets a switch with its object deactivated around the change, so that the control shows the new
+/// state; no event is raised.
+void ShowSwitchState(platform::GameObject* holder, bool on) {
+    auto* toggle = ComponentOf<platform::Toggle>(holder);
+    if (toggle == nullptr) {
+        return;
+    }
+    holder->SetActive(false);
+    toggle->SetIsOn(on, platform::Notify::No);
+    holder->SetActive(true);
+}
+
+Vector3 Of(platform::Vector2 v) {
+    return {v.x, v.y, 0.0F};
+}
+
+} // namespace
+
+void LayoutSettingMenu::Start() {
+    _soundMng = SoundEffectMng::Find(*this);
+    InitLayout();
+}
+
+void LayoutSettingMenu::InitLayout() {
+    if (isInited) {
+        return;
+    }
+    isInited = true;
+    Misc::SetObjectDisable(gameObject());
+    auto* panel = ComponentOf<::SorobanArea>(SorobanArea);
+    auto* window = ComponentOf<::MainWindowLayout>(MainWindowLayout);
+    if (panel != nullptr) {
+        panel->InitLayout();
+    }
+    if (window != nullptr) {
+        window->InitLayout();
+    }
+    _settingdata = SettingData::Find(*this);
+    if (_settingdata != nullptr && panel != nullptr && window != nullptr) {
+        const SettingData::LayoutSetting stored = _settingdata->GetLayoutSetting();
+        if (stored.isvaliddata) {
+            panel->SetLayout(Of(stored.sorobanPosi), Of(stored.sorobanScale));
+            window->SetLayout(Of(stored.windowPosi), Of(stored.windowScale), stored.windowOnOff);
+            ShowSwitchState(WindowVisibleSwitch, stored.windowOnOff);
+        } else {
+            SettingData::LayoutSetting first;
+            first.windowScale = window->GetLayoutScale().XY();
+            first.windowPosi = window->GetLayoutPosi().XY();
+            first.sorobanScale = panel->GetLayoutScale().XY();
+            first.sorobanPosi = panel->GetLayoutPosi().XY();
+            first.windowOnOff = true;
+            first.isvaliddata = true;
+            _settingdata->SaveLayoutSetting(first);
+        }
+    }
+    platform::Canvas::ForceUpdateCanvases(scene());
+}
+
+void LayoutSettingMenu::Update() {
+    if (isChanging) {
+        isChanging = StepMenuFade(GroupOf(&gameObject()), timeTmp, windowChangeTime, DeltaTime(), isWindowEnabled);
+    }
+}
+
+void LayoutSettingMenu::EnableWindow() {
+    isChanging = true;
+    isWindowEnabled = true;
+    timeTmp = 0.0F;
+    if (auto* window = ComponentOf<::MainWindowLayout>(MainWindowLayout)) {
+        window->StartChangeLayout();
+    }
+    if (auto* panel = ComponentOf<::SorobanArea>(SorobanArea)) {
+        panel->StartChangeLayout();
+    }
+}
+
+void LayoutSettingMenu::OnClickCloseButton() {
+    isChanging = true;
+    isWindowEnabled = false;
+    if (platform::UIGroup* group = GroupOf(&gameObject())) {
+        group->blocksRaycasts = false;
+    }
+    timeTmp = 0.0F;
+    auto* window = ComponentOf<::MainWindowLayout>(MainWindowLayout);
+    auto* panel = ComponentOf<::SorobanArea>(SorobanArea);
+    if (window != nullptr) {
+        window->FinishChangeLayout();
+    }
+    if (panel != nullptr) {
+        panel->FinishChangeLayout();
+    }
+    if (_settingdata == nullptr || window == nullptr || panel == nullptr) {
+        return;
+    }
+    SettingData::LayoutSetting now;
+    now.windowScale = window->GetLayoutScale().XY();
+    now.windowPosi = window->GetLayoutPosi().XY();
+    now.sorobanScale = panel->GetLayoutScale().XY();
+    now.sorobanPosi = panel->GetLayoutPosi().XY();
+    const auto* visible = ComponentOf<platform::Toggle>(WindowVisibleSwitch);
+    now.windowOnOff = visible != nullptr && visible->isOn();
+    now.isvaliddata = _settingdata->GetLayoutSetting().isvaliddata;
+    _settingdata->SaveLayoutSetting(now);
+}
+
+void LayoutSettingMenu::OnClickOnSwitch() {
+    if (_soundMng != nullptr) {
+        _soundMng->PlayOneShot(SWITCH_CLIP);
+    }
+    if (auto* window = ComponentOf<::MainWindowLayout>(MainWindowLayout)) {
+        window->EnableWindow();
+    }
+}
+
+void LayoutSettingMenu::OnClickOffSwitch() {
+    if (_soundMng != nullptr) {
+        _soundMng->PlayOneShot(SWITCH_CLIP);
+    }
+    if (auto* window = ComponentOf<::MainWindowLayout>(MainWindowLayout)) {
+        window->DisableWindow();
+    }
+}
+
+void LayoutSettingMenu::OnClickSetDefault() {
+    const auto* toggle = ComponentOf<platform::Toggle>(WindowVisibleSwitch);
+    if (toggle == nullptr || toggle->isOn()) {
+        return;
+    }
+    ShowSwitchState(WindowVisibleSwitch, true);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace platform {
+class GameObject;
+}
+class SettingData;
+class SoundEffectMng;
+
+/// The layout settings overlay: while it is open the abacus panel and the question window can be
+/// dragged and pinched, and a switch shows or hides the question window. Closing it stores the
+/// layout. Its first InitLayout applies the stored layout, or stores the scene's on first use.
+///
+/// The menu's object carries an alpha/interactable/blocks-input group; it fades in and out.
+class LayoutSettingMenu : public platform::Component {
+public:
+    /// The question window, with a MainWindowLayout.
+    platform::GameObject* MainWindowLayout = nullptr;
+    /// The abacus panel, with a SorobanArea.
+    platform::GameObject* SorobanArea = nullptr;
+    /// Carries the platform::Toggle for the question window's visibility.
+    platform::GameObject* WindowVisibleSwitch = nullptr;
+    /// Seconds.
+    float windowChangeTime = 0.3F;
+
+    void Start() override;
+    /// The menu's fade.
+    void Update() override;
+
+    /// Once: hides the menu, runs the start fits, then applies the stored layout or stores the
+    /// scene's, and brings the UI layouts up to date so that rectangles measured next are current.
+    void InitLayout();
+    /// Opens the menu and enables layout changes.
+    void EnableWindow();
+    /// Closes the menu, ends layout changes and stores the layout.
+    void OnClickCloseButton();
+    /// Click sound; the question window fades in.
+    void OnClickOnSwitch();
+    /// Click sound; the question window fades out.
+    void OnClickOffSwitch();
+    /// Turns the switch on if it is off; nothing else.
+    void OnClickSetDefault();
+
+    bool IsChanging() const { return isChanging; }
+
+private:
+    ::SettingData* _settingdata = nullptr;
+    float timeTmp = 0.5F;
+    bool isChanging = false;
+    bool isWindowEnabled = true;
+    ::SoundEffectMng* _soundMng = nullptr;
+    bool isInited = false;
+};
