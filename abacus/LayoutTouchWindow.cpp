@@ -17,6 +17,27 @@ Vector3 OnScreenPlane(Vector2 screen) {
     return {screen.x, screen.y, 0.0F};
 }
 
+/// The fingers still down this frame: the per-frame steps leave out a touch that is lifting, which
+/// only the release handler counts, so that a release's re-anchoring holds from its own frame on.
+struct DownTouches {
+    int count = 0;
+    std::array<Vector2, 2> first{}; ///< The first two, in list order.
+};
+
+DownTouches TouchesDown(const platform::Input& input) {
+    DownTouches down;
+    for (const platform::Touch& touch : input.touches()) {
+        if (touch.phase == platform::TouchPhase::Ended || touch.phase == platform::TouchPhase::Canceled) {
+            continue;
+        }
+        if (down.count < 2) {
+            down.first[static_cast<std::size_t>(down.count)] = touch.position;
+        }
+        ++down.count;
+    }
+    return down;
+}
+
 } // namespace
 
 std::array<Vector3, 4> LayoutTouchWindow::Corners() const {
@@ -132,12 +153,12 @@ void LayoutTouchWindow::OnPointerUpMoble() {
 }
 
 void LayoutTouchWindow::MovingUpdateMoble() {
-    const platform::Input& input = GetInput();
-    if (input.touchCount() != 1) {
+    const DownTouches down = TouchesDown(GetInput());
+    if (down.count != 1) {
         _isMoving = false;
         return;
     }
-    MoveFollowing(input.GetTouch(0).position);
+    MoveFollowing(down.first[0]);
 }
 
 void LayoutTouchWindow::MoveFollowing(Vector2 screen) {
@@ -148,13 +169,13 @@ void LayoutTouchWindow::MoveFollowing(Vector2 screen) {
 }
 
 void LayoutTouchWindow::PinchingUpdateMoble() {
-    const platform::Input& input = GetInput();
-    if (input.touchCount() != 2) {
+    const DownTouches down = TouchesDown(GetInput());
+    if (down.count != 2) {
         _isPinching = false;
         return;
     }
-    const Vector3 first = OnScreenPlane(input.GetTouch(0).position);
-    const Vector3 second = OnScreenPlane(input.GetTouch(1).position);
+    const Vector3 first = OnScreenPlane(down.first[0]);
+    const Vector3 second = OnScreenPlane(down.first[1]);
     if (!checkInWindow(first) || !checkInWindow(second)) {
         _isPinching = false;
         return;

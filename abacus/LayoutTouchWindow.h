@@ -14,6 +14,10 @@ class UIRect;
 /// open: the abacus panel and the question window. It receives the rectangle's press and release
 /// notifications; the per-frame steps are run by the owner's Update, in the owner's order.
 ///
+/// The press and release handlers count every touch of the frame, the lifting one included; the
+/// per-frame move and pinch steps count only the fingers still down, so that a release that leaves
+/// one finger on the rectangle goes on as a drag anchored on it.
+///
 /// The positions are world positions, only x and y change; the scales are local scales, only x and
 /// y change. A screen position is converted to a world point through the main camera at depth 0.
 ///
