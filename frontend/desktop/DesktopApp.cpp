@@ -109,8 +109,15 @@ void DesktopApp::HandleEvent(const SDL_Event& event) {
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID) {
-            _touches.Move(TouchTracker::MOUSE,
-                          ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            _mouse = ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            _touches.Move(TouchTracker::MOUSE, _mouse);
+        }
+        break;
+    // A pinch needs two fingers; with a mouse the wheel resizes what lies under it instead.
+    case SDL_MOUSEWHEEL:
+        if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+            const float notches = event.wheel.preciseY;
+            _wheelNotches += event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches;
         }
         break;
     case SDL_MOUSEBUTTONUP:
@@ -155,6 +162,8 @@ void DesktopApp::Run(platform::Scene& scene) {
         last = now;
 
         scene.input().SetTouches(_touches.touches());
+        scene.input().SetMouse(_mouse, _wheelNotches);
+        _wheelNotches = 0.0F;
         scene.Step(std::min(elapsed, MAX_FRAME_TIME));
         _touches.EndFrame();
 

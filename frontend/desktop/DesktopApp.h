@@ -52,6 +52,9 @@ private:
     render::SceneRenderer _sceneRenderer;
     render::DrawList _list;
     TouchTracker _touches;
+    /// Where the mouse last was, in screen pixels, and the wheel's notches since the last frame.
+    platform::Vector2 _mouse;
+    float _wheelNotches = 0.0F;
     int _outputWidth = 0;
     int _outputHeight = 0;
 };
