@@ -1,10 +1,12 @@
 #include "frontend/render/SceneRenderer.h"
 
+#include "frontend/render/ControlShapes.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UIGroup.h"
 #include "platform/ui/UIRect.h"
 
@@ -60,7 +62,9 @@ void SceneRenderer::AddObject(const platform::Camera& camera, const platform::Ga
     const auto* rect = object.GetComponent<platform::UIRect>();
     const auto* image = object.GetComponent<platform::Image>();
     const auto* text = object.GetComponent<platform::Text>();
-    if ((image == nullptr || !image->enabled) && (text == nullptr || !text->enabled)) {
+    const auto* toggle = object.GetComponent<platform::Toggle>();
+    const bool drawsToggle = toggle != nullptr && toggle->enabled && rect != nullptr;
+    if ((image == nullptr || !image->enabled) && (text == nullptr || !text->enabled) && !drawsToggle) {
         return;
     }
     const float alpha = platform::UIGroup::EffectiveAlpha(object);
@@ -87,6 +91,10 @@ void SceneRenderer::AddObject(const platform::Camera& camera, const platform::Ga
                 list.AddShape(image->sprite, box, color);
             }
         }
+    }
+
+    if (drawsToggle) {
+        AddToggleShapes(*toggle, box, alpha, list);
     }
 
     if (text != nullptr && text->enabled && !text->text.empty()) {

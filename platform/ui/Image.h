@@ -17,6 +17,7 @@ enum class Sprite {
     Star,
     Bead,     ///< A soroban bead: a flattened double cone seen from the front.
     Triangle, ///< Pointing up.
+    Pill,     ///< A rectangle whose short ends are half circles.
 };
 
 enum class FillMethod {
