@@ -3,6 +3,7 @@
 #include "frontend/render/DrawList.h"
 
 namespace platform {
+class Slider;
 class Toggle;
 } // namespace platform
 
@@ -14,5 +15,9 @@ namespace render {
 
 /// A pill-shaped track in the on or off colour, with the knob at the right end when on.
 void AddToggleShapes(const platform::Toggle& toggle, PixelRect box, float alpha, DrawList& list);
+
+/// A thin pill-shaped track across the box, the fill over it from the left end to the handle, and the
+/// round handle at the value.
+void AddSliderShapes(const platform::Slider& slider, PixelRect box, float alpha, DrawList& list);
 
 } // namespace render

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIGroup.h"
@@ -63,8 +64,11 @@ void SceneRenderer::AddObject(const platform::Camera& camera, const platform::Ga
     const auto* image = object.GetComponent<platform::Image>();
     const auto* text = object.GetComponent<platform::Text>();
     const auto* toggle = object.GetComponent<platform::Toggle>();
+    const auto* slider = object.GetComponent<platform::Slider>();
     const bool drawsToggle = toggle != nullptr && toggle->enabled && rect != nullptr;
-    if ((image == nullptr || !image->enabled) && (text == nullptr || !text->enabled) && !drawsToggle) {
+    const bool drawsSlider = slider != nullptr && slider->enabled && rect != nullptr;
+    if ((image == nullptr || !image->enabled) && (text == nullptr || !text->enabled) && !drawsToggle &&
+        !drawsSlider) {
         return;
     }
     const float alpha = platform::UIGroup::EffectiveAlpha(object);
@@ -95,6 +99,9 @@ void SceneRenderer::AddObject(const platform::Camera& camera, const platform::Ga
 
     if (drawsToggle) {
         AddToggleShapes(*toggle, box, alpha, list);
+    }
+    if (drawsSlider) {
+        AddSliderShapes(*slider, box, alpha, list);
     }
 
     if (text != nullptr && text->enabled && !text->text.empty()) {

@@ -1,5 +1,6 @@
 #include "frontend/render/SceneRenderer.h"
 #include "platform/Scene.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIGroup.h"
 #include "platform/ui/UIRect.h"
@@ -64,6 +65,30 @@ TEST_F(ControlShapesTest, ASwitchFadesWithItsGroup) {
     ASSERT_EQ(commands.size(), 2U);
     EXPECT_FLOAT_EQ(commands[0].color.a, toggle.offColor.a * 0.5F);
     EXPECT_FLOAT_EQ(commands[1].color.a, toggle.knobColor.a * 0.5F);
+}
+
+TEST_F(ControlShapesTest, ASliderDrawsTrackFillAndHandleAtItsValue) {
+    auto& object = scene.CreateObject("slider");
+    object.AddComponent<platform::UIRect>().size = {220.0F, 20.0F};
+    auto& slider = object.AddComponent<platform::Slider>();
+    slider.maxValue = 4.0F;
+    slider.SetValueWithoutNotify(1.0F);
+
+    // The box spans pixels 250..470 across and 630..650 down; the handle's centre runs from 260 to 460.
+    const auto& commands = Build();
+    ASSERT_EQ(commands.size(), 3U);
+    const float thickness = 20.0F * platform::Slider::TRACK_THICKNESS;
+    EXPECT_EQ(commands[0].sprite, Sprite::Pill);
+    EXPECT_EQ(commands[0].rect, (render::PixelRect{250.0F, 640.0F - thickness * 0.5F, 220.0F, thickness}));
+    EXPECT_EQ(commands[0].color, slider.trackColor);
+    EXPECT_EQ(commands[1].color, slider.fillColor);
+    EXPECT_FLOAT_EQ(commands[1].rect.x, 250.0F);
+    EXPECT_FLOAT_EQ(commands[1].rect.w, 60.0F);
+    EXPECT_EQ(commands[2].sprite, Sprite::Circle);
+    EXPECT_EQ(commands[2].rect, (render::PixelRect{300.0F, 630.0F, 20.0F, 20.0F}));
+
+    slider.SetValueWithoutNotify(4.0F);
+    EXPECT_EQ(Build()[2].rect, (render::PixelRect{450.0F, 630.0F, 20.0F, 20.0F}));
 }
 
 } // namespace
