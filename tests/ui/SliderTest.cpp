@@ -137,6 +137,14 @@ TEST_F(SliderTest, OnlyTheCapturingFingerDragsIt) {
     EXPECT_FLOAT_EQ(slider->value(), 255.0F);
 }
 
+TEST_F(SliderTest, APressAndReleaseWithinOneFrameSetsTheValueOnce) {
+    const int finger = runner.Press(At(100.0F));
+    runner.Release(finger);
+    runner.Step(2);
+    EXPECT_EQ(changes, std::vector<float>{255.0F});
+    EXPECT_FALSE(slider->dragging());
+}
+
 TEST_F(SliderTest, ANonInteractableSliderIgnoresPressesAndDropsADrag) {
     group->interactable = false;
     const int ignored = runner.Press(At(100.0F));
