@@ -86,7 +86,7 @@ void SceneRenderer::AddObject(const platform::Camera& camera, const platform::Ga
     }
 
     if (image != nullptr && image->enabled && rect != nullptr) {
-        const platform::Color color = WithAlpha(image->color, alpha);
+        const platform::Color color = WithAlpha(image->DrawnColor(), alpha);
         const bool empty = image->filled && image->fillAmount() <= 0.0F;
         if (color.a > 0.0F && box.w > 0.0F && box.h > 0.0F && !empty) {
             if (image->filled && image->fillAmount() < 1.0F) {

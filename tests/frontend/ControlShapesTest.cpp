@@ -1,3 +1,4 @@
+#include "app/AbacusScene.h"
 #include "frontend/render/SceneRenderer.h"
 #include "platform/Scene.h"
 #include "platform/ui/Slider.h"
@@ -11,6 +12,7 @@
 
 namespace {
 
+using platform::Color;
 using platform::Notify;
 using platform::Sprite;
 using render::DrawCommand;
@@ -89,6 +91,21 @@ TEST_F(ControlShapesTest, ASliderDrawsTrackFillAndHandleAtItsValue) {
 
     slider.SetValueWithoutNotify(4.0F);
     EXPECT_EQ(Build()[2].rect, (render::PixelRect{450.0F, 630.0F, 20.0F, 20.0F}));
+}
+
+TEST_F(ControlShapesTest, OneWriteToTheBeadMaterialRecoloursEveryBeadInTheNextDrawing) {
+    const app::AbacusObjects abacus = app::BuildAbacus(scene);
+    ASSERT_NE(abacus.beadMaterial, nullptr);
+    const Color chosen{0.1F, 0.6F, 0.3F, 1.0F};
+    abacus.beadMaterial->color = chosen;
+    int beads = 0;
+    for (const DrawCommand& command : Build()) {
+        if (command.sprite == Sprite::Bead) {
+            ++beads;
+            EXPECT_EQ(command.color, chosen);
+        }
+    }
+    EXPECT_EQ(beads, app::ABACUS_ROD_COUNT * 5);
 }
 
 } // namespace
