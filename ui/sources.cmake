@@ -1,6 +1,7 @@
 target_sources(components PRIVATE
     ui/BuildTargetManager.cpp
     ui/Misc.cpp
+    ui/NumberFormat.cpp
     ui/LocalityController.cpp
     ui/ObjectLocalization.cpp
     ui/PopupWindow.cpp
