@@ -6,7 +6,6 @@
 #include "ui/LocalityController.h"
 #include "ui/NumberFormat.h"
 
-
 namespace {
 
 void SetFill(platform::GameObject* object, float amount) {
