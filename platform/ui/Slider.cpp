@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace platform {
 
@@ -57,26 +58,18 @@ float Slider::HandleCentre(float left, float width, float height, float normaliz
     return left + std::min(height, width) * 0.5F + travel * normalized;
 }
 
-float Slider::HandleWorldX() const {
+std::optional<Slider::Track> Slider::WorldTrack() const {
     const auto* rect = gameObject().GetComponent<UIRect>();
     if (rect == nullptr) {
-        return transform().position().x;
+        return std::nullopt;
     }
     const auto corners = rect->GetWorldCorners();
-    return HandleCentre(corners[0].x, corners[2].x - corners[0].x, corners[1].y - corners[0].y,
-                        normalizedValue());
+    return Track{corners[0].x, corners[2].x - corners[0].x, std::abs(corners[1].y - corners[0].y)};
 }
 
-float Slider::NormalizedAtWorldX(float worldX) const {
-    const auto* rect = gameObject().GetComponent<UIRect>();
-    if (rect == nullptr) {
-        return normalizedValue();
-    }
-    const auto corners = rect->GetWorldCorners();
-    const float start =
-        HandleCentre(corners[0].x, corners[2].x - corners[0].x, corners[1].y - corners[0].y, 0.0F);
-    const float end =
-        HandleCentre(corners[0].x, corners[2].x - corners[0].x, corners[1].y - corners[0].y, 1.0F);
+float Slider::NormalizedAtWorldX(const Track& track, float worldX) const {
+    const float start = HandleCentre(track.left, track.width, track.height, 0.0F);
+    const float end = HandleCentre(track.left, track.width, track.height, 1.0F);
     if (end == start) {
         return normalizedValue();
     }
@@ -88,18 +81,16 @@ float Slider::WorldXOf(Vector2 screen) const {
 }
 
 void Slider::OnPointerDown(const PointerEventData& data) {
-    if (!IsInteractable() || data.touchIndex < 0 || data.touchIndex >= GetInput().touchCount()) {
+    const std::optional<Track> track = WorldTrack();
+    if (!IsInteractable() || !track || data.touchIndex < 0 || data.touchIndex >= GetInput().touchCount()) {
         return;
     }
     const float pressX = WorldXOf(data.position);
-    const auto* rect = gameObject().GetComponent<UIRect>();
-    const float radius =
-        rect != nullptr ? std::abs(rect->GetWorldCorners()[1].y - rect->GetWorldCorners()[0].y) * 0.5F : 0.0F;
-    const float handleX = HandleWorldX();
-    _grabOffset = std::abs(pressX - handleX) <= radius ? handleX - pressX : 0.0F;
+    const float handleX = HandleCentre(track->left, track->width, track->height, normalizedValue());
+    _grabOffset = std::abs(pressX - handleX) <= track->height * 0.5F ? handleX - pressX : 0.0F;
     _dragFinger = GetInput().GetTouch(data.touchIndex).fingerId;
     _dragFrame = scene().frameCount();
-    SetNormalizedValue(NormalizedAtWorldX(pressX + _grabOffset), Notify::Yes);
+    SetNormalizedValue(NormalizedAtWorldX(*track, pressX + _grabOffset), Notify::Yes);
 }
 
 void Slider::Update() {
@@ -124,7 +115,9 @@ void Slider::Update() {
         return;
     }
     const TouchPhase phase = held->phase;
-    SetNormalizedValue(NormalizedAtWorldX(WorldXOf(held->position) + _grabOffset), Notify::Yes);
+    if (const std::optional<Track> track = WorldTrack()) {
+        SetNormalizedValue(NormalizedAtWorldX(*track, WorldXOf(held->position) + _grabOffset), Notify::Yes);
+    }
     if (phase == TouchPhase::Ended) {
         ReleaseDrag();
     }

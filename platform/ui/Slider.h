@@ -6,6 +6,8 @@
 #include "platform/PointerHandlers.h"
 #include "platform/ui/Notify.h"
 
+#include <optional>
+
 namespace platform {
 
 /// A horizontal slider in the object's UIRect: a track, the fill up to the handle, and a round
@@ -56,10 +58,18 @@ public:
     void Update() override;
 
 private:
+    /// The slider's rectangle in world units.
+    struct Track {
+        float left = 0.0F;
+        float width = 0.0F;
+        float height = 0.0F;
+    };
+
     float Constrain(float value) const;
+    /// Null without a UIRect: such a slider cannot be dragged.
+    std::optional<Track> WorldTrack() const;
     /// The normalized value whose handle centre is at the world x, clamped to 0..1.
-    float NormalizedAtWorldX(float worldX) const;
-    float HandleWorldX() const;
+    float NormalizedAtWorldX(const Track& track, float worldX) const;
     float WorldXOf(Vector2 screen) const;
     void ReleaseDrag() { _dragFinger = -1; }
 
