@@ -88,15 +88,17 @@ GameObject& Shape(platform::Scene& scene, std::string name, GameObject* parent, 
     return object;
 }
 
-/// A bead: its look, and the box the touch ray hits.
-GameObject& Bead(platform::Scene& scene, std::string name, GameObject& parent, float localY) {
+/// A bead: its look, in the colour all beads share, and the box the touch ray hits.
+GameObject& Bead(platform::Scene& scene, std::string name, GameObject& parent, float localY,
+                 const platform::Material& material) {
     GameObject& bead = Shape(scene, std::move(name), &parent, {0.0F, localY, 0.0F}, {BEAD_WIDTH, BEAD_HEIGHT},
                              Sprite::Bead, BEAD_COLOR);
+    bead.GetComponent<platform::Image>()->material = &material;
     bead.AddComponent<platform::BoxCollider>().size = {BEAD_WIDTH, BEAD_HEIGHT, COLLIDER_DEPTH};
     return bead;
 }
 
-GameObject& BuildRod(platform::Scene& scene, GameObject& abacus, int index) {
+GameObject& BuildRod(platform::Scene& scene, GameObject& abacus, int index, const platform::Material& beads) {
     const std::string name = "Rod" + std::to_string(index);
     GameObject& rodObject = scene.CreateObject(name, &abacus);
     rodObject.transform().SetLocalPosition({RodX(index), 0.0F, 0.0F});
@@ -112,7 +114,7 @@ GameObject& BuildRod(platform::Scene& scene, GameObject& abacus, int index) {
     for (int j = 0; j < 4; ++j) {
         const float counted = ONE_BEAD_COUNTED_0 - BEAD_HEIGHT * static_cast<float>(j);
         GameObject& beadObject =
-            Bead(scene, name + "Dama1_" + std::to_string(j), lower, counted - ONE_BEAD_TRAVEL);
+            Bead(scene, name + "Dama1_" + std::to_string(j), lower, counted - ONE_BEAD_TRAVEL, beads);
         auto& bead = beadObject.AddComponent<sorobanDama1>();
         bead.MIN_LOCAL_Y = counted - ONE_BEAD_TRAVEL;
         bead.MAX_LOCAL_Y = counted;
@@ -122,7 +124,7 @@ GameObject& BuildRod(platform::Scene& scene, GameObject& abacus, int index) {
 
     GameObject& upper = scene.CreateObject(name + "Upper", &rodObject);
     upper.transform().SetLocalPosition({0.0F, UPPER_ORIGIN, 0.0F});
-    GameObject& five = Bead(scene, name + "Dama5", upper, SorobanDama5::MAX_LOCAL_Y);
+    GameObject& five = Bead(scene, name + "Dama5", upper, SorobanDama5::MAX_LOCAL_Y, beads);
     five.AddComponent<SorobanDama5>();
     rod.GoenDama = &five;
     return rodObject;
@@ -184,16 +186,18 @@ AbacusObjects BuildAbacus(platform::Scene& scene, platform::GameObject* parent) 
     Shape(scene, "SorobanInner", &scaler, {}, {2.0F * INNER_HALF_WIDTH, INNER_HEIGHT}, Sprite::Rect,
           INNER_COLOR);
 
+    platform::Material& beads = scene.CreateMaterial(BEAD_COLOR.ToColor());
     GameObject& sorobanObject = scene.CreateObject("Soroban", &scaler);
     auto& soroban = sorobanObject.AddComponent<Soroban>();
     for (int i = 0; i < ABACUS_ROD_COUNT; ++i) {
-        soroban.SorobanParts.push_back(&BuildRod(scene, sorobanObject, i));
+        soroban.SorobanParts.push_back(&BuildRod(scene, sorobanObject, i, beads));
     }
     BuildBeam(scene, scaler);
 
     AbacusObjects made;
     made.scaler = &scaler;
     made.soroban = &sorobanObject;
+    made.beadMaterial = &beads;
     made.resetButton = &BuildResetButton(scene, sorobanObject, parent);
     return made;
 }

@@ -2,6 +2,7 @@
 
 namespace platform {
 class GameObject;
+class Material;
 class Scene;
 } // namespace platform
 
@@ -12,6 +13,7 @@ struct AbacusObjects {
     platform::GameObject* scaler = nullptr;      ///< "SorobanScaler1": the abacus's top object.
     platform::GameObject* soroban = nullptr;     ///< Carries the Soroban component.
     platform::GameObject* resetButton = nullptr; ///< The clear button.
+    platform::Material* beadMaterial = nullptr;  ///< The colour every bead is drawn in.
 };
 
 /// Rods from right to left; rod 0 holds the ones place.

@@ -1,5 +1,7 @@
 #include "grading/AddSubResultItem.h"
 
+#include "ui/NumberFormat.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -7,7 +9,7 @@ std::optional<int> AddSubResultItem::WorkQuestion(std::span<const int> question,
     std::int64_t sum = 0;
     for (std::size_t i = 0; i < question.size(); ++i) {
         sum += question[i];
-        text += ToGrouped(question[i]);
+        text += FormatGrouped(question[i]);
         if (i + 1 < question.size()) {
             text += "\r\n";
         }

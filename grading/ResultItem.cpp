@@ -4,8 +4,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/LocalityController.h"
-
-#include <cstdint>
+#include "ui/NumberFormat.h"
 
 namespace {
 
@@ -93,7 +92,7 @@ bool ResultItem::SetQuestion(const std::vector<int>& question, int answer) {
         return false;
     }
     if (answerLabel != nullptr) {
-        answerLabel->text = ToGrouped(answer);
+        answerLabel->text = FormatGrouped(answer);
     }
     return _hasCorrectAns && _correctAns == answer;
 }
@@ -130,24 +129,4 @@ void ResultItem::SetColor(platform::Color color) {
     SetColorOf(BatsuImage, color);
     SetColorOf(CheckImage, color);
     SetColorOf(NgLineImage, color);
-}
-
-std::string ResultItem::ToGrouped(int value) {
-    const bool negative = value < 0;
-    // Widened so that the magnitude of the smallest int fits.
-    std::int64_t magnitude = negative ? -static_cast<std::int64_t>(value) : value;
-    std::string reversed;
-    int digits = 0;
-    do {
-        if (digits > 0 && digits % 3 == 0) {
-            reversed.push_back(',');
-        }
-        reversed.push_back(static_cast<char>('0' + magnitude % 10));
-        magnitude /= 10;
-        ++digits;
-    } while (magnitude > 0);
-    if (negative) {
-        reversed.push_back('-');
-    }
-    return {reversed.rbegin(), reversed.rend()};
 }

@@ -79,10 +79,6 @@ public:
     bool ngResultPlaying() const { return _ngResultPlaying; }
     bool tmoResultPlaying() const { return _tmoResultPlaying; }
 
-    /// The value in the "#,0" number format: comma-separated groups of three digits, a leading minus
-    /// sign when negative (1234567 reads 1,234,567; -2500 reads -2,500).
-    static std::string ToGrouped(int value);
-
 protected:
     /// Writes the question text and works out the correct answer, or nullopt when there is none.
     virtual std::optional<int> WorkQuestion(std::span<const int> question, std::string& text) const = 0;

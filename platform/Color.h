@@ -23,9 +23,26 @@ struct Color32 {
 
     friend constexpr bool operator==(const Color32&, const Color32&) = default;
 
+    /// The nearest bytes to a float colour; channels outside 0..1 are clamped, and one that is not a
+    /// number is taken as 0.
+    static constexpr Color32 FromColor(const Color& color) {
+        return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    }
+
     constexpr Color ToColor() const {
         return {static_cast<float>(r) / 255.0F, static_cast<float>(g) / 255.0F,
                 static_cast<float>(b) / 255.0F, static_cast<float>(a) / 255.0F};
+    }
+
+private:
+    static constexpr std::uint8_t ToByte(float channel) {
+        if (!(channel > 0.0F)) {
+            return 0;
+        }
+        if (channel >= 1.0F) {
+            return 255;
+        }
+        return static_cast<std::uint8_t>(channel * 255.0F + 0.5F);
     }
 };
 

@@ -21,6 +21,11 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     return object;
 }
 
+Material& Scene::CreateMaterial(Color color) {
+    _materials.push_back(std::make_unique<Material>(color));
+    return *_materials.back();
+}
+
 GameObject* Scene::Find(std::string_view name) const {
     for (const auto& object : _objects) {
         if (object->name() == name && object->activeInHierarchy()) {

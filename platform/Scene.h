@@ -5,6 +5,7 @@
 #include "platform/EventSystem.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/Material.h"
 
 #include <memory>
 #include <span>
@@ -25,6 +26,9 @@ public:
 
     /// Makes an object, attached as the last child of `parent` when one is given.
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+
+    /// Makes a material that lives as long as the scene.
+    Material& CreateMaterial(Color color = {});
 
     /// The first active object of that name in creation order, or null.
     GameObject* Find(std::string_view name) const;
@@ -62,6 +66,8 @@ private:
     void Register(Component& component);
     void InvalidateDrawOrder() { _drawOrderValid = false; }
 
+    // Declared first, so that materials outlive the objects that point at them.
+    std::vector<std::unique_ptr<Material>> _materials;
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;
     std::vector<BoxCollider*> _colliders;

@@ -91,6 +91,7 @@ public:
 };
 
 class IAdNetwork;
+class IReviewService;
 
 /// The device services the components use. The front end (or a test) installs them before the
 /// scene is created; every pointer stays valid until it is replaced.
@@ -101,6 +102,7 @@ struct Services {
     IRandom* random = nullptr;
     IAudioOutput* audio = nullptr;
     IAdNetwork* ads = nullptr;
+    IReviewService* review = nullptr;
 };
 
 /// The services in force for the process.

@@ -59,8 +59,9 @@ void SdlRenderBackend::DrawShape(const render::DrawCommand& command, float pixel
         clip.y = r.y + r.h - clip.h;
     }
 
-    if (command.sprite == Sprite::RoundedRect && !radial) {
-        const float radius = std::min({cornerRadius * pixelsPerUnit, r.w * 0.5F, r.h * 0.5F});
+    if ((command.sprite == Sprite::RoundedRect || command.sprite == Sprite::Pill) && !radial) {
+        const float corner = command.sprite == Sprite::Pill ? r.h * 0.5F : cornerRadius * pixelsPerUnit;
+        const float radius = std::min({corner, r.w * 0.5F, r.h * 0.5F});
         SDL_Texture* circle = _shapes.Pick(Sprite::Circle, radius * 2.0F, radius * 2.0F);
         const float xs[] = {r.x, r.x + radius, r.x + r.w - radius, r.x + r.w};
         const float ys[] = {r.y, r.y + radius, r.y + r.h - radius, r.y + r.h};

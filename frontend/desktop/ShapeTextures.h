@@ -31,7 +31,7 @@ private:
     using Chain = std::array<SDL_Texture*, LEVELS>;
     static SDL_Texture* PickFrom(const Chain& chain, int aspect, float width, float height);
 
-    static constexpr int SPRITES = static_cast<int>(platform::Sprite::Triangle) + 1;
+    static constexpr int SPRITES = static_cast<int>(platform::Sprite::Pill) + 1;
     std::array<Chain, SPRITES> _chains{};
     Chain _highlight{};
     bool _ok = true;

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "platform/Input.h"
+#include "platform/TouchLifecycle.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace desktop {
 
-/// Turns pointer events into the touch list of each frame. The mouse is touch 0 while its button is
-/// held; each finger of a touch device gets the smallest id from 1 up that is free when it goes down. A touch
-/// is listed as Began in its first frame even when it moved or lifted before the frame ran, then
-/// Moved or Stationary, and Ended in the frame after its release.
+/// Turns pointer events into the touch list of each frame, through the engine's touch lifecycle.
+/// The mouse is touch 0 while its button is held; each finger of a touch device gets the smallest id
+/// from 1 up that is free when it goes down.
 class TouchTracker {
 public:
     static constexpr std::int64_t MOUSE = -1;
@@ -24,17 +24,17 @@ public:
     void CancelAll();
 
     /// The touches for the coming frame, in the order they went down.
-    const std::vector<platform::Touch>& touches() const { return _touches; }
-    /// Called after the frame has seen the touches: ended ones leave, the others rest until moved.
-    void EndFrame();
+    const std::vector<platform::Touch>& touches() const { return _touches.touches(); }
+    /// Called after the frame has seen the touches.
+    void EndFrame() { _touches.EndFrame(); }
 
 private:
-    int Find(std::int64_t source) const;
-    int FreeFingerId() const;
+    /// The finger id of a source that is down, or -1.
+    int FingerOf(std::int64_t source) const;
 
-    std::vector<platform::Touch> _touches;
-    std::vector<std::int64_t> _sources;
-    std::vector<bool> _releasePending;
+    platform::TouchLifecycle _touches;
+    /// The sources that are down, with their finger ids.
+    std::vector<std::pair<std::int64_t, int>> _held;
 };
 
 } // namespace desktop

@@ -4,6 +4,7 @@
 #include "frontend/desktop/Screenshot.h"
 #include "frontend/desktop/SdlAudioOutput.h"
 #include "platform/Scene.h"
+#include "platform/review/UnsupportedReviewService.h"
 #include "platform/system/DesktopDevice.h"
 #include "platform/system/StderrLog.h"
 #include "platform/system/SystemClock.h"
@@ -45,9 +46,10 @@ int Run(int argc, char** argv) {
     platform::StderrLog log;
     platform::SystemClock clock;
     platform::SystemRandom random;
+    platform::UnsupportedReviewService review;
 
     if (!screenshot.empty()) {
-        const platform::ScopedServices services({&device, &log, &clock, &random, nullptr});
+        const platform::ScopedServices services({&device, &log, &clock, &random, nullptr, nullptr, &review});
         platform::Scene scene;
         app::BuildAppScene(scene);
         std::string error;
@@ -65,7 +67,7 @@ int Run(int argc, char** argv) {
         return 1;
     }
     desktop::SdlAudioOutput audio;
-    const platform::ScopedServices services({&device, &log, &clock, &random, &audio});
+    const platform::ScopedServices services({&device, &log, &clock, &random, &audio, nullptr, &review});
     platform::Scene scene;
     app::BuildAppScene(scene);
     window.Run(scene);

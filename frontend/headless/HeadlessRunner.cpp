@@ -6,23 +6,15 @@
 
 namespace headless {
 
-using platform::TouchPhase;
-
 HeadlessRunner::HeadlessRunner(platform::Scene& scene, int screenWidth, int screenHeight) : _scene(scene) {
     _scene.camera().SetScreenSize(screenWidth, screenHeight);
 }
 
 void HeadlessRunner::Step(int frames, float deltaTime) {
     for (int i = 0; i < frames; ++i) {
-        _scene.input().SetTouches(_touches);
+        _scene.input().SetTouches(_touches.touches());
         _scene.Step(deltaTime);
-        // What the frame has seen moves on: ended touches leave, the others rest until moved again.
-        std::erase_if(_touches, [](const platform::Touch& t) {
-            return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-        });
-        for (auto& touch : _touches) {
-            touch.phase = TouchPhase::Stationary;
-        }
+        _touches.EndFrame();
     }
 }
 
@@ -32,43 +24,23 @@ void HeadlessRunner::RunFor(float seconds, float deltaTime) {
 }
 
 int HeadlessRunner::Press(platform::Vector2 screen) {
-    const int id = _nextFingerId++;
-    _touches.push_back({id, screen, TouchPhase::Began});
-    return id;
-}
-
-platform::Touch* HeadlessRunner::FindTouch(int fingerId) {
-    for (auto& touch : _touches) {
-        if (touch.fingerId == fingerId) {
-            return &touch;
-        }
-    }
-    return nullptr;
+    return _touches.Press(screen);
 }
 
 void HeadlessRunner::Move(int fingerId, platform::Vector2 screen) {
-    if (platform::Touch* touch = FindTouch(fingerId)) {
-        touch->position = screen;
-        if (touch->phase != TouchPhase::Began) {
-            touch->phase = TouchPhase::Moved;
-        }
-    }
+    _touches.Move(fingerId, screen);
 }
 
 void HeadlessRunner::Release(int fingerId) {
-    if (platform::Touch* touch = FindTouch(fingerId)) {
-        touch->phase = TouchPhase::Ended;
-    }
+    _touches.Release(fingerId);
 }
 
 void HeadlessRunner::Cancel(int fingerId) {
-    if (platform::Touch* touch = FindTouch(fingerId)) {
-        touch->phase = TouchPhase::Canceled;
-    }
+    _touches.Cancel(fingerId);
 }
 
 void HeadlessRunner::DropAllTouches() {
-    _touches.clear();
+    _touches.Clear();
 }
 
 platform::Vector2 HeadlessRunner::WorldToScreen(platform::Vector3 world) const {

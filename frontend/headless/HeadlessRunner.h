@@ -2,9 +2,9 @@
 
 #include "platform/Input.h"
 #include "platform/Scene.h"
+#include "platform/TouchLifecycle.h"
 
 #include <string_view>
-#include <vector>
 
 namespace headless {
 
@@ -21,11 +21,15 @@ public:
     /// Runs frames until `seconds` have passed (at least one frame).
     void RunFor(float seconds, float deltaTime = FRAME_TIME);
 
-    /// A finger goes down; it shows as Began in the next frame. Returns the finger id.
+    // Touches follow platform::TouchLifecycle, as on a device: a press shows as Began in the next
+    // frame, even when it is released before that frame runs; a release shows as Ended once the
+    // press has been seen, and the touch is gone in the frame after.
+
+    /// A finger goes down. Returns the finger id, or -1 for a point that is not finite.
     int Press(platform::Vector2 screen);
     /// Moves a finger that is down; it shows as Moved in the next frame.
     void Move(int fingerId, platform::Vector2 screen);
-    /// Lifts a finger; it shows as Ended in the next frame and is gone after it.
+    /// Lifts a finger where it last was.
     void Release(int fingerId);
     /// Cancels a finger (the system took it away).
     void Cancel(int fingerId);
@@ -43,11 +47,8 @@ public:
     platform::Scene& scene() { return _scene; }
 
 private:
-    platform::Touch* FindTouch(int fingerId);
-
     platform::Scene& _scene;
-    std::vector<platform::Touch> _touches;
-    int _nextFingerId = 0;
+    platform::TouchLifecycle _touches;
 };
 
 } // namespace headless

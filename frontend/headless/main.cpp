@@ -2,6 +2,7 @@
 #include "app/AppScene.h"
 #include "frontend/headless/HeadlessRunner.h"
 #include "platform/Scene.h"
+#include "platform/review/UnsupportedReviewService.h"
 #include "platform/system/DesktopDevice.h"
 #include "platform/system/StderrLog.h"
 #include "platform/system/SystemClock.h"
@@ -29,7 +30,8 @@ int Run(int argc, char** argv) {
     platform::StderrLog log;
     platform::SystemClock clock;
     platform::SystemRandom random;
-    const platform::ScopedServices services({&device, &log, &clock, &random, nullptr});
+    platform::UnsupportedReviewService review;
+    const platform::ScopedServices services({&device, &log, &clock, &random, nullptr, nullptr, &review});
 
     platform::Scene scene;
     app::BuildAppScene(scene);

@@ -1,10 +1,13 @@
 #include "frontend/render/SceneRenderer.h"
 
+#include "frontend/render/ControlShapes.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UIGroup.h"
 #include "platform/ui/UIRect.h"
 
@@ -60,7 +63,12 @@ void SceneRenderer::AddObject(const platform::Camera& camera, const platform::Ga
     const auto* rect = object.GetComponent<platform::UIRect>();
     const auto* image = object.GetComponent<platform::Image>();
     const auto* text = object.GetComponent<platform::Text>();
-    if ((image == nullptr || !image->enabled) && (text == nullptr || !text->enabled)) {
+    const auto* toggle = object.GetComponent<platform::Toggle>();
+    const auto* slider = object.GetComponent<platform::Slider>();
+    const bool drawsToggle = toggle != nullptr && toggle->enabled && rect != nullptr;
+    const bool drawsSlider = slider != nullptr && slider->enabled && rect != nullptr;
+    if ((image == nullptr || !image->enabled) && (text == nullptr || !text->enabled) && !drawsToggle &&
+        !drawsSlider) {
         return;
     }
     const float alpha = platform::UIGroup::EffectiveAlpha(object);
@@ -78,7 +86,7 @@ void SceneRenderer::AddObject(const platform::Camera& camera, const platform::Ga
     }
 
     if (image != nullptr && image->enabled && rect != nullptr) {
-        const platform::Color color = WithAlpha(image->color, alpha);
+        const platform::Color color = WithAlpha(image->DrawnColor(), alpha);
         const bool empty = image->filled && image->fillAmount() <= 0.0F;
         if (color.a > 0.0F && box.w > 0.0F && box.h > 0.0F && !empty) {
             if (image->filled && image->fillAmount() < 1.0F) {
@@ -87,6 +95,13 @@ void SceneRenderer::AddObject(const platform::Camera& camera, const platform::Ga
                 list.AddShape(image->sprite, box, color);
             }
         }
+    }
+
+    if (drawsToggle) {
+        AddToggleShapes(*toggle, box, alpha, list);
+    }
+    if (drawsSlider) {
+        AddSliderShapes(*slider, box, alpha, list);
     }
 
     if (text != nullptr && text->enabled && !text->text.empty()) {

@@ -103,6 +103,9 @@ bool Inside(platform::Sprite sprite, Point p, std::span<const Point> star) {
         return BeadDistance(p) <= BEAD_ROUNDING;
     case Sprite::Triangle:
         return p.y >= -0.85F && std::abs(p.x) <= (0.95F - p.y) * 0.5F * 1.05F;
+    case Sprite::Pill:
+        // Made square, a pill is a circle; back ends draw longer ones from its halves.
+        return r2 <= 1.0F;
     }
     return false;
 }

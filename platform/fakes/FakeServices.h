@@ -5,6 +5,7 @@
 #include "platform/fakes/FakeDevice.h"
 #include "platform/fakes/FakeLog.h"
 #include "platform/fakes/FakeRandom.h"
+#include "platform/fakes/FakeReviewService.h"
 
 namespace platform {
 
@@ -15,7 +16,8 @@ struct FakeServices {
     FakeClock clock;
     FakeRandom random;
     FakeAudioOutput audio;
-    ScopedServices installed{Services{&device, &log, &clock, &random, &audio}};
+    FakeReviewService review;
+    ScopedServices installed{Services{&device, &log, &clock, &random, &audio, nullptr, &review}};
 };
 
 } // namespace platform

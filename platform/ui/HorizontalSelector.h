@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/ui/Notify.h"
 
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ public:
     struct Item {
         std::string itemTitle;
     };
-    enum class Notify { No, Yes };
+    using Notify = platform::Notify;
 
     std::vector<Item> items;
     /// Stepping past either end wraps to the other end; otherwise it stops there.

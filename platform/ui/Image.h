@@ -2,6 +2,7 @@
 
 #include "platform/Color.h"
 #include "platform/Component.h"
+#include "platform/Material.h"
 
 namespace platform {
 
@@ -17,6 +18,7 @@ enum class Sprite {
     Star,
     Bead,     ///< A soroban bead: a flattened double cone seen from the front.
     Triangle, ///< Pointing up.
+    Pill,     ///< A rectangle whose short ends are half circles.
 };
 
 enum class FillMethod {
@@ -30,10 +32,14 @@ class Image : public Component {
 public:
     Sprite sprite = Sprite::Rect;
     Color color;
+    /// When set, the shape is drawn in the material's colour and `color` is not used.
+    const Material* material = nullptr;
     FillMethod fillMethod = FillMethod::Horizontal;
     /// Whether `fillAmount` applies; when false the whole shape is drawn.
     bool filled = false;
 
+    /// The colour the shape is drawn in.
+    Color DrawnColor() const { return material != nullptr ? material->color : color; }
     float fillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = amount < 0.0F ? 0.0F : (amount > 1.0F ? 1.0F : amount); }
 

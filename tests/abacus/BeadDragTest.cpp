@@ -111,15 +111,20 @@ TEST_F(BeadDragTest, AFingerAtNoNumberMovesNoBeadAndTheDragGoesOnFromTheLastGood
         for (const bool five : {false, true}) {
             SCOPED_TRACE(testing::Message() << bad << (five ? " five-bead" : " one-bead"));
             Rod(0).Reset();
-            const platform::Component& bead = five ? static_cast<const platform::Component&>(Five(0)) : One(0, 1);
+            const platform::Component& bead =
+                five ? static_cast<const platform::Component&>(Five(0)) : One(0, 1);
             // Toward the beam: down for the five-bead, up for a one-bead.
             const float toward = five ? -1.0F : 1.0F;
             const float rest = five ? SorobanDama5::MAX_LOCAL_Y : One(0, 1).MIN_LOCAL_Y;
             const Vector3 start = At(bead);
             const int finger = Grab(bead);
             MoveBy(finger, start, 5.0F * toward);
-            runner.Move(finger, {runner.WorldToScreen(start).x, bad});
-            runner.Step();
+            // The front ends' touch lifecycle drops such a point; a frame that carries one anyway
+            // goes to the scene directly.
+            const std::vector<platform::Touch> badFrame{
+                {finger, {runner.WorldToScreen(start).x, bad}, platform::TouchPhase::Moved}};
+            scene.input().SetTouches(badFrame);
+            scene.Step(headless::HeadlessRunner::FRAME_TIME);
             EXPECT_FLOAT_EQ(bead.transform().localPosition().y, rest + 5.0F * toward);
             // Back on the bead, the finger grabs a one-bead anew and it goes on from there; the
             // five-bead, still pushed, goes on from the last good point.

@@ -7,6 +7,7 @@
 #include "frontend/headless/HeadlessRunner.h"
 #include "platform/Scene.h"
 #include "platform/fakes/FakeServices.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UIRect.h"
 #include "storage/ApolicationData.h"
 
@@ -131,6 +132,31 @@ TEST_F(OffscreenRendererTest, ScreenshotWritesAPortraitPng) {
 
     EXPECT_FALSE(desktop::Screenshot::Take(scene, 1, (directory / "missing" / "shot.png").string(), error));
     EXPECT_NE(error.find("cannot write"), std::string::npos);
+}
+
+TEST(OffscreenRenderer, ASwitchDrawsAsAPillWithRoundEnds) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    platform::Scene scene;
+    desktop::OffscreenRenderer renderer(200, 100);
+    ASSERT_TRUE(renderer.ok()) << renderer.error();
+    renderer.FitCamera(scene);
+    scene.camera().orthographicSize = 50.0F;
+    auto& object = scene.CreateObject("switch");
+    object.AddComponent<platform::UIRect>().size = {120.0F, 60.0F};
+    auto& toggle = object.AddComponent<platform::Toggle>();
+    toggle.onColor = {1.0F, 0.0F, 0.0F, 1.0F};
+    toggle.SetIsOn(true, platform::Notify::No);
+    renderer.Render(scene);
+
+    // World units one to one with pixels: the track spans pixels 40..160 across and 20..80 down, and
+    // its ends are half circles of radius 30.
+    const auto red = [&](int x, int y) {
+        const auto pixel = renderer.PixelAt(x, y);
+        return pixel[0] > 200 && pixel[1] < 60 && pixel[2] < 60;
+    };
+    EXPECT_TRUE(red(75, 22));  // Near the top edge of the straight part, which an oval would miss.
+    EXPECT_TRUE(red(42, 50));  // The left end's tip.
+    EXPECT_FALSE(red(42, 22)); // Its corner is cut round.
 }
 
 } // namespace

@@ -31,6 +31,7 @@ TEST(ShapeMask, CoversTheShapeOfEachSprite) {
         {Sprite::Star, {{0.5F, 0.5F, true}, {0.5F, 0.2F, true}, {0.05F, 0.95F, false}}},
         {Sprite::Bead, {{0.5F, 0.5F, true}, {0.03F, 0.05F, false}, {0.05F, 0.5F, true}}},
         {Sprite::Triangle, {{0.5F, 0.5F, true}, {0.5F, 0.1F, true}, {0.1F, 0.2F, false}}},
+        {Sprite::Pill, {{0.05F, 0.05F, false}, {0.5F, 0.5F, true}, {0.5F, 0.03F, true}}},
     };
     for (const Case& c : cases) {
         const int width = 64 * ShapeMask::AspectOf(c.sprite);

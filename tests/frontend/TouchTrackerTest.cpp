@@ -1,6 +1,11 @@
 #include "frontend/desktop/TouchTracker.h"
 
+#include "platform/ui/Button.h"
+#include "platform/ui/UIRect.h"
+#include "support/SceneFixture.h"
+
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -94,6 +99,50 @@ TEST(TouchTracker, CancellingEndsEveryTouchOnce) {
     tracker.Up(TouchTracker::MOUSE, {1.0F, 1.0F});
     tracker.EndFrame();
     EXPECT_TRUE(tracker.touches().empty());
+}
+
+/// A button at the world origin (screen 360, 640 with the fixture's camera) that counts its clicks.
+class OneFrameClickTest : public testing_support::SceneFixture {
+protected:
+    OneFrameClickTest() {
+        auto& object = scene.CreateObject("button");
+        object.AddComponent<platform::UIRect>().size = {100.0F, 50.0F};
+        object.AddComponent<platform::Button>().onClick.AddListener([this] { ++clicks; });
+    }
+    int clicks = 0;
+};
+
+TEST_F(OneFrameClickTest, APressAndReleaseBeforeTheNextFrameClicksOnceHeadlessAndDesktopAlike) {
+    const Vector2 centre{360.0F, 640.0F};
+    // The headless runner.
+    const int finger = runner.Press(centre);
+    runner.Release(finger);
+    runner.Step(3);
+    EXPECT_EQ(clicks, 1);
+
+    // The desktop tracker, fed to the same scene frame by frame.
+    TouchTracker tracker;
+    tracker.Down(TouchTracker::MOUSE, centre);
+    tracker.Up(TouchTracker::MOUSE, centre);
+    for (int frame = 0; frame < 3; ++frame) {
+        scene.input().SetTouches(tracker.touches());
+        scene.Step(1.0F / 60.0F);
+        tracker.EndFrame();
+    }
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(TouchTracker, PointsThatAreNotFiniteNeverReachTheTouchList) {
+    TouchTracker tracker;
+    tracker.Down(5, {std::numeric_limits<float>::quiet_NaN(), 1.0F});
+    EXPECT_TRUE(tracker.touches().empty());
+    tracker.Down(TouchTracker::MOUSE, {1.0F, 1.0F});
+    tracker.Move(TouchTracker::MOUSE, {std::numeric_limits<float>::infinity(), 1.0F});
+    tracker.Up(TouchTracker::MOUSE, {1.0F, std::numeric_limits<float>::quiet_NaN()});
+    tracker.EndFrame();
+    ASSERT_EQ(tracker.touches().size(), 1U);
+    EXPECT_EQ(tracker.touches()[0].phase, TouchPhase::Ended);
+    EXPECT_EQ(tracker.touches()[0].position, (Vector2{1.0F, 1.0F}));
 }
 
 } // namespace
