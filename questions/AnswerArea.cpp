@@ -1,16 +1,16 @@
 #include "questions/AnswerArea.h"
 
 #include "abacus/Soroban.h"
-#include "grading/ResultItem.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
 #include "questions/InputAnswerPanel.h"
+#include "ui/NumberFormat.h"
 
 void AnswerArea::Update() {
     if (_isTimeout) {
         return;
     }
-    SetLabel(ResultItem::ToGrouped(CurrentValue()));
+    SetLabel(FormatGrouped(CurrentValue()));
 }
 
 void AnswerArea::OnPointerDown(const platform::PointerEventData& /*data*/) {
@@ -25,7 +25,7 @@ void AnswerArea::OnPointerDown(const platform::PointerEventData& /*data*/) {
 }
 
 void AnswerArea::ResetVal() {
-    SetLabel(ResultItem::ToGrouped(0));
+    SetLabel(FormatGrouped(0));
 }
 
 void AnswerArea::SetTimeout() {

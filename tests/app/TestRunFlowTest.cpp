@@ -14,10 +14,11 @@
 #include "questions/DivQuestionWindow.h"
 #include "questions/MultiQuestionsWindow.h"
 #include "questions/Timer.h"
-#include "storage/SelectMenuWindow.h"
 #include "storage/ApolicationData.h"
+#include "storage/SelectMenuWindow.h"
 #include "tests/app/AppSceneFixture.h"
 #include "ui/BuildTargetManager.h"
+#include "ui/NumberFormat.h"
 #include "ui/PopupWindow.h"
 
 #include <numeric>
@@ -82,7 +83,7 @@ protected:
         for (std::size_t i = 0; i < wrong.size(); ++i) {
             const int sum = Sum(addSub->doQuestionList()[i].question);
             PutOnAbacus(wrong[i] ? sum + 1 : sum);
-            ASSERT_EQ(TextOf("AddSubAnswerText"), ResultItem::ToGrouped(wrong[i] ? sum + 1 : sum));
+            ASSERT_EQ(TextOf("AddSubAnswerText"), FormatGrouped(wrong[i] ? sum + 1 : sum));
             ASSERT_TRUE(runner.Tap("AddSubAnswerArea"));
         }
     }
@@ -151,7 +152,7 @@ TEST_F(TestRunFlowTest, AMultiplicationTestTypedOnTheKeypadIsAllCorrect) {
         ASSERT_TRUE(runner.Tap("MultiKey11"));
         Type("Multi", q[0] * q[1]);
         runner.Step();
-        ASSERT_EQ(TextOf("MultiAnswerText"), ResultItem::ToGrouped(q[0] * q[1]));
+        ASSERT_EQ(TextOf("MultiAnswerText"), FormatGrouped(q[0] * q[1]));
         ASSERT_TRUE(runner.Tap("MultiAnswerArea"));
     }
     EXPECT_EQ(TextOf("MultiResultTestResultText"), "Pass！(10/10)");
@@ -345,8 +346,8 @@ TEST_F(DebugAutoInputTest, PutsEachAnswerOnTheAbacusOnlyWhenTheBuildAllowsIt) {
             ASSERT_TRUE(runner.Tap("MultiAnswerArea"));
             runner.RunFor(0.5F);
         }
-        EXPECT_EQ(multi->doQuestionList()[0].answer == multi->doQuestionList()[0].question[0] *
-                                                          multi->doQuestionList()[0].question[1],
+        EXPECT_EQ(multi->doQuestionList()[0].answer ==
+                      multi->doQuestionList()[0].question[0] * multi->doQuestionList()[0].question[1],
                   expected);
     }
 }
