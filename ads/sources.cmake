@@ -4,4 +4,5 @@ target_sources(components PRIVATE
     ads/RateReqData.cpp
     ads/RatingWindow.cpp
     ads/RewardData.cpp
+    ads/RewardNoticeWindow.cpp
 )

@@ -8,4 +8,8 @@ target_sources(components PRIVATE
     storage/SorobanColorButton.cpp
     storage/SoundSettingMenu.cpp
     storage/VibrationMng.cpp
+    storage/SettingMenuButtons.cpp
+    storage/SettingMenuWindow.cpp
+    storage/MainWindowButtons.cpp
+    storage/SelectMenuWindow.cpp
 )

@@ -1,0 +1,5 @@
+#include "grading/MultiSettingWindow.h"
+
+bool MultiSettingWindow::IsAutoInputOn() const {
+    return false;
+}
