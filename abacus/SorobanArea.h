@@ -1,5 +1,6 @@
 #pragma once
 
+#include "abacus/IAbacusDisplay.h"
 #include "abacus/LayoutTouchWindow.h"
 #include "platform/Vector.h"
 
@@ -13,7 +14,7 @@ class GameObject;
 /// position and scaled by the panel's factor. While the layout menu is open the panel takes presses
 /// and is dragged and pinched (LayoutTouchWindow); at other times touches pass through to the beads.
 /// At start the abacus is put on the panel and fitted to its height.
-class SorobanArea : public LayoutTouchWindow {
+class SorobanArea : public LayoutTouchWindow, public IAbacusDisplay {
 public:
     /// The abacus's top object.
     platform::GameObject* SorobanScaler1 = nullptr;
@@ -46,7 +47,7 @@ public:
     /// Whether the rods from the ones place through `digitnum` places are wholly on the screen and
     /// clear of the question window. False when the panel has no ones place or fewer rods; true for
     /// no rods at all.
-    bool IsAbacusDisplayed(int digitnum) const;
+    bool IsAbacusDisplayed(int digitnum) const override;
 
 protected:
     platform::Vector3 ReferenceScale() const override { return _defaultWindowScale; }

@@ -1,11 +1,8 @@
 #include "ads/RateManager.h"
 
 #include "platform/Services.h"
-#include "platform/review/IReviewService.h"
 
 #include <utility>
-
-RateManager::~RateManager() = default;
 
 void RateManager::StartRate() {
     const platform::Services& services = platform::Engine();

@@ -2,13 +2,9 @@
 
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/review/IReviewService.h"
 
 #include <memory>
-
-namespace platform {
-class IReviewOperation;
-class IReviewRequest;
-} // namespace platform
 
 /// Runs the app store's in-app review flow and says when it has ended. On Android the flow runs
 /// across frames: request a review flow, then, unless the request failed, launch it and wait for it
@@ -16,8 +12,6 @@ class IReviewRequest;
 class RateManager : public platform::Component {
 public:
     using OnViewedEvent = platform::Event<>;
-
-    ~RateManager() override;
 
     void StartRate();
     /// The event's one listener from now on: every earlier one is removed.

@@ -1,6 +1,8 @@
 #include "app/AbacusScene.h"
 
 #include "abacus/ResetSorobanButton.h"
+#include "abacus/SorobanArea.h"
+#include "abacus/SorobanAreaItem.h"
 #include "abacus/Soroban.h"
 #include "abacus/SorobanDama5.h"
 #include "abacus/SorobanParts.h"
@@ -122,6 +124,13 @@ GameObject& BuildRod(platform::Scene& scene, GameObject& abacus, int index, cons
         rod.IchienDama[static_cast<std::size_t>(j)] = &beadObject;
     }
 
+    // The rod's column, which the abacus panel measures to tell whether the rod can be seen.
+    GameObject& area = scene.CreateObject(name + "Area", &rodObject);
+    auto& areaRect = area.AddComponent<platform::UIRect>();
+    areaRect.size = {ROD_PITCH, INNER_HEIGHT};
+    areaRect.raycastTarget = false;
+    area.AddComponent<SorobanAreaItem>().IsOnesPlace = index == 0;
+
     GameObject& upper = scene.CreateObject(name + "Upper", &rodObject);
     upper.transform().SetLocalPosition({0.0F, UPPER_ORIGIN, 0.0F});
     GameObject& five = Bead(scene, name + "Dama5", upper, SorobanDama5::MAX_LOCAL_Y, beads);
@@ -176,6 +185,15 @@ GameObject& BuildResetButton(platform::Scene& scene, GameObject& soroban, GameOb
 } // namespace
 
 AbacusObjects BuildAbacus(platform::Scene& scene, platform::GameObject* parent) {
+    // The panel the abacus follows: as large as the frame, so the start fit keeps the abacus's size.
+    // It takes touches only while the layout menu is open.
+    GameObject& panel = scene.CreateObject("SorobanArea", parent);
+    panel.transform().SetLocalPosition({0.0F, CENTRE_Y, 0.0F});
+    auto& panelRect = panel.AddComponent<platform::UIRect>();
+    panelRect.size = {2.0F * (INNER_HALF_WIDTH + BORDER), OUTER_HEIGHT};
+    panelRect.raycastTarget = false;
+    auto& area = panel.AddComponent<SorobanArea>();
+
     GameObject& scaler = scene.CreateObject("SorobanScaler1", parent);
     scaler.transform().SetLocalPosition({0.0F, CENTRE_Y, 0.0F});
     // Its distance from the top object is the abacus's height, which a panel fits to its own.
@@ -194,7 +212,15 @@ AbacusObjects BuildAbacus(platform::Scene& scene, platform::GameObject* parent) 
     }
     BuildBeam(scene, scaler);
 
+    area.SorobanScaler1 = &scaler;
+    area.SorobanScaler2 = scene.Find("SorobanScaler2");
+    area.Soroban = &sorobanObject;
+    for (int i = 0; i < ABACUS_ROD_COUNT; ++i) {
+        area.SorobanItems.push_back(scene.Find("Rod" + std::to_string(i) + "Area"));
+    }
+
     AbacusObjects made;
+    made.panel = &panel;
     made.scaler = &scaler;
     made.soroban = &sorobanObject;
     made.beadMaterial = &beads;

@@ -10,6 +10,7 @@ namespace app {
 
 /// The objects of the abacus that the rest of the scene wires to.
 struct AbacusObjects {
+    platform::GameObject* panel = nullptr;       ///< "SorobanArea": the panel the abacus follows.
     platform::GameObject* scaler = nullptr;      ///< "SorobanScaler1": the abacus's top object.
     platform::GameObject* soroban = nullptr;     ///< Carries the Soroban component.
     platform::GameObject* resetButton = nullptr; ///< The clear button.
@@ -21,7 +22,8 @@ inline constexpr int ABACUS_ROD_COUNT = 13;
 
 /// Builds the abacus in the lower middle of the 720x1280 reference screen (world units, origin at the
 /// screen's centre): frame, beam with unit dots, rods and beads, and the clear button below it.
-/// Rod i is the object "Rod<i>", its one-beads "Rod<i>Dama1_<j>" (j = 0 next to the beam) and its
+/// The abacus follows the panel "SorobanArea" (its question window is set by the caller). Rod i is
+/// the object "Rod<i>", its column "Rod<i>Area", its one-beads "Rod<i>Dama1_<j>" (j = 0 next to the beam) and its
 /// five-bead "Rod<i>Dama5".
 AbacusObjects BuildAbacus(platform::Scene& scene, platform::GameObject* parent = nullptr);
 

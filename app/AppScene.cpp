@@ -1,13 +1,18 @@
 #include "app/AppScene.h"
 
+#include "abacus/SorobanArea.h"
 #include "ads/AdmobMng.h"
 #include "ads/RateReqData.h"
 #include "ads/RewardData.h"
 #include "app/AbacusScene.h"
 #include "app/MenuScene.h"
+#include "app/QuestionWindowScene.h"
+#include "app/RatingScene.h"
+#include "app/SettingMenusScene.h"
 #include "app/TestRunScene.h"
 #include "grading/GradeData.h"
 #include "platform/AudioSource.h"
+#include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "storage/ApolicationData.h"
@@ -19,6 +24,8 @@
 
 namespace app {
 namespace {
+
+using platform::GameObject;
 
 void BuildServices(platform::Scene& scene) {
     scene.CreateObject("ApolicationData").AddComponent<ApolicationData>();
@@ -75,9 +82,17 @@ void BuildAppScene(platform::Scene& scene) {
     const AbacusObjects abacus = BuildAbacus(scene);
     BuildRecords(scene);
     BuildAdverts(scene);
+    // The test screens are drawn over the question window's face and move with it.
+    GameObject& questionWindow = BuildQuestionWindow(scene);
     const TestRunObjects runs =
         BuildTestRuns(scene, abacus, *scene.Find("GradeData"), *scene.Find("AdmobMng"));
-    BuildMenus(scene, runs);
+    PutRunsInQuestionWindow(questionWindow, runs);
+    abacus.panel->GetComponent<SorobanArea>()->MainWindowLayout = &questionWindow;
+    const MenuObjects menus = BuildMenus(scene, runs, abacus.panel);
+    BuildSettingMenus(scene, abacus, questionWindow, menus);
+    // The pop-up covers the whole screen; the window that opens it at start is placed after it.
+    GameObject& rating = BuildRatingWindow(scene);
+    PlaceQuestionWindow(questionWindow, *scene.Find("RateReqData"), rating);
     // The local ad network's placeholders are drawn over everything made before them: keep it last.
     platform::LocalAdNetwork::Create(scene);
 }

@@ -1,6 +1,7 @@
 #include "grading/SettingWindow.h"
 
 #include "abacus/IAbacusDisplay.h"
+#include "abacus/LayoutSettingMenu.h"
 #include "ads/RewardData.h"
 #include "ads/RewardNoticeWindow.h"
 #include "grading/GradeData.h"
@@ -34,6 +35,10 @@ void SettingWindow::Start() {
     WriteExplain(_grade);
     if (auto* buttons = ComponentOf<::SelectGrade>(SelectGrade)) {
         buttons->SetGradeButton(_grade);
+    }
+    // The stored layout must be in place before the abacus is measured.
+    if (auto* layout = ComponentOf<::LayoutSettingMenu>(LayoutSettingMenu)) {
+        layout->InitLayout();
     }
     CheckAbacus();
     OpenWindow();

@@ -8,7 +8,8 @@
 
 namespace desktop {
 
-bool Screenshot::Take(platform::Scene& scene, int frames, const std::string& path, std::string& error) {
+bool Screenshot::Take(platform::Scene& scene, int frames, const std::string& path, std::string& error,
+                      const std::vector<std::string>& taps) {
     OffscreenRenderer renderer;
     if (!renderer.ok()) {
         error = renderer.error();
@@ -16,6 +17,14 @@ bool Screenshot::Take(platform::Scene& scene, int frames, const std::string& pat
     }
     headless::HeadlessRunner runner(scene, renderer.width(), renderer.height());
     renderer.FitCamera(scene);
+    for (const std::string& name : taps) {
+        runner.Step();
+        if (!runner.Tap(name)) {
+            error = "no object " + name + " to tap";
+            return false;
+        }
+        runner.Step(TAP_SETTLE_FRAMES);
+    }
     for (int i = 0; i < std::max(1, frames); ++i) {
         runner.Step();
         renderer.Render(scene);

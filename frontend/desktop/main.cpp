@@ -15,21 +15,25 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 int Usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [--screenshot FILE [--frames N]]\n", program);
+    std::fprintf(stderr, "usage: %s [--screenshot FILE [--frames N] [--tap OBJECT]...]\n", program);
     return 2;
 }
 
 int Run(int argc, char** argv) {
     std::string screenshot;
     int frames = 60;
+    std::vector<std::string> taps;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--screenshot" && i + 1 < argc) {
             screenshot = argv[++i];
+        } else if (arg == "--tap" && i + 1 < argc) {
+            taps.emplace_back(argv[++i]);
         } else if (arg == "--frames" && i + 1 < argc) {
             char* end = nullptr;
             const long value = std::strtol(argv[++i], &end, 10);
@@ -48,12 +52,15 @@ int Run(int argc, char** argv) {
     platform::SystemRandom random;
     platform::UnsupportedReviewService review;
 
+    if (screenshot.empty() && !taps.empty()) {
+        return Usage(argv[0]);
+    }
     if (!screenshot.empty()) {
         const platform::ScopedServices services({&device, &log, &clock, &random, nullptr, nullptr, &review});
         platform::Scene scene;
         app::BuildAppScene(scene);
         std::string error;
-        if (!desktop::Screenshot::Take(scene, frames, screenshot, error)) {
+        if (!desktop::Screenshot::Take(scene, frames, screenshot, error, taps)) {
             std::fprintf(stderr, "soroban: %s\n", error.c_str());
             return 1;
         }

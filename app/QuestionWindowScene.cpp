@@ -1,0 +1,67 @@
+#include "app/QuestionWindowScene.h"
+
+#include "abacus/MainWindowLayout.h"
+#include "app/SceneWidgets.h"
+#include "app/TestRunScene.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UIRect.h"
+#include "questions/AddSubQuestionsWindow.h"
+#include "questions/DivQuestionWindow.h"
+#include "questions/MultiQuestionsWindow.h"
+#include "questions/TestRun.h"
+
+#include <array>
+
+namespace app {
+namespace {
+
+using platform::GameObject;
+
+// The face of the window shows where the questions will appear when no test runs: the colour of
+// the test screens' window, with its name.
+constexpr platform::Color32 FACE_COLOR{28, 64, 52, 255};
+constexpr platform::Color32 FACE_INK{196, 214, 204, 255};
+
+} // namespace
+
+GameObject& BuildQuestionWindow(platform::Scene& scene) {
+    GameObject& window = Panel(scene, "MainWindowLayout", nullptr, {}, {});
+    auto& face = window.AddComponent<platform::Image>();
+    face.sprite = platform::Sprite::RoundedRect;
+    face.color = FACE_COLOR.ToColor();
+    Caption(scene, "MainWindowLayoutCaption", &window, {}, {600.0F, 60.0F}, 34.0F, FACE_INK, "問題ウィンドウ",
+            "Question window");
+    return window;
+}
+
+void PutRunsInQuestionWindow(GameObject& window, const TestRunObjects& runs) {
+    const TestRun* first = runs.addSubRun;
+    const auto* area = first != nullptr && first->QuestionWindow != nullptr
+                           ? first->QuestionWindow->GetComponent<platform::UIRect>()
+                           : nullptr;
+    if (area != nullptr) {
+        const auto corners = area->GetWorldCorners();
+        window.transform().SetPosition((corners[0] + corners[2]) * 0.5F);
+        window.GetComponent<platform::UIRect>()->size = {corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+    }
+    for (TestRun* run : std::array<TestRun*, 3>{runs.addSubRun, runs.multiRun, runs.divRun}) {
+        if (run == nullptr) {
+            continue;
+        }
+        platform::Transform& screen = run->gameObject().transform();
+        const platform::Vector3 at = screen.position();
+        screen.SetParent(&window.transform());
+        screen.SetPosition(at);
+    }
+}
+
+MainWindowLayout& PlaceQuestionWindow(GameObject& window, GameObject& rateReqData, GameObject& ratingWindow) {
+    auto& layout = window.AddComponent<MainWindowLayout>();
+    layout.RateReqData = &rateReqData;
+    layout.RatingWindow = &ratingWindow;
+    return layout;
+}
+
+} // namespace app
