@@ -5,7 +5,6 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Toggle.h"
-#include "platform/ui/UIGroup.h"
 #include "storage/SettingData.h"
 #include "storage/SoundEffectMng.h"
 #include "ui/GroupOf.h"
@@ -81,15 +80,11 @@ void LayoutSettingMenu::InitLayout() {
 }
 
 void LayoutSettingMenu::Update() {
-    if (isChanging) {
-        isChanging = StepMenuFade(GroupOf(&gameObject()), timeTmp, windowChangeTime, DeltaTime(), isWindowEnabled);
-    }
+    _fade.Step(GroupOf(&gameObject()), windowChangeTime, DeltaTime());
 }
 
 void LayoutSettingMenu::EnableWindow() {
-    isChanging = true;
-    isWindowEnabled = true;
-    timeTmp = 0.0F;
+    _fade.FadeIn();
     if (auto* window = ComponentOf<::MainWindowLayout>(MainWindowLayout)) {
         window->StartChangeLayout();
     }
@@ -99,12 +94,7 @@ void LayoutSettingMenu::EnableWindow() {
 }
 
 void LayoutSettingMenu::OnClickCloseButton() {
-    isChanging = true;
-    isWindowEnabled = false;
-    if (platform::UIGroup* group = GroupOf(&gameObject())) {
-        group->blocksRaycasts = false;
-    }
-    timeTmp = 0.0F;
+    _fade.FadeOut(GroupOf(&gameObject()));
     auto* window = ComponentOf<::MainWindowLayout>(MainWindowLayout);
     auto* panel = ComponentOf<::SorobanArea>(SorobanArea);
     if (window != nullptr) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "ui/MenuFade.h"
 
 namespace platform {
 class GameObject;
@@ -42,13 +43,11 @@ public:
     /// Turns the switch on if it is off; nothing else.
     void OnClickSetDefault();
 
-    bool IsChanging() const { return isChanging; }
+    bool IsChanging() const { return _fade.isChanging; }
 
 private:
     ::SettingData* _settingdata = nullptr;
-    float timeTmp = 0.5F;
-    bool isChanging = false;
-    bool isWindowEnabled = true;
+    MenuFade _fade;
     ::SoundEffectMng* _soundMng = nullptr;
     bool isInited = false;
 };

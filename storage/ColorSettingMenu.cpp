@@ -3,7 +3,6 @@
 #include "platform/GameObject.h"
 #include "platform/Material.h"
 #include "platform/ui/Slider.h"
-#include "platform/ui/UIGroup.h"
 #include "storage/SettingData.h"
 #include "storage/SorobanColorButton.h"
 #include "ui/GroupOf.h"
@@ -109,24 +108,15 @@ void ColorSettingMenu::Start() {
 }
 
 void ColorSettingMenu::Update() {
-    if (isChanging) {
-        isChanging = StepMenuFade(GroupOf(&gameObject()), timeTmp, windowChangeTime, DeltaTime(), isWindowEnabled);
-    }
+    _fade.Step(GroupOf(&gameObject()), windowChangeTime, DeltaTime());
 }
 
 void ColorSettingMenu::EnableWindow() {
-    isChanging = true;
-    isWindowEnabled = true;
-    timeTmp = 0.0F;
+    _fade.FadeIn();
 }
 
 void ColorSettingMenu::OnClickCloseButton() {
-    isChanging = true;
-    isWindowEnabled = false;
-    if (platform::UIGroup* group = GroupOf(&gameObject())) {
-        group->blocksRaycasts = false;
-    }
-    timeTmp = 0.0F;
+    _fade.FadeOut(GroupOf(&gameObject()));
     if (_setting == nullptr) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/Color.h"
 #include "platform/Component.h"
+#include "ui/MenuFade.h"
 
 #include <vector>
 
@@ -57,9 +58,7 @@ private:
     /// The saved palette with an entry for every swatch.
     std::vector<platform::Color32> CompletePalette(std::vector<platform::Color32> palette) const;
 
-    float timeTmp = 0.0F;
-    bool isChanging = false;
-    bool isWindowEnabled = true;
+    MenuFade _fade;
     int _selectedIndex = 0;
     ::SettingData* _setting = nullptr;
 };

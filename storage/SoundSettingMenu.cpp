@@ -2,7 +2,6 @@
 
 #include "platform/GameObject.h"
 #include "platform/ui/Toggle.h"
-#include "platform/ui/UIGroup.h"
 #include "storage/SettingData.h"
 #include "storage/SoundEffectMng.h"
 #include "ui/GroupOf.h"
@@ -39,9 +38,7 @@ void SoundSettingMenu::Start() {
 }
 
 void SoundSettingMenu::Update() {
-    if (isChanging) {
-        isChanging = StepMenuFade(GroupOf(&gameObject()), timeTmp, windowChangeTime, DeltaTime(), isWindowEnabled);
-    }
+    _fade.Step(GroupOf(&gameObject()), windowChangeTime, DeltaTime());
 }
 
 void SoundSettingMenu::OnClickOnSwitch() {
@@ -58,18 +55,11 @@ void SoundSettingMenu::OnClickOffSwitch() {
 }
 
 void SoundSettingMenu::EnableWindow() {
-    isChanging = true;
-    isWindowEnabled = true;
-    timeTmp = 0.0F;
+    _fade.FadeIn();
 }
 
 void SoundSettingMenu::OnClickCloseButton() {
-    isChanging = true;
-    isWindowEnabled = false;
-    if (platform::UIGroup* group = GroupOf(&gameObject())) {
-        group->blocksRaycasts = false;
-    }
-    timeTmp = 0.0F;
+    _fade.FadeOut(GroupOf(&gameObject()));
     const platform::Toggle* toggle = ToggleOf(SoundSwitch);
     if (_settingdata != nullptr && toggle != nullptr) {
         _settingdata->SetSoundSetting(toggle->isOn());

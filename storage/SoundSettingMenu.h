@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "ui/MenuFade.h"
 
 namespace platform {
 class GameObject;
@@ -30,9 +31,7 @@ public:
     void OnClickCloseButton();
 
 private:
-    float timeTmp = 0.0F;
-    bool isChanging = false;
-    bool isWindowEnabled = true;
+    MenuFade _fade;
     ::SoundEffectMng* _soundMng = nullptr;
     ::SettingData* _settingdata = nullptr;
 };
