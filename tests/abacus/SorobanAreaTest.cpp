@@ -1,8 +1,11 @@
 #include "PanelFixture.h"
 
 #include "abacus/LayoutTouchWindow.h"
+#include "abacus/SorobanDigitsSlider.h"
+#include "platform/ui/Slider.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -219,6 +222,37 @@ TEST_F(SorobanAreaTest, RodsExactlyOnTheScreenEdgeAreOnTheScreen) {
     EXPECT_TRUE(Area().IsAbacusDisplayed(5));
     Area().SetLayout({-160.5F, -300.0F, 0.0F}, {1.0F, 1.0F, 1.0F});
     EXPECT_FALSE(Area().IsAbacusDisplayed(5));
+}
+
+TEST_F(SorobanAreaTest, TheMouseVariantsDragByTheMousePositionWhenCalled) {
+    Area().OnPointerDownEditor();
+    EXPECT_FALSE(Area().IsMoving()); // Only while the layout menu is open.
+    Area().StartChangeLayout();
+    runner.Wheel(runner.WorldToScreen({0.0F, -300.0F, 0.0F}), 0.0F);
+    runner.Step();
+    Area().OnPointerDownEditor();
+    EXPECT_TRUE(Area().IsMoving());
+    // The per-frame step is the touch variant, which ends the move with no finger down.
+    runner.Wheel(runner.WorldToScreen({30.0F, -320.0F, 0.0F}), 0.0F);
+    runner.Step();
+    EXPECT_FALSE(Area().IsMoving());
+    Area().MovingUpdateEditor();
+    EXPECT_EQ(PanelAt(), (Vector3{30.0F, -320.0F, 0.0F}));
+    EXPECT_EQ(AbacusAt().XY(), PanelAt().XY());
+}
+
+TEST(SorobanDigitsSlider, WritesTheValueToTheLogAndNothingElse) {
+    platform::FakeServices services;
+    platform::Scene scene;
+    auto& object = scene.CreateObject("slider");
+    auto& slider = object.AddComponent<platform::Slider>();
+    slider.maxValue = 13.0F;
+    slider.SetValue(7.0F, platform::Notify::No);
+    auto& digits = object.AddComponent<SorobanDigitsSlider>();
+    digits.slider = &slider;
+    digits.OnValueChanged();
+    ASSERT_EQ(services.log.lines.size(), 1U);
+    EXPECT_NE(services.log.lines[0].find('7'), std::string::npos);
 }
 
 } // namespace
