@@ -6,6 +6,7 @@
 #include "platform/fakes/FakeServices.h"
 #include "platform/ui/Text.h"
 #include "storage/ApolicationData.h"
+#include "support/TemporaryDirectory.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,16 +27,10 @@ const char* const RECORD_FILES[] = {"AddSubGrade.xml",   "MulGrade.xml",     "Di
 class AppSceneTest : public ::testing::Test {
 protected:
     AppSceneTest() {
-        std::string pattern = (fs::temp_directory_path() / "soroban-app-XXXXXX").string();
-        _root = mkdtemp(pattern.data());
-        services.device.applicationDataPath = _root;
+        services.device.applicationDataPath = _root.path();
         ApolicationData::ResetBasePathForTesting();
     }
-    ~AppSceneTest() override {
-        ApolicationData::ResetBasePathForTesting();
-        std::error_code ignored;
-        fs::remove_all(_root, ignored);
-    }
+    ~AppSceneTest() override { ApolicationData::ResetBasePathForTesting(); }
 
     /// Builds and starts a fresh app scene, as one start of the app does.
     void StartApp(platform::Scene& scene) {
@@ -44,7 +39,7 @@ protected:
         headless::HeadlessRunner(scene).Step();
     }
 
-    fs::path DataDir() const { return fs::path(_root) / "AppData"; }
+    fs::path DataDir() const { return fs::path(_root.path()) / "AppData"; }
     static std::string Read(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -53,7 +48,7 @@ protected:
     platform::FakeServices services;
 
 private:
-    std::string _root;
+    testing_support::TemporaryDirectory _root{"soroban-app"};
 };
 
 TEST_F(AppSceneTest, TheFirstStartCreatesEveryRecordFileAndALaterStartKeepsThem) {
