@@ -2,17 +2,12 @@
 
 #include "platform/Services.h"
 #include "storage/ApolicationData.h"
+#include "storage/RecordFile.h"
 
-#include <exception>
 
 void RateReqData::Awake() {
     BASEPATH = ApolicationData::InitRootDirectory();
-    try {
-        _rateManageData = ApolicationData::Deserialize<RateManageData>(BASEPATH + RATEREQ_FILE);
-    } catch (const std::exception&) {
-        _rateManageData = RateManageData{};
-        Save();
-    }
+    _rateManageData = RecordFile::Load("RateReqData", BASEPATH + RATEREQ_FILE, RateManageData{});
 }
 
 void RateReqData::AddExecCount() {
@@ -38,13 +33,6 @@ void RateReqData::SetRated() {
     Save();
 }
 
-// A failed write leaves the previous file in place and the new values in memory; the caller (a
-// start or the pop-up's button) carries on.
 void RateReqData::Save() {
-    const std::string path = BASEPATH + RATEREQ_FILE;
-    try {
-        ApolicationData::Seialize(path, _rateManageData);
-    } catch (const std::exception& error) {
-        platform::Log("RateReqData: could not save " + path + ": " + error.what());
-    }
+    RecordFile::Save("RateReqData", BASEPATH + RATEREQ_FILE, _rateManageData);
 }

@@ -2,9 +2,9 @@
 
 #include "platform/Services.h"
 #include "storage/ApolicationData.h"
+#include "storage/RecordFile.h"
 #include "ui/BuildTargetManager.h"
 
-#include <exception>
 
 namespace {
 
@@ -26,13 +26,8 @@ void RewardData::Awake() {
         IsDebugRewardData = false;
     }
 
-    const std::string path = BASEPATH + REWARD_MNGDATA_FILE;
-    try {
-        _rewardMngData = ApolicationData::Deserialize<RewardMng>(path);
-    } catch (const std::exception&) {
-        _rewardMngData = RewardMng{Today(), Today(), false, false, 0};
-        Save(_rewardMngData);
-    }
+    _rewardMngData =
+        RecordFile::Load("RewardData", BASEPATH + REWARD_MNGDATA_FILE, RewardMng{Today(), Today(), false, false, 0});
 
     if (IsDebugRewardData) {
         DebugRewardMngData.expirationDate = Today();
@@ -87,13 +82,6 @@ void RewardData::Reset() {
     Save(_rewardMngData);
 }
 
-// A failed write leaves the previous file in place and the new values in memory; the caller (a
-// creation step or a start button's handler) carries on.
 void RewardData::Save(const RewardMng& record) {
-    const std::string path = BASEPATH + REWARD_MNGDATA_FILE;
-    try {
-        ApolicationData::Seialize(path, record);
-    } catch (const std::exception& error) {
-        platform::Log("RewardData: could not save " + path + ": " + error.what());
-    }
+    RecordFile::Save("RewardData", BASEPATH + REWARD_MNGDATA_FILE, record);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Services.h"
 #include "storage/ApolicationData.h"
+#include "storage/RecordFile.h"
 #include "ui/BuildTargetManager.h"
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include <string>
 
 namespace {
+
+constexpr const char* OWNER = "GradeData";
 
 // A list that parses but is short (a hand-edited file, a scene's debug list) is filled up with
 // empty records so that every reader of grades 1 to 10 stays in range; records beyond the tenth
@@ -39,13 +42,8 @@ void GradeData::Awake() {
         const auto kind = static_cast<std::size_t>(index);
         std::vector<AddSubGrade>& loaded = _loadedGradeData[kind];
         _gradeData[kind] = &loaded;
-        try {
-            loaded = ApolicationData::Deserialize<std::vector<AddSubGrade>>(BASEPATH + _savePath[kind]);
-            PadToTenGrades(loaded);
-        } catch (const std::exception&) {
-            loaded.assign(GRADE_COUNT, AddSubGrade{});
-            Save(index);
-        }
+        loaded = RecordFile::Load(OWNER, BASEPATH + _savePath[kind], std::vector<AddSubGrade>(GRADE_COUNT));
+        PadToTenGrades(loaded);
         if (debugFlags[kind]) {
             PadToTenGrades(*debugLists[kind]);
             _gradeData[kind] = debugLists[kind];
@@ -124,13 +122,7 @@ const GradeData::AddSubGrade* GradeData::Record(int index, int grade) const {
     return position < list.size() ? &list[position] : nullptr;
 }
 
-// A failed write leaves the previous file in place and the new values in memory; the caller (a
-// creation step or a result window's frame) carries on.
 void GradeData::Save(int index) {
-    const std::string path = BASEPATH + _savePath[static_cast<std::size_t>(index)];
-    try {
-        ApolicationData::Seialize(path, *_gradeData[static_cast<std::size_t>(index)]);
-    } catch (const std::exception& error) {
-        platform::Log("GradeData: could not save " + path + ": " + error.what());
-    }
+    const auto kind = static_cast<std::size_t>(index);
+    RecordFile::Save(OWNER, BASEPATH + _savePath[kind], *_gradeData[kind]);
 }

@@ -39,7 +39,7 @@ void MakeDirectories(platform::IFileSystem& files, const std::string& path) {
     }
     const std::error_code error = files.MakeDirectory(path, 0700);
     if (error && !(error == std::errc::file_exists && files.IsDirectory(path))) {
-        throw RecordError(path + ": cannot create the directory: " + Describe(error));
+        throw RecordError(RecordError::Reason::NoDataDirectory, path + ": cannot create the directory: " + Describe(error));
     }
 }
 
@@ -80,7 +80,7 @@ std::string ApolicationData::InitRootDirectory() {
                                           : device.ApplicationDataPath();
         // An unknown directory would put the records at the root of the file system.
         if (directory.empty()) {
-            throw RecordError("the application's data directory is unknown");
+            throw RecordError(RecordError::Reason::NoDataDirectory, "the application's data directory is unknown");
         }
         path = directory + "/AppData";
         MakeDirectories(platform::FileSystem(), path);
@@ -155,13 +155,14 @@ void ApolicationData::WriteFileSafely(const std::string& filename, std::string_v
         }
     }
     if (error) {
-        throw RecordError(filename + ": cannot create a temporary file to save to: " + Describe(error));
+        throw RecordError(RecordError::Reason::NotSaved,
+                          filename + ": cannot create a temporary file to save to: " + Describe(error));
     }
 
     // From here on a failure removes the temporary file; the old file has not been touched.
     const auto fail = [&](const std::string& what, const std::error_code& cause) {
         files.Remove(temporary);
-        throw RecordError(filename + ": " + what + (cause ? ": " + Describe(cause) : std::string()) +
+        throw RecordError(RecordError::Reason::NotSaved, filename + ": " + what + (cause ? ": " + Describe(cause) : std::string()) +
                           "; the old file is unchanged");
     };
     std::size_t written = 0;
@@ -186,7 +187,8 @@ void ApolicationData::WriteFileSafely(const std::string& filename, std::string_v
     error = files.SyncDirectory(DirectoryOf(filename));
     if (error) {
         throw RecordError(
-            filename + ": the new record is in place but may not survive a power loss: " + Describe(error));
+            RecordError::Reason::SavedNotDurable, filename + ": saved, but its directory could not be synced, so a power loss may still undo the save: " +
+                Describe(error));
     }
 }
 
@@ -194,10 +196,15 @@ std::string ApolicationData::ReadFile(const std::string& filename) {
     std::string contents;
     const std::error_code error = platform::FileSystem().ReadAll(filename, contents, MAX_RECORD_FILE_BYTES);
     if (error == std::errc::no_such_file_or_directory) {
-        throw RecordError(filename + ": the file does not exist");
+        throw RecordError(RecordError::Reason::Missing, filename + ": the file does not exist");
+    }
+    // No record is that large: the content itself is wrong, as with any other document the reader
+    // refuses.
+    if (error == std::errc::file_too_large) {
+        throw RecordError(RecordError::Reason::Damaged, filename + ": the file is larger than any record");
     }
     if (error) {
-        throw RecordError(filename + ": cannot read the file: " + Describe(error));
+        throw RecordError(RecordError::Reason::Unreadable, filename + ": cannot read the file: " + Describe(error));
     }
     return contents;
 }

@@ -3,8 +3,8 @@
 #include "platform/FindService.h"
 #include "platform/Services.h"
 #include "storage/ApolicationData.h"
+#include "storage/RecordFile.h"
 
-#include <exception>
 
 void SettingData::Awake() {
     BASEPATH = ApolicationData::InitRootDirectory();
@@ -44,21 +44,9 @@ SettingData* SettingData::Find(const platform::Component& consumer) {
 }
 
 template <typename T> void SettingData::Load(const std::string& file, T& record, const T& defaults) {
-    try {
-        record = ApolicationData::Deserialize<T>(BASEPATH + file);
-    } catch (const std::exception&) {
-        record = defaults;
-        Save(file, record);
-    }
+    record = RecordFile::Load("SettingData", BASEPATH + file, defaults);
 }
 
-// A failed write leaves the previous file in place and the new values in memory; the caller (a
-// creation step or a menu's close button) carries on.
 template <typename T> void SettingData::Save(const std::string& file, const T& record) {
-    const std::string path = BASEPATH + file;
-    try {
-        ApolicationData::Seialize(path, record);
-    } catch (const std::exception& error) {
-        platform::Log("SettingData: could not save " + path + ": " + error.what());
-    }
+    RecordFile::Save("SettingData", BASEPATH + file, record);
 }

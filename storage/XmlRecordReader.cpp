@@ -86,7 +86,7 @@ XmlRecordReader::XmlRecordReader(std::string_view text, std::string source)
         body.remove_prefix(BYTE_ORDER_MARK.size());
     }
     if (Trim(body).empty()) {
-        throw RecordError(_source + ": the file is empty");
+        throw RecordError(RecordError::Reason::Damaged, _source + ": the file is empty");
     }
     // Entities are never expanded and no external document is ever loaded. As a fragment, text and
     // further elements outside the root are kept, so that they can be refused below.
@@ -94,7 +94,7 @@ XmlRecordReader::XmlRecordReader(std::string_view text, std::string source)
         text.data(), text.size(), pugi::parse_default | pugi::parse_declaration | pugi::parse_fragment,
         pugi::encoding_auto);
     if (!result) {
-        throw RecordError(_source + ": not a well-formed XML document (" + result.description() +
+        throw RecordError(RecordError::Reason::Damaged, _source + ": not a well-formed XML document (" + result.description() +
                           " at offset " + std::to_string(result.offset) + ")");
     }
     int elements = 0;
@@ -106,7 +106,7 @@ XmlRecordReader::XmlRecordReader(std::string_view text, std::string source)
         }
     }
     if (elements != 1) {
-        throw RecordError(_source +
+        throw RecordError(RecordError::Reason::Damaged, _source +
                           ": not a well-formed XML document (it must hold exactly one root element)");
     }
 }
@@ -116,11 +116,11 @@ XmlRecordReader::~XmlRecordReader() = default;
 XmlRecordReader::Node XmlRecordReader::Root(std::string_view expectedName) const {
     const pugi::xml_node root = _document->document_element();
     if (LocalName(root) != expectedName) {
-        throw RecordError(_source + ": the root element is <" + root.name() + ">, not <" +
+        throw RecordError(RecordError::Reason::Damaged, _source + ": the root element is <" + root.name() + ">, not <" +
                           std::string(expectedName) + ">");
     }
     if (IsNil(root)) {
-        throw RecordError(_source + ": the document holds no record (<" + root.name() + "> is nil)");
+        throw RecordError(RecordError::Reason::Damaged, _source + ": the document holds no record (<" + root.name() + "> is nil)");
     }
     return {root.internal_object()};
 }
@@ -188,7 +188,8 @@ platform::DateTime XmlRecordReader::ReadDateTime(Node node) const {
     }
     const platform::IClock* clock = platform::Engine().clock;
     if (clock == nullptr) {
-        throw RecordError(_source + ": cannot read a local time without the device's clock");
+        throw RecordError(RecordError::Reason::Unreadable,
+                          _source + ": cannot read a local time without the device's clock");
     }
     const platform::DateTime utc(parsed->value.Ticks() - *parsed->utcOffsetTicks,
                                  platform::DateTimeKind::Utc);
@@ -327,7 +328,7 @@ void XmlRecordReader::Fail(Node node, std::string_view text, std::string_view fo
     if (text.size() > SHOWN) {
         text = text.substr(0, SHOWN);
     }
-    throw RecordError(_source + ": " + NodeOf(node).path() + " holds \"" + std::string(text) + "\", not " +
+    throw RecordError(RecordError::Reason::Damaged, _source + ": " + NodeOf(node).path() + " holds \"" + std::string(text) + "\", not " +
                       std::string(form));
 }
 
