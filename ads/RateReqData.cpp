@@ -4,6 +4,8 @@
 #include "storage/ApolicationData.h"
 #include "storage/RecordFile.h"
 
+#include <limits>
+
 
 void RateReqData::Awake() {
     BASEPATH = ApolicationData::InitRootDirectory();
@@ -14,7 +16,10 @@ void RateReqData::AddExecCount() {
     if (_rateManageData.rated || _rateManageData.ratereq) {
         return;
     }
-    ++_rateManageData.execcount;
+    // A hand-edited count may already stand at the largest int.
+    if (_rateManageData.execcount < std::numeric_limits<int>::max()) {
+        ++_rateManageData.execcount;
+    }
     if (_rateManageData.execcount >= REQUEST_COUNT) {
         _rateManageData.ratereq = true;
     }

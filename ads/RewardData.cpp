@@ -5,6 +5,8 @@
 #include "storage/RecordFile.h"
 #include "ui/BuildTargetManager.h"
 
+#include <limits>
+
 
 namespace {
 
@@ -59,7 +61,10 @@ void RewardData::AddContentsLockCount() {
     if (_rewardMngData.isRewardTime || _rewardMngData.isLocked) {
         return;
     }
-    ++_rewardMngData.count;
+    // A hand-edited count may already stand at the largest int.
+    if (_rewardMngData.count < std::numeric_limits<int>::max()) {
+        ++_rewardMngData.count;
+    }
     if (_rewardMngData.count >= LOCK_COUNT) {
         _rewardMngData.isLocked = true;
     }
