@@ -6,8 +6,6 @@
 #include "ui/BuildTargetManager.h"
 
 #include <algorithm>
-#include <exception>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -54,7 +52,9 @@ void GradeData::Awake() {
 
 std::vector<GradeData::AddSubGrade>& GradeData::GetGradeInfo(int index) {
     if (index < 0 || index >= KIND_COUNT) {
-        throw std::out_of_range("GradeData: no test kind " + std::to_string(index));
+        // Made afresh at every call, so that what an earlier caller did to it does not show.
+        _noKindGradeData.assign(GRADE_COUNT, AddSubGrade{});
+        return _noKindGradeData;
     }
     return *_gradeData[static_cast<std::size_t>(index)];
 }
@@ -102,7 +102,7 @@ void GradeData::AddGradeStar(int index, int grade) {
 
 void GradeData::ResetGradeStar(int index, int grade) {
     AddSubGrade* record = Record(index, grade);
-    if (record == nullptr || record->isPassed || record->starcount == 0) {
+    if (record == nullptr || record->isPassed) {
         return;
     }
     record->starcount = 0;

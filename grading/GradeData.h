@@ -51,8 +51,8 @@ public:
     /// Loads the three kinds' records, writing fresh ones for a kind whose file cannot be read.
     void Awake() override;
 
-    /// The kind's live record list (at least ten records). Throws std::out_of_range for a kind
-    /// outside 0..2.
+    /// The kind's live record list (at least ten records). For a kind outside 0..2, a list of ten
+    /// empty records that belongs to no kind.
     std::vector<AddSubGrade>& GetGradeInfo(int index);
     /// The highest passed grade of the kind, or 11 when none is passed.
     int GetGrade(int index) const;
@@ -63,8 +63,8 @@ public:
     /// One more star for a grade not yet passed; the third passes it and every lower grade. Saves the
     /// kind's file; a passed grade or an out-of-range call changes and writes nothing.
     void AddGradeStar(int index, int grade);
-    /// Clears the stars of a grade not yet passed and saves the kind's file; writes nothing when the
-    /// grade is passed or has no stars.
+    /// Clears the stars of a grade not yet passed and saves the kind's file, also when it had no stars
+    /// (a deleted file is written again); writes nothing when the grade is passed.
     void ResetGradeStar(int index, int grade);
 
 private:
@@ -79,4 +79,5 @@ private:
         &_loadedGradeData[0], &_loadedGradeData[1], &_loadedGradeData[2]};
     BuildTargetManager* _buildTarget = nullptr;
     std::array<std::vector<AddSubGrade>, KIND_COUNT> _loadedGradeData;
+    std::vector<AddSubGrade> _noKindGradeData;
 };

@@ -111,7 +111,6 @@ TEST_F(GradeDataTest, NothingChangesOrIsWrittenWithoutAChange) {
 
     grades->AddGradeStar(1, 6);   // passed
     grades->ResetGradeStar(1, 9); // passed
-    grades->ResetGradeStar(1, 2); // no stars to clear
     for (const int outside : {0, 11, -1}) {
         grades->AddGradeStar(1, outside);
         grades->ResetGradeStar(1, outside);
@@ -124,6 +123,16 @@ TEST_F(GradeDataTest, NothingChangesOrIsWrittenWithoutAChange) {
     for (int kind : {0, 2}) {
         EXPECT_EQ(grades->GetGradeInfo(kind), Empty());
     }
+}
+
+TEST_F(GradeDataTest, AResetOfAGradeWithoutStarsWritesTheKindsFileAgain) {
+    Store(1, PassedFrom(6));
+    Create();
+    Start();
+    std::filesystem::remove(PathOf(FILES[1]));
+    grades->ResetGradeStar(1, 2);
+    ASSERT_TRUE(Exists(FILES[1]));
+    EXPECT_EQ(Stored(1), PassedFrom(6));
 }
 
 TEST_F(GradeDataTest, KindsAreIndependent) {
@@ -149,7 +158,15 @@ TEST_F(GradeDataTest, QueriesOutsideTheGradesAnswerNothingPassed) {
         EXPECT_FALSE(grades->IsGradePassed(kind, grade));
     }
     EXPECT_EQ(grades->GetGrade(3), 11);
-    EXPECT_THROW(grades->GetGradeInfo(3), std::out_of_range);
+    // A kind that does not exist answers ten empty records, whatever an earlier caller did to them.
+    for (const int kind : {3, -1}) {
+        Grades& none = grades->GetGradeInfo(kind);
+        EXPECT_EQ(none, Empty()) << kind;
+        none[0] = {3, true};
+    }
+    for (int kind = 0; kind < 3; ++kind) {
+        EXPECT_EQ(grades->GetGradeInfo(kind), Empty());
+    }
 }
 
 TEST_F(GradeDataTest, DebugListsReplaceTheRecordsOnlyOutsideARelease) {
