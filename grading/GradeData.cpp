@@ -14,10 +14,14 @@ constexpr const char* OWNER = "GradeData";
 
 // A list that parses but is short (a hand-edited file, a scene's debug list) is filled up with
 // empty records so that every reader of grades 1 to 10 stays in range; records beyond the tenth
-// are kept and written back, but belong to no grade.
-void PadToTenGrades(std::vector<GradeData::AddSubGrade>& list) {
+// are kept and written back, but belong to no grade, up to the bound that keeps the written file
+// within what the next start reads.
+void FitToGrades(std::vector<GradeData::AddSubGrade>& list) {
     if (list.size() < static_cast<std::size_t>(GradeData::GRADE_COUNT)) {
         list.resize(GradeData::GRADE_COUNT);
+    }
+    if (list.size() > GradeData::MAX_KEPT_RECORDS) {
+        list.resize(GradeData::MAX_KEPT_RECORDS);
     }
 }
 
@@ -41,9 +45,9 @@ void GradeData::Awake() {
         std::vector<AddSubGrade>& loaded = _loadedGradeData[kind];
         _gradeData[kind] = &loaded;
         loaded = RecordFile::Load(OWNER, BASEPATH + _savePath[kind], std::vector<AddSubGrade>(GRADE_COUNT));
-        PadToTenGrades(loaded);
+        FitToGrades(loaded);
         if (debugFlags[kind]) {
-            PadToTenGrades(*debugLists[kind]);
+            FitToGrades(*debugLists[kind]);
             _gradeData[kind] = debugLists[kind];
             Save(index);
         }

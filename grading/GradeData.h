@@ -4,6 +4,7 @@
 #include "storage/RecordFields.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -30,6 +31,10 @@ public:
     static constexpr int KIND_COUNT = 3;
     static constexpr int GRADE_COUNT = 10;
     static constexpr int STARS_TO_PASS = 3;
+    /// The most records a kind's list keeps from a hand-edited file. Written out, even records with
+    /// the longest values stay well within what a file may hold to be read at all (about 103 bytes
+    /// a record against ApolicationData::MAX_RECORD_FILE_BYTES).
+    static constexpr std::size_t MAX_KEPT_RECORDS = 8192;
 
     std::string BASEPATH;
     static inline const std::string ADDSUBGRADE_DATA_FILE = "/AddSubGrade.xml";

@@ -11,6 +11,10 @@ void SettingData::Awake() {
     Load(LAYOUT_SETTING_FILE, _layoutsetting, LayoutSetting{});
     Load(SOUND_SETTING_FILE, _soundSetting, SoundSetting{});
     Load(COLOR_SETTING_FILE, _colorSettings, ColorSetting{DEFAULT_COLOR_SETTING, 0});
+    // So that a save never writes a file that the next start refuses as too large.
+    if (_colorSettings.color.size() > MAX_KEPT_COLORS) {
+        _colorSettings.color.resize(MAX_KEPT_COLORS);
+    }
 }
 
 void SettingData::SaveLayoutSetting(const LayoutSetting& setting) {

@@ -264,6 +264,31 @@ TEST_F(GradeDataTest, AListOfOtherThanTenRecordsKeepsEveryRecordAndReadsOnlyGrad
     EXPECT_EQ(Stored(0), padded);
 }
 
+TEST_F(GradeDataTest, ALongHandEditedListIsCutSoThatWhatIsWrittenLoadsAgain) {
+    for (const std::size_t records : {GradeData::MAX_KEPT_RECORDS, 2 * GradeData::MAX_KEPT_RECORDS}) {
+        SCOPED_TRACE(records);
+        // Short as written by hand; written out in full, with the longest value, far longer.
+        std::string file = "<ArrayOfAddSubGrade>";
+        for (std::size_t i = 0; i < records; ++i) {
+            file += "<AddSubGrade><starcount>-2147483648</starcount></AddSubGrade>";
+        }
+        WriteFile(FILES[0], file + "</ArrayOfAddSubGrade>");
+        ASSERT_LE(file.size(), ApolicationData::MAX_RECORD_FILE_BYTES);
+        platform::Scene first;
+        auto& loaded = first.CreateObject("GradeData").AddComponent<GradeData>();
+        first.Start();
+        EXPECT_EQ(loaded.GetGradeInfo(0).size(), GradeData::MAX_KEPT_RECORDS);
+        loaded.AddGradeStar(0, 1);
+
+        EXPECT_LE(ReadFile(FILES[0]).size(), ApolicationData::MAX_RECORD_FILE_BYTES);
+        platform::Scene next;
+        auto& again = next.CreateObject("GradeData").AddComponent<GradeData>();
+        next.Start();
+        EXPECT_EQ(again.GetGradeInfo(0), loaded.GetGradeInfo(0));
+        EXPECT_EQ(again.GetGradeStar(0, 1), 1);
+    }
+}
+
 TEST_F(GradeDataTest, HandEditedStarCountsAreLoadedAsTheyStandAndReadWithinRange) {
     Grades list = Empty();
     list[0] = {-2, false};
