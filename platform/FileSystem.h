@@ -31,7 +31,8 @@ public:
     virtual std::error_code SyncDirectory(const std::string& path) = 0;
     virtual std::error_code Remove(const std::string& path) = 0;
     /// Reads the whole file; fails (file_too_large) when it holds more than `maxBytes`, and at once for
-    /// anything but a regular file (a directory, a pipe, a device), without waiting on it.
+    /// anything but a regular file (a directory, a pipe, a device, a symbolic link, which is never
+    /// followed), without waiting on it.
     virtual std::error_code ReadAll(const std::string& path, std::string& contents, std::size_t maxBytes) = 0;
     virtual bool Exists(const std::string& path) = 0;
     virtual bool IsDirectory(const std::string& path) = 0;

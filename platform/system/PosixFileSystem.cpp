@@ -82,7 +82,9 @@ std::error_code PosixFileSystem::ReadAll(const std::string& path, std::string& c
                                          std::size_t maxBytes) {
     contents.clear();
     // Without O_NONBLOCK, opening a pipe or a terminal planted at the name would wait for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // A symbolic link planted at the name is not followed: it fails (ELOOP) like any other thing
+    // that is not a regular file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0) {
         return LastError();
     }
