@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace platform {
 
@@ -36,6 +37,12 @@ public:
     virtual std::error_code ReadAll(const std::string& path, std::string& contents, std::size_t maxBytes) = 0;
     virtual bool Exists(const std::string& path) = 0;
     virtual bool IsDirectory(const std::string& path) = 0;
+    /// True for a regular file only; a symbolic link is not followed.
+    virtual bool IsRegularFile(const std::string& path) = 0;
+    /// The permission bits of what `path` names (links followed), such as 0700.
+    virtual std::error_code PermissionsOf(const std::string& path, unsigned& mode) = 0;
+    /// The names in a directory, without "." and "..", in no particular order.
+    virtual std::error_code ListDirectory(const std::string& path, std::vector<std::string>& names) = 0;
     /// Makes one directory (its parent must exist) with `mode`.
     virtual std::error_code MakeDirectory(const std::string& path, unsigned mode) = 0;
 };

@@ -3,8 +3,11 @@
 #include "platform/FileSystem.h"
 #include "platform/Services.h"
 
+#include <cstdio>
 #include <optional>
+#include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -18,10 +21,65 @@ std::string DirectoryOf(const std::string& filename) {
     return slash == 0 ? std::string("/") : filename.substr(0, slash);
 }
 
+constexpr std::string_view RECORD_EXTENSION = ".xml";
+constexpr std::string_view TEMPORARY_EXTENSION = ".tmp";
+
 /// A name no earlier save of this process used; another process's leftovers make the caller try again.
+/// The form is "<record file>.<pid>-<sequence>.tmp".
 std::string TemporaryNameFor(const std::string& filename) {
     static unsigned long sequence = 0;
-    return filename + "." + std::to_string(::getpid()) + "-" + std::to_string(++sequence) + ".tmp";
+    return filename + "." + std::to_string(::getpid()) + "-" + std::to_string(++sequence) +
+           std::string(TEMPORARY_EXTENSION);
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+/// Whether `name` has the form TemporaryNameFor gives a record file's name.
+bool IsTemporaryName(std::string_view name) {
+    if (!name.ends_with(TEMPORARY_EXTENSION)) {
+        return false;
+    }
+    name.remove_suffix(TEMPORARY_EXTENSION.size());
+    const auto dot = name.rfind('.');
+    if (dot == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view stamp = name.substr(dot + 1);
+    const auto dash = stamp.find('-');
+    const std::string_view record = name.substr(0, dot);
+    return dash != std::string_view::npos && AllDigits(stamp.substr(0, dash)) &&
+           AllDigits(stamp.substr(dash + 1)) && record.size() > RECORD_EXTENSION.size() &&
+           record.ends_with(RECORD_EXTENSION);
+}
+
+/// A save killed before its rename leaves its temporary file behind; none is in use before the
+/// first save of the process. Only regular files directly in the directory are removed.
+void RemoveLeftoverTemporaryFiles(platform::IFileSystem& files, const std::string& directory) {
+    std::vector<std::string> names;
+    if (files.ListDirectory(directory, names)) {
+        return;
+    }
+    for (const std::string& name : names) {
+        const std::string path = directory + "/" + name;
+        if (IsTemporaryName(name) && files.IsRegularFile(path)) {
+            files.Remove(path);
+        }
+    }
+}
+
+/// Anyone who can write to the directory can replace the records in it: worth a line in the log,
+/// though the directory is still used.
+void WarnIfOthersCanWrite(platform::IFileSystem& files, const std::string& directory) {
+    constexpr unsigned GROUP_OR_OTHERS_WRITE = 0022;
+    unsigned mode = 0;
+    if (!files.PermissionsOf(directory, mode) && (mode & GROUP_OR_OTHERS_WRITE) != 0) {
+        char octal[16];
+        std::snprintf(octal, sizeof octal, "%04o", mode);
+        platform::Log("ApolicationData: the data directory " + directory + " can be written by other users (mode " +
+                      octal + ")");
+    }
 }
 
 std::string Describe(const std::error_code& error) {
@@ -85,6 +143,9 @@ std::string ApolicationData::InitRootDirectory() {
         path = directory + "/AppData";
         MakeDirectories(platform::FileSystem(), path);
     }
+    platform::IFileSystem& files = platform::FileSystem();
+    WarnIfOthersCanWrite(files, path);
+    RemoveLeftoverTemporaryFiles(files, path);
     BASEPATH = path;
     IsInitedBasePath = true;
     return BASEPATH;

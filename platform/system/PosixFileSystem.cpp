@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -130,6 +131,38 @@ bool PosixFileSystem::Exists(const std::string& path) {
 bool PosixFileSystem::IsDirectory(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool PosixFileSystem::IsRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::error_code PosixFileSystem::PermissionsOf(const std::string& path, unsigned& mode) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return LastError();
+    }
+    mode = static_cast<unsigned>(info.st_mode) & 07777U;
+    return {};
+}
+
+std::error_code PosixFileSystem::ListDirectory(const std::string& path, std::vector<std::string>& names) {
+    names.clear();
+    DIR* directory = ::opendir(path.c_str());
+    if (directory == nullptr) {
+        return LastError();
+    }
+    errno = 0;
+    while (const dirent* entry = ::readdir(directory)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.emplace_back(name);
+        }
+    }
+    const std::error_code result = errno != 0 ? LastError() : std::error_code();
+    ::closedir(directory);
+    return result;
 }
 
 std::error_code PosixFileSystem::MakeDirectory(const std::string& path, unsigned mode) {
