@@ -3,6 +3,7 @@
 #include "platform/Services.h"
 #include "storage/RecordError.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <pugixml.hpp>
@@ -191,9 +192,12 @@ platform::DateTime XmlRecordReader::ReadDateTime(Node node) const {
         throw RecordError(RecordError::Reason::Unreadable,
                           _source + ": cannot read a local time without the device's clock");
     }
-    const platform::DateTime utc(parsed->value.Ticks() - *parsed->utcOffsetTicks,
-                                 platform::DateTimeKind::Utc);
-    return clock->ToLocal(utc);
+    // Near year 1 or 9999 the instant may lie beyond the range while its local time does not: it is
+    // converted at the range's end and the rest carried over, so that the time comes back as written
+    // in the zone it was written in. A local time beyond the range stands at its end.
+    const std::int64_t utcTicks = parsed->value.Ticks() - *parsed->utcOffsetTicks;
+    const std::int64_t edge = std::clamp<std::int64_t>(utcTicks, 0, platform::DateTime::MAX_TICKS);
+    return clock->ToLocal({edge, platform::DateTimeKind::Utc}).AddTicks(utcTicks - edge);
 }
 
 std::optional<bool> XmlRecordReader::ParseBool(std::string_view text) {

@@ -216,6 +216,16 @@ TEST_F(RewardDataTest, ACountAtTheLargestIntStaysThereAndLocks) {
     EXPECT_FALSE(StartTest());
 }
 
+TEST_F(RewardDataTest, ARewardOnTheLastDayOfTheCalendarIsSavedInAFormThatLoadsAgain) {
+    SetNow(DateTime::FromCivil(9999, 12, 31, 20, 0, 0, 0, DateTimeKind::Local));
+    Start();
+    reward->SetContentsRewardUnlock();
+    RewardData::RewardMng stored;
+    ASSERT_NO_THROW(stored = Stored()) << ReadFile(FILE_NAME);
+    EXPECT_EQ(stored.expirationDate.Ticks(), DateTime::MAX_TICKS);
+    EXPECT_FALSE(reward->IsContentsLocked());
+}
+
 TEST_F(RewardDataTest, AFailedSaveKeepsTheQuotaInMemory) {
     Start();
     platform::FaultyFileSystem disk;

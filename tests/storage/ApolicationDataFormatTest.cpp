@@ -128,6 +128,38 @@ TEST_F(ApolicationDataForm, LocalTimeFromAnotherZoneReadsAsTheSameInstant) {
     EXPECT_EQ(back.expirationDate.Kind(), DateTimeKind::Local);
 }
 
+TEST_F(ApolicationDataForm, LocalTimesAtTheEndsOfTheCalendarStayWithinIt) {
+    const DateTime first = DateTime::FromCivil(1, 1, 1, 0, 0, 0, 0, DateTimeKind::Local);
+    const DateTime last{DateTime::MAX_TICKS, DateTimeKind::Local};
+    struct Case {
+        const char* written;
+        int hoursHere; ///< the device's offset from UTC when the file is read
+        DateTime read;
+    };
+    const Case cases[] = {
+        {"0001-01-01T02:00:00+09:00", -5, first},
+        {"9999-12-31T23:00:00-05:00", 9, last},
+        // Read in the zone it was written in, a time near an end comes back as it was.
+        {"0001-01-01T02:00:00+09:00", 9, DateTime::FromCivil(1, 1, 1, 2, 0, 0, 0, DateTimeKind::Local)},
+        {"9999-12-31T23:00:00-05:00", -5, DateTime::FromCivil(9999, 12, 31, 23, 0, 0, 0, DateTimeKind::Local)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.written) + " read at " + std::to_string(c.hoursHere));
+        services.clock.utcOffsetTicks = c.hoursHere * DateTime::TICKS_PER_HOUR;
+        WriteBytes(PathOf("/RewardMng.xml"),
+                   std::string("<RewardMng><expirationDate>") + c.written + "</expirationDate></RewardMng>");
+        const Dates read = ApolicationData::Deserialize<Dates>(PathOf("/RewardMng.xml"));
+        EXPECT_EQ(read.expirationDate, c.read);
+
+        // What is read is written in a form that loads again.
+        ApolicationData::Seialize(PathOf("/RewardMng.xml"), read);
+        Dates again;
+        ASSERT_NO_THROW(again = ApolicationData::Deserialize<Dates>(PathOf("/RewardMng.xml")))
+            << ReadBytes(PathOf("/RewardMng.xml"));
+        EXPECT_EQ(again.expirationDate, c.read);
+    }
+}
+
 TEST(XmlRecordWriter, FloatsInTheShortestFormThatReadsBack) {
     struct Case {
         float value;
