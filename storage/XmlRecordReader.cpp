@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <pugixml.hpp>
 
@@ -70,6 +71,40 @@ bool Expect(std::string_view text, std::size_t& at, char c) {
         return true;
     }
     return false;
+}
+
+/// For a decimal number (digits, an optional point and exponent, no "inf") too far from 1 for any
+/// double: whether it is too large rather than too small, from the power of ten of its first
+/// significant digit.
+bool IsLargeMagnitude(std::string_view text) {
+    if (text.starts_with('-') || text.starts_with('+')) {
+        text.remove_prefix(1);
+    }
+    const auto e = text.find_first_of("eE");
+    const std::string_view mantissa = text.substr(0, e);
+    const auto point = mantissa.find('.');
+    const auto integerDigits = static_cast<std::int64_t>(point == std::string_view::npos ? mantissa.size() : point);
+    const auto first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) {
+        return false;
+    }
+    const auto at = static_cast<std::int64_t>(first);
+    std::int64_t power = at < integerDigits ? integerDigits - 1 - at : -(at - integerDigits);
+    if (e != std::string_view::npos) {
+        std::string_view exponent = text.substr(e + 1);
+        const bool negative = exponent.starts_with('-');
+        if (negative || exponent.starts_with('+')) {
+            exponent.remove_prefix(1);
+        }
+        // Far beyond any double's exponent: more digits change nothing.
+        constexpr std::int64_t ENOUGH = 1'000'000'000;
+        std::int64_t value = 0;
+        for (const char digit : exponent) {
+            value = std::min(value * 10 + (digit - '0'), ENOUGH);
+        }
+        power += negative ? -value : value;
+    }
+    return power > 0;
 }
 
 int DaysInMonth(int year, int month) {
@@ -252,11 +287,17 @@ std::optional<float> XmlRecordReader::ParseFloat(std::string_view text) {
     }
     if (result.ec == std::errc::result_out_of_range) {
         // Too large a magnitude reads as an infinity and too small a one as zero, as in the schema.
+        const bool negative = text.starts_with('-');
+        const float infinity = std::numeric_limits<float>::infinity();
         double wide = 0.0;
-        if (std::from_chars(text.data(), text.data() + text.size(), wide).ec != std::errc()) {
-            return std::nullopt;
+        const auto widened = std::from_chars(text.data(), text.data() + text.size(), wide);
+        if (widened.ec == std::errc() && std::fabs(wide) <= std::numeric_limits<float>::max()) {
+            return static_cast<float>(wide);
         }
-        return static_cast<float>(wide);
+        if (widened.ec == std::errc() || IsLargeMagnitude(text)) {
+            return negative ? -infinity : infinity;
+        }
+        return negative ? -0.0F : 0.0F;
     }
     if (result.ec != std::errc()) {
         return std::nullopt;

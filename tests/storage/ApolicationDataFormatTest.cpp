@@ -222,6 +222,37 @@ TEST(XmlRecordWriter, DateTimeFractionsAndOffsets) {
     }
 }
 
+TEST(XmlRecordReader, FloatsOfTooLargeAMagnitudeReadAsInfinityAndOfTooSmallAOneAsZero) {
+    const float infinity = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* text;
+        float value;
+    };
+    const Case cases[] = {
+        {"1e400", infinity},           {"-1e400", -infinity},        {"1E+999999999999999999", infinity},
+        {"1e39", infinity},            {"123456789e300", infinity},  {"0.0001e-400000", 0.0F},
+        {"1e-400", 0.0F},              {"-1e-400", -0.0F},           {"1e-50", 0.0F},
+        {"100000e-330", 0.0F},         {"0.00001e401", infinity},    {"1000e-1000", 0.0F},
+    };
+    for (const Case& c : cases) {
+        const auto read = XmlRecordReader::ParseFloat(c.text);
+        ASSERT_TRUE(read.has_value()) << c.text;
+        EXPECT_EQ(*read, c.value) << c.text;
+        EXPECT_EQ(std::signbit(*read), std::signbit(c.value)) << c.text;
+    }
+}
+
+TEST_F(ApolicationDataForm, AFloatBeyondTheDoubleRangeLoadsAndIsWrittenInItsOwnForm) {
+    WriteBytes(PathOf("/LayoutSetting.xml"),
+               "<LayoutSetting><windowScale><x>1e400</x><y>-1e-400</y></windowScale></LayoutSetting>");
+    const Layout read = ApolicationData::Deserialize<Layout>(PathOf("/LayoutSetting.xml"));
+    EXPECT_EQ(read.windowScale.x, std::numeric_limits<float>::infinity());
+    EXPECT_EQ(read.windowScale.y, 0.0F);
+    ApolicationData::Seialize(PathOf("/LayoutSetting.xml"), read);
+    EXPECT_NE(ReadBytes(PathOf("/LayoutSetting.xml")).find("<x>INF</x>"), std::string::npos);
+    EXPECT_EQ(ApolicationData::Deserialize<Layout>(PathOf("/LayoutSetting.xml")), read);
+}
+
 TEST(XmlRecordReader, RejectsTextsThatAreNoValue) {
     for (const char* text : {"", "yes", "TRUE", "2"}) {
         EXPECT_FALSE(XmlRecordReader::ParseBool(text).has_value()) << text;
@@ -229,7 +260,7 @@ TEST(XmlRecordReader, RejectsTextsThatAreNoValue) {
     for (const char* text : {"", "1.5", "0x10", "2147483648", "+-1", "1 2", "12abc"}) {
         EXPECT_FALSE(XmlRecordReader::ParseInt(text).has_value()) << text;
     }
-    for (const char* text : {"", "inf", "nan", "1,5", "1e", ".", "0x1p3", "Infinity", "1e999"}) {
+    for (const char* text : {"", "inf", "nan", "1,5", "1e", ".", "0x1p3", "Infinity"}) {
         EXPECT_FALSE(XmlRecordReader::ParseFloat(text).has_value()) << text;
     }
     for (const char* text : {"2026-02-29T00:00:00", "2026-13-01T00:00:00", "2026-01-01T24:00:00",
