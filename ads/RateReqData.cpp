@@ -6,7 +6,6 @@
 
 #include <limits>
 
-
 void RateReqData::Awake() {
     BASEPATH = ApolicationData::InitRootDirectory();
     _rateManageData = RecordFile::Load("RateReqData", BASEPATH + RATEREQ_FILE, RateManageData{});

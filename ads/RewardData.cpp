@@ -7,7 +7,6 @@
 
 #include <limits>
 
-
 namespace {
 
 // The calendar date of the local clock, at 00:00 and without a zone.
@@ -28,8 +27,8 @@ void RewardData::Awake() {
         IsDebugRewardData = false;
     }
 
-    _rewardMngData =
-        RecordFile::Load("RewardData", BASEPATH + REWARD_MNGDATA_FILE, RewardMng{Today(), Today(), false, false, 0});
+    _rewardMngData = RecordFile::Load("RewardData", BASEPATH + REWARD_MNGDATA_FILE,
+                                      RewardMng{Today(), Today(), false, false, 0});
 
     if (IsDebugRewardData) {
         DebugRewardMngData.expirationDate = Today();

@@ -78,11 +78,12 @@ private:
     const AddSubGrade* Record(int index, int grade) const;
     void Save(int index);
 
+    // Declared first, as the live lists point into it from the start.
+    std::array<std::vector<AddSubGrade>, KIND_COUNT> _loadedGradeData;
     // The live lists: each points at the loaded list of its kind or, when that kind's debug flag is
     // set, at the scene's debug list itself.
     std::array<std::vector<AddSubGrade>*, KIND_COUNT> _gradeData = {
         &_loadedGradeData[0], &_loadedGradeData[1], &_loadedGradeData[2]};
     BuildTargetManager* _buildTarget = nullptr;
-    std::array<std::vector<AddSubGrade>, KIND_COUNT> _loadedGradeData;
     std::vector<AddSubGrade> _noKindGradeData;
 };

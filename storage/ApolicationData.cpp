@@ -77,8 +77,8 @@ void WarnIfOthersCanWrite(platform::IFileSystem& files, const std::string& direc
     if (!files.PermissionsOf(directory, mode) && (mode & GROUP_OR_OTHERS_WRITE) != 0) {
         char octal[16];
         std::snprintf(octal, sizeof octal, "%04o", mode);
-        platform::Log("ApolicationData: the data directory " + directory + " can be written by other users (mode " +
-                      octal + ")");
+        platform::Log("ApolicationData: the data directory " + directory +
+                      " can be written by other users (mode " + octal + ")");
     }
 }
 
@@ -97,7 +97,8 @@ void MakeDirectories(platform::IFileSystem& files, const std::string& path) {
     }
     const std::error_code error = files.MakeDirectory(path, 0700);
     if (error && !(error == std::errc::file_exists && files.IsDirectory(path))) {
-        throw RecordError(RecordError::Reason::NoDataDirectory, path + ": cannot create the directory: " + Describe(error));
+        throw RecordError(RecordError::Reason::NoDataDirectory,
+                          path + ": cannot create the directory: " + Describe(error));
     }
 }
 
@@ -138,7 +139,8 @@ std::string ApolicationData::InitRootDirectory() {
                                           : device.ApplicationDataPath();
         // An unknown directory would put the records at the root of the file system.
         if (directory.empty()) {
-            throw RecordError(RecordError::Reason::NoDataDirectory, "the application's data directory is unknown");
+            throw RecordError(RecordError::Reason::NoDataDirectory,
+                              "the application's data directory is unknown");
         }
         path = directory + "/AppData";
         MakeDirectories(platform::FileSystem(), path);
@@ -223,8 +225,9 @@ void ApolicationData::WriteFileSafely(const std::string& filename, std::string_v
     // From here on a failure removes the temporary file; the old file has not been touched.
     const auto fail = [&](const std::string& what, const std::error_code& cause) {
         files.Remove(temporary);
-        throw RecordError(RecordError::Reason::NotSaved, filename + ": " + what + (cause ? ": " + Describe(cause) : std::string()) +
-                          "; the old file is unchanged");
+        throw RecordError(RecordError::Reason::NotSaved,
+                          filename + ": " + what + (cause ? ": " + Describe(cause) : std::string()) +
+                              "; the old file is unchanged");
     };
     std::size_t written = 0;
     error = files.Write(handle, document, written);
@@ -248,7 +251,9 @@ void ApolicationData::WriteFileSafely(const std::string& filename, std::string_v
     error = files.SyncDirectory(DirectoryOf(filename));
     if (error) {
         throw RecordError(
-            RecordError::Reason::SavedNotDurable, filename + ": saved, but its directory could not be synced, so a power loss may still undo the save: " +
+            RecordError::Reason::SavedNotDurable,
+            filename +
+                ": saved, but its directory could not be synced, so a power loss may still undo the save: " +
                 Describe(error));
     }
 }
@@ -265,7 +270,8 @@ std::string ApolicationData::ReadFile(const std::string& filename) {
         throw RecordError(RecordError::Reason::Damaged, filename + ": the file is larger than any record");
     }
     if (error) {
-        throw RecordError(RecordError::Reason::Unreadable, filename + ": cannot read the file: " + Describe(error));
+        throw RecordError(RecordError::Reason::Unreadable,
+                          filename + ": cannot read the file: " + Describe(error));
     }
     return contents;
 }

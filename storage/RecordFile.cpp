@@ -3,7 +3,8 @@
 #include "platform/Services.h"
 
 void RecordFile::ReportUnreadable(std::string_view owner, const std::string& what) {
-    platform::Log(std::string(owner) + ": " + what + "; using the defaults for now and leaving the file as it is");
+    platform::Log(std::string(owner) + ": " + what +
+                  "; using the defaults for now and leaving the file as it is");
 }
 
 void RecordFile::ReportSave(std::string_view owner, const std::string& path, RecordError::Reason reason,

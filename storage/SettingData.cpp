@@ -5,7 +5,6 @@
 #include "storage/ApolicationData.h"
 #include "storage/RecordFile.h"
 
-
 void SettingData::Awake() {
     BASEPATH = ApolicationData::InitRootDirectory();
     Load(LAYOUT_SETTING_FILE, _layoutsetting, LayoutSetting{});

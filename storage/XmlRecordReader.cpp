@@ -23,6 +23,11 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
+/// The error for a document that is no record of the type asked for.
+RecordError Damaged(const std::string& what) {
+    return {RecordError::Reason::Damaged, what};
+}
+
 pugi::xml_node NodeOf(XmlRecordReader::Node node) {
     return pugi::xml_node(node.raw);
 }
@@ -83,7 +88,8 @@ bool IsLargeMagnitude(std::string_view text) {
     const auto e = text.find_first_of("eE");
     const std::string_view mantissa = text.substr(0, e);
     const auto point = mantissa.find('.');
-    const auto integerDigits = static_cast<std::int64_t>(point == std::string_view::npos ? mantissa.size() : point);
+    const auto integerDigits =
+        static_cast<std::int64_t>(point == std::string_view::npos ? mantissa.size() : point);
     const auto first = mantissa.find_first_of("123456789");
     if (first == std::string_view::npos) {
         return false;
@@ -122,7 +128,7 @@ XmlRecordReader::XmlRecordReader(std::string_view text, std::string source)
         body.remove_prefix(BYTE_ORDER_MARK.size());
     }
     if (Trim(body).empty()) {
-        throw RecordError(RecordError::Reason::Damaged, _source + ": the file is empty");
+        throw Damaged(_source + ": the file is empty");
     }
     // Entities are never expanded and no external document is ever loaded. As a fragment, text and
     // further elements outside the root are kept, so that they can be refused below.
@@ -130,8 +136,8 @@ XmlRecordReader::XmlRecordReader(std::string_view text, std::string source)
         text.data(), text.size(), pugi::parse_default | pugi::parse_declaration | pugi::parse_fragment,
         pugi::encoding_auto);
     if (!result) {
-        throw RecordError(RecordError::Reason::Damaged, _source + ": not a well-formed XML document (" + result.description() +
-                          " at offset " + std::to_string(result.offset) + ")");
+        throw Damaged(_source + ": not a well-formed XML document (" + result.description() + " at offset " +
+                      std::to_string(result.offset) + ")");
     }
     int elements = 0;
     for (const pugi::xml_node& node : _document->children()) {
@@ -142,8 +148,7 @@ XmlRecordReader::XmlRecordReader(std::string_view text, std::string source)
         }
     }
     if (elements != 1) {
-        throw RecordError(RecordError::Reason::Damaged, _source +
-                          ": not a well-formed XML document (it must hold exactly one root element)");
+        throw Damaged(_source + ": not a well-formed XML document (it must hold exactly one root element)");
     }
 }
 
@@ -152,11 +157,11 @@ XmlRecordReader::~XmlRecordReader() = default;
 XmlRecordReader::Node XmlRecordReader::Root(std::string_view expectedName) const {
     const pugi::xml_node root = _document->document_element();
     if (LocalName(root) != expectedName) {
-        throw RecordError(RecordError::Reason::Damaged, _source + ": the root element is <" + root.name() + ">, not <" +
-                          std::string(expectedName) + ">");
+        throw Damaged(_source + ": the root element is <" + root.name() + ">, not <" +
+                      std::string(expectedName) + ">");
     }
     if (IsNil(root)) {
-        throw RecordError(RecordError::Reason::Damaged, _source + ": the document holds no record (<" + root.name() + "> is nil)");
+        throw Damaged(_source + ": the document holds no record (<" + root.name() + "> is nil)");
     }
     return {root.internal_object()};
 }
@@ -373,8 +378,8 @@ void XmlRecordReader::Fail(Node node, std::string_view text, std::string_view fo
     if (text.size() > SHOWN) {
         text = text.substr(0, SHOWN);
     }
-    throw RecordError(RecordError::Reason::Damaged, _source + ": " + NodeOf(node).path() + " holds \"" + std::string(text) + "\", not " +
-                      std::string(form));
+    throw Damaged(_source + ": " + NodeOf(node).path() + " holds \"" + std::string(text) + "\", not " +
+                  std::string(form));
 }
 
 std::string_view XmlRecordReader::Text(Node node) const {

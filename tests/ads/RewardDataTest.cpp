@@ -207,8 +207,8 @@ TEST_F(RewardDataTest, LoadsAFileWrittenElsewhereAndWritesItBackInItsOwnForm) {
 TEST_F(RewardDataTest, ACountAtTheLargestIntStaysThereAndLocks) {
     SetNow(LocalTime(1, 9));
     std::filesystem::create_directories(DataDir());
-    ApolicationData::Seialize(PathOf(FILE_NAME),
-                              RewardData::RewardMng{Date(1), Date(1), false, false, std::numeric_limits<int>::max()});
+    ApolicationData::Seialize(PathOf(FILE_NAME), RewardData::RewardMng{Date(1), Date(1), false, false,
+                                                                       std::numeric_limits<int>::max()});
     Start();
     EXPECT_TRUE(StartTest());
     EXPECT_EQ(Stored().count, std::numeric_limits<int>::max());

@@ -59,9 +59,14 @@ TEST_F(ApolicationDataBasePath, TheStartRemovesOnlyTheTemporaryFilesOfKilledSave
     const std::string data = dir + "/AppData";
     std::filesystem::create_directories(data + "/sub");
     const std::vector<std::string> leftovers = {"RateReq.xml.4242-1.tmp", "AddSubGrade.xml.7-12.tmp"};
-    const std::vector<std::string> kept = {
-        "RateReq.xml",          "notes.tmp",           "RateReq.xml.4242-1.tmp.bak", "RateReq.4242-1.tmp",
-        "RateReq.xml.42.tmp",   "RateReq.xml.a-1.tmp", ".xml.1-2.tmp",               "sub"};
+    const std::vector<std::string> kept = {"RateReq.xml",
+                                           "notes.tmp",
+                                           "RateReq.xml.4242-1.tmp.bak",
+                                           "RateReq.4242-1.tmp",
+                                           "RateReq.xml.42.tmp",
+                                           "RateReq.xml.a-1.tmp",
+                                           ".xml.1-2.tmp",
+                                           "sub"};
     for (const auto& name : leftovers) {
         WriteBytes(data + "/" + name, "half a record");
     }

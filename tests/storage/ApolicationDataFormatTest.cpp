@@ -141,7 +141,8 @@ TEST_F(ApolicationDataForm, LocalTimesAtTheEndsOfTheCalendarStayWithinIt) {
         {"9999-12-31T23:00:00-05:00", 9, last},
         // Read in the zone it was written in, a time near an end comes back as it was.
         {"0001-01-01T02:00:00+09:00", 9, DateTime::FromCivil(1, 1, 1, 2, 0, 0, 0, DateTimeKind::Local)},
-        {"9999-12-31T23:00:00-05:00", -5, DateTime::FromCivil(9999, 12, 31, 23, 0, 0, 0, DateTimeKind::Local)},
+        {"9999-12-31T23:00:00-05:00", -5,
+         DateTime::FromCivil(9999, 12, 31, 23, 0, 0, 0, DateTimeKind::Local)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.written) + " read at " + std::to_string(c.hoursHere));
@@ -229,10 +230,10 @@ TEST(XmlRecordReader, FloatsOfTooLargeAMagnitudeReadAsInfinityAndOfTooSmallAOneA
         float value;
     };
     const Case cases[] = {
-        {"1e400", infinity},           {"-1e400", -infinity},        {"1E+999999999999999999", infinity},
-        {"1e39", infinity},            {"123456789e300", infinity},  {"0.0001e-400000", 0.0F},
-        {"1e-400", 0.0F},              {"-1e-400", -0.0F},           {"1e-50", 0.0F},
-        {"100000e-330", 0.0F},         {"0.00001e401", infinity},    {"1000e-1000", 0.0F},
+        {"1e400", infinity},   {"-1e400", -infinity},       {"1E+999999999999999999", infinity},
+        {"1e39", infinity},    {"123456789e300", infinity}, {"0.0001e-400000", 0.0F},
+        {"1e-400", 0.0F},      {"-1e-400", -0.0F},          {"1e-50", 0.0F},
+        {"100000e-330", 0.0F}, {"0.00001e401", infinity},   {"1000e-1000", 0.0F},
     };
     for (const Case& c : cases) {
         const auto read = XmlRecordReader::ParseFloat(c.text);
