@@ -1,8 +1,8 @@
+#include "app/GradeTables.h"
 #include "platform/system/SystemRandom.h"
 #include "questions/CreateAddSubQuestions.h"
 #include "questions/CreateDivQuestions.h"
 #include "questions/CreateMulQuestions.h"
-#include "tests/questions/SceneGrades.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,10 +26,10 @@ private:
 /// One whole add/subtract test of the grade given as the argument.
 void AddSubTest(benchmark::State& state) {
     SystemRandomInstalled random;
-    const auto& g = testing_support::ADD_SUB_GRADES[static_cast<std::size_t>(state.range(0) - 1)];
+    const auto& g = app::AddSubGradeTable().at(static_cast<std::size_t>(state.range(0) - 1));
     for (auto _ : state) {
         benchmark::DoNotOptimize(CreateQuestions::CreateAddSubQuestions::CreateGrade(
-            g.digits, g.line, g.qnum, g.signedqnum, g.signedlinenum));
+            g.digits, g.line, g.qnum, g.signedanum, g.signedlinenum));
     }
 }
 
@@ -38,7 +38,8 @@ void MulTest(benchmark::State& state) {
     const int grade = static_cast<int>(state.range(0));
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            CreateQuestions::CreateMulQuestions::CreateQuestions(grade, testing_support::MUL_QNUM));
+            CreateQuestions::CreateMulQuestions::CreateQuestions(
+                grade, app::MultiGradeTable().at(static_cast<std::size_t>(grade - 1)).qnum));
     }
 }
 

@@ -1,7 +1,7 @@
 #include "questions/CreateAddSubQuestions.h"
 
+#include "app/GradeTables.h"
 #include "platform/fakes/FakeRandom.h"
-#include "tests/questions/SceneGrades.h"
 #include "tests/questions/ScriptedRandom.h"
 
 #include <cmath>
@@ -56,17 +56,20 @@ int CheckTest(const std::vector<std::vector<int>>& test, Params p) {
 TEST(CreateAddSubQuestions, EveryGradeOfTheSceneKeepsEveryRule) {
     platform::FakeRandom random(11);
     WithRandom installed(random);
-    for (const auto& g : testing_support::ADD_SUB_GRADES) {
-        const Params p{g.digits, g.line, g.qnum, g.signedqnum, g.signedlinenum};
+    const auto& grades = app::AddSubGradeTable();
+    for (std::size_t i = 0; i < grades.size(); ++i) {
+        const auto& g = grades[i];
+        const int grade = static_cast<int>(i) + 1;
+        const Params p{g.digits, g.line, g.qnum, g.signedanum, g.signedlinenum};
         long mostDraws = 0;
         for (int run = 0; run < 300; ++run) {
             const long before = random.draws;
             const auto test = Create(p);
             mostDraws = std::max(mostDraws, random.draws - before);
-            ASSERT_EQ(CheckTest(test, p), p.signedlinenum > 0 ? p.signedqnum : 0) << "grade " << g.grade;
+            ASSERT_EQ(CheckTest(test, p), p.signedlinenum > 0 ? p.signedqnum : 0) << "grade " << grade;
         }
         // The draw budget is per question; even a whole test stays far inside it.
-        EXPECT_LT(mostDraws, CreateAddSubQuestions::MAX_DRAWS / 50) << "grade " << g.grade;
+        EXPECT_LT(mostDraws, CreateAddSubQuestions::MAX_DRAWS / 50) << "grade " << grade;
     }
 }
 
