@@ -1,17 +1,11 @@
 #include "app/AppScene.h"
 
 #include "abacus/Soroban.h"
-#include "frontend/headless/HeadlessRunner.h"
-#include "platform/Scene.h"
-#include "platform/fakes/FakeServices.h"
 #include "platform/ui/Text.h"
-#include "storage/ApolicationData.h"
+#include "tests/app/AppSceneFixture.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -22,39 +16,7 @@ const char* const RECORD_FILES[] = {"AddSubGrade.xml",   "MulGrade.xml",     "Di
                                     "LayoutSetting.xml", "SoundSetting.xml", "ColorSetting.xml",
                                     "RewardMng.xml",     "RateReq.xml"};
 
-/// The whole app scene on fake services, with its data in a fresh temporary directory.
-class AppSceneTest : public ::testing::Test {
-protected:
-    AppSceneTest() {
-        std::string pattern = (fs::temp_directory_path() / "soroban-app-XXXXXX").string();
-        _root = mkdtemp(pattern.data());
-        services.device.applicationDataPath = _root;
-        ApolicationData::ResetBasePathForTesting();
-    }
-    ~AppSceneTest() override {
-        ApolicationData::ResetBasePathForTesting();
-        std::error_code ignored;
-        fs::remove_all(_root, ignored);
-    }
-
-    /// Builds and starts a fresh app scene, as one start of the app does.
-    void StartApp(platform::Scene& scene) {
-        ApolicationData::ResetBasePathForTesting();
-        app::BuildAppScene(scene);
-        headless::HeadlessRunner(scene).Step();
-    }
-
-    fs::path DataDir() const { return fs::path(_root) / "AppData"; }
-    static std::string Read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    platform::FakeServices services;
-
-private:
-    std::string _root;
-};
+using AppSceneTest = testing_support::AppSceneFixture;
 
 TEST_F(AppSceneTest, TheFirstStartCreatesEveryRecordFileAndALaterStartKeepsThem) {
     {
