@@ -97,6 +97,8 @@ constexpr float RESULT_TITLE_Y = 580.0F;
 constexpr float RESULT_SEPARATOR_Y = 536.0F;
 constexpr float RESULT_ROWS_TOP = 520.0F;
 constexpr float RESULT_COMMENT_Y = -372.0F;
+// Labels do not wrap: the longest comment, in either language, must fit one line of the window.
+constexpr float RESULT_COMMENT_FONT = 20.0F;
 constexpr float RESULT_CLOSE_Y = -470.0F;
 constexpr Vector2 RESULT_CLOSE_SIZE{260.0F, 72.0F};
 // Add/subtract results show each column as written: two rows of five columns.
@@ -438,28 +440,31 @@ ResultScreen<Window> BuildResultFrame(platform::Scene& scene, const std::string&
                RESULT_TEXT_COLOR)
              .gameObject();
     window.CommentsText = &Label(scene, prefix + "ResultCommentsText", &comments,
-                                 {0.0F, RESULT_COMMENT_Y - RESULT_CENTRE_Y, 0.0F}, {620.0F, 90.0F}, 28.0F,
+                                 {0.0F, RESULT_COMMENT_Y - RESULT_CENTRE_Y, 0.0F}, {670.0F, 90.0F}, RESULT_COMMENT_FONT,
                                  RESULT_TEXT_COLOR)
                                .gameObject();
     return {&window, &content, &close.gameObject()};
 }
 
-/// A row's marks lie over its answer; each grows by its fill amount.
+/// A row's marks: the circle, check or cross at `markAt`, and the line that strikes a wrong answer
+/// through, over the answer at `answerAt`. Each grows by its fill amount.
 template <typename Item>
-void AddMarks(platform::Scene& scene, const std::string& name, GameObject& row, Item& item, Vector3 at,
-              float size) {
-    auto mark = [&](const std::string& part, Sprite sprite, Vector2 extent) {
+void AddMarks(platform::Scene& scene, const std::string& name, GameObject& row, Item& item, Vector3 markAt,
+              float markSize, Vector3 answerAt, float answerWidth) {
+    auto mark = [&](const std::string& part, Sprite sprite, Vector3 at, Vector2 extent, platform::FillMethod fill) {
         GameObject& object = Rect(scene, name + part, &row, at, extent);
         auto& image = Paint(object, sprite, {255, 0, 0, 255});
         image.filled = true;
-        image.fillMethod = sprite == Sprite::Line ? platform::FillMethod::Horizontal : platform::FillMethod::Radial360;
+        image.fillMethod = fill;
         image.SetFillAmount(0.0F);
         return &object;
     };
-    item.MaruImage = mark("Maru", Sprite::Ring, {size, size});
-    item.CheckImage = mark("Check", Sprite::Check, {size, size});
-    item.BatsuImage = mark("Batsu", Sprite::Cross, {size, size});
-    item.NgLineImage = mark("NgLine", Sprite::Line, {size * 1.6F, size * 0.6F});
+    const Vector2 square{markSize, markSize};
+    item.MaruImage = mark("Maru", Sprite::Ring, markAt, square, platform::FillMethod::Radial360);
+    item.CheckImage = mark("Check", Sprite::Check, markAt, square, platform::FillMethod::Horizontal);
+    item.BatsuImage = mark("Batsu", Sprite::Cross, markAt, square, platform::FillMethod::Radial360);
+    item.NgLineImage =
+        mark("NgLine", Sprite::Line, answerAt, {answerWidth, 28.0F}, platform::FillMethod::Horizontal);
 }
 
 template <typename Window, typename Item>
@@ -495,7 +500,8 @@ GameObject& BuildAddSubResults(platform::Scene& scene, GameObject& run, GameObje
         item.AnswerText = &Label(scene, name + "Answer", &cell, answerAt, {ADD_SUB_CELL_SIZE.x - 12.0F, 44.0F}, 24.0F,
                                  RESULT_TEXT_COLOR, TextAlignment::Right)
                                .gameObject();
-        AddMarks(scene, name, cell, item, answerAt, 80.0F);
+        // The mark goes over the column, as on a marked sheet, and leaves the answer readable.
+        AddMarks(scene, name, cell, item, {0.0F, 20.0F, 0.0F}, 104.0F, answerAt, ADD_SUB_CELL_SIZE.x - 16.0F);
         WireRow(*frame.window, item, i);
     }
     closeButton = frame.closeButton;
@@ -521,7 +527,7 @@ GameObject& BuildDigitResults(platform::Scene& scene, const std::string& prefix,
         item.AnswerText = &Label(scene, name + "Answer", &row, answerAt, {220.0F, DIGIT_ROW_SIZE.y}, 36.0F,
                                  RESULT_TEXT_COLOR, TextAlignment::Right)
                                .gameObject();
-        AddMarks(scene, name, row, item, answerAt, 68.0F);
+        AddMarks(scene, name, row, item, {130.0F, 0.0F, 0.0F}, 64.0F, answerAt, 200.0F);
         WireRow(*frame.window, item, i);
     }
     closeButton = frame.closeButton;
