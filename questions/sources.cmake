@@ -8,6 +8,7 @@ target_sources(components PRIVATE
     questions/InputAnswerPanel.cpp
     questions/MultiQuestionsWindow.cpp
     questions/TestRun.cpp
+    questions/HardColumnSampler.cpp
     questions/CreateAddSubQuestions.cpp
     questions/CreateDivQuestions.cpp
     questions/CreateMulQuestions.cpp
