@@ -189,17 +189,18 @@ struct RunScreen {
 };
 
 GameObject& BuildTimer(platform::Scene& scene, const std::string& prefix, GameObject& run) {
-    GameObject& object = Rect(scene, prefix + "Timer", &run, {CLOCK_X, HEADER_Y, 0.0F}, {200.0F, NUMBER_SIZE.y});
+    GameObject& object =
+        Rect(scene, prefix + "Timer", &run, {CLOCK_X, HEADER_Y, 0.0F}, {200.0F, NUMBER_SIZE.y});
     HiddenGroup(object);
     auto& timer = object.AddComponent<Timer>();
     const Vector2 digits{CLOCK_DIGITS_WIDTH, NUMBER_SIZE.y};
-    timer.MinText = &Label(scene, prefix + "TimerMin", &object, {-CLOCK_DIGITS_WIDTH * 0.6F, 0.0F, 0.0F}, digits,
-                           CLOCK_FONT, PANEL_TEXT_COLOR)
+    timer.MinText = &Label(scene, prefix + "TimerMin", &object, {-CLOCK_DIGITS_WIDTH * 0.6F, 0.0F, 0.0F},
+                           digits, CLOCK_FONT, PANEL_TEXT_COLOR)
                          .gameObject();
-    Label(scene, prefix + "TimerColon", &object, {}, {20.0F, NUMBER_SIZE.y}, CLOCK_FONT, PANEL_TEXT_COLOR).text =
-        ":";
-    timer.SecText = &Label(scene, prefix + "TimerSec", &object, {CLOCK_DIGITS_WIDTH * 0.6F, 0.0F, 0.0F}, digits,
-                           CLOCK_FONT, PANEL_TEXT_COLOR)
+    Label(scene, prefix + "TimerColon", &object, {}, {20.0F, NUMBER_SIZE.y}, CLOCK_FONT, PANEL_TEXT_COLOR)
+        .text = ":";
+    timer.SecText = &Label(scene, prefix + "TimerSec", &object, {CLOCK_DIGITS_WIDTH * 0.6F, 0.0F, 0.0F},
+                           digits, CLOCK_FONT, PANEL_TEXT_COLOR)
                          .gameObject();
     return object;
 }
@@ -215,7 +216,8 @@ GameObject& BuildReady(platform::Scene& scene, const std::string& prefix, GameOb
     auto& ready = object.AddComponent<WaitReadyWindow>();
     ready.CountDownImage = &ring;
     ready.CountDownText =
-        &Label(scene, prefix + "WaitReadyText", &object, {}, READY_SIZE, 130.0F, PANEL_TEXT_COLOR).gameObject();
+        &Label(scene, prefix + "WaitReadyText", &object, {}, READY_SIZE, 130.0F, PANEL_TEXT_COLOR)
+             .gameObject();
     return object;
 }
 
@@ -228,10 +230,10 @@ GameObject& BuildAnswerArea(platform::Scene& scene, const std::string& prefix, G
     Localize(Label(scene, prefix + "AnswerCaption", &object, {-ANSWER_SIZE.x * 0.5F + 70.0F, 0.0F, 0.0F},
                    {120.0F, ANSWER_SIZE.y}, 28.0F, CAPTION_COLOR),
              "答え", "Answer");
-    area.AnswerText = &Label(scene, prefix + "AnswerText", &object, {50.0F, 0.0F, 0.0F},
-                             {ANSWER_SIZE.x - 140.0F, ANSWER_SIZE.y}, ANSWER_FONT, ANSWER_TEXT_COLOR,
-                             TextAlignment::Right)
-                           .gameObject();
+    area.AnswerText =
+        &Label(scene, prefix + "AnswerText", &object, {50.0F, 0.0F, 0.0F},
+               {ANSWER_SIZE.x - 140.0F, ANSWER_SIZE.y}, ANSWER_FONT, ANSWER_TEXT_COLOR, TextAlignment::Right)
+             .gameObject();
     return object;
 }
 
@@ -241,15 +243,14 @@ RunScreen BuildRunScreen(platform::Scene& scene, const std::string& prefix, Game
     RunScreen screen;
     screen.run = &Rect(scene, prefix + "QuestionsWindow", parent, {}, {SCREEN_WIDTH, SCREEN_HEIGHT});
     screen.run->AddComponent<platform::UIGroup>();
-    screen.window =
-        &Rect(scene, prefix + "QuestionWindow", screen.run, {0.0F, WINDOW_CENTRE_Y, 0.0F},
-              {WINDOW_WIDTH, WINDOW_TOP - WINDOW_BOTTOM});
+    screen.window = &Rect(scene, prefix + "QuestionWindow", screen.run, {0.0F, WINDOW_CENTRE_Y, 0.0F},
+                          {WINDOW_WIDTH, WINDOW_TOP - WINDOW_BOTTOM});
     HiddenGroup(*screen.window);
     Paint(*screen.window, Sprite::RoundedRect, WINDOW_COLOR);
-    screen.number = &Label(scene, prefix + "QuestionNoText", screen.window,
-                           {NUMBER_X, HEADER_Y - WINDOW_CENTRE_Y, 0.0F}, NUMBER_SIZE, 48.0F, PANEL_TEXT_COLOR,
-                           TextAlignment::Left)
-                         .gameObject();
+    screen.number =
+        &Label(scene, prefix + "QuestionNoText", screen.window, {NUMBER_X, HEADER_Y - WINDOW_CENTRE_Y, 0.0F},
+               NUMBER_SIZE, 48.0F, PANEL_TEXT_COLOR, TextAlignment::Left)
+             .gameObject();
     screen.answerArea = &BuildAnswerArea(scene, prefix, *screen.window, answerY - WINDOW_CENTRE_Y, soroban);
     screen.answer = screen.answerArea->GetComponent<AnswerArea>();
     // The clock and the count-down are drawn over the window and shown on their own.
@@ -270,7 +271,8 @@ void WireRun(Run& run, const RunScreen& screen, const AbacusObjects& abacus, Gam
     screen.ready->GetComponent<WaitReadyWindow>()->onFinishWaitReadyEvent().AddListener(
         [&run] { run.OnFinishedWaitReady(); });
     screen.timer->GetComponent<Timer>()->onTimeoutEvent().AddListener([&run] { run.OnTimeout(); });
-    screen.answer->onClickAnswerButtonEvent().AddListener([&run](int value) { run.OnClickAnswerText(value); });
+    screen.answer->onClickAnswerButtonEvent().AddListener(
+        [&run](int value) { run.OnClickAnswerText(value); });
 }
 
 std::vector<GameObject*> BuildLines(platform::Scene& scene, const std::string& name, GameObject& column,
@@ -279,7 +281,8 @@ std::vector<GameObject*> BuildLines(platform::Scene& scene, const std::string& n
     std::vector<GameObject*> lines;
     for (int i = 0; i < count; ++i) {
         const float y = COLUMN_SIZE.y * 0.5F - pitch * (static_cast<float>(i) + 0.5F);
-        GameObject& line = Rect(scene, name + std::to_string(i), &column, {0.0F, y, 0.0F}, {LINE_WIDTH, pitch});
+        GameObject& line =
+            Rect(scene, name + std::to_string(i), &column, {0.0F, y, 0.0F}, {LINE_WIDTH, pitch});
         line.AddComponent<AddSubQuestionLineItem>().LineText =
             &Label(scene, name + std::to_string(i) + "Text", &line, {}, {LINE_WIDTH, pitch}, fontSize,
                    PANEL_TEXT_COLOR, TextAlignment::Right)
@@ -295,9 +298,8 @@ AddSubQuestions::AddSubQuestionsWindow& BuildAddSubRun(platform::Scene& scene, c
     auto& run = screen.run->AddComponent<AddSubQuestions::AddSubQuestionsWindow>();
     run.AddSubQuestionList = AddSubGradeTable();
 
-    GameObject& column =
-        Rect(scene, "AddSubQuestionArea", screen.window, {0.0F, COLUMN_CENTRE_Y - WINDOW_CENTRE_Y, 0.0F},
-             COLUMN_SIZE, true);
+    GameObject& column = Rect(scene, "AddSubQuestionArea", screen.window,
+                              {0.0F, COLUMN_CENTRE_Y - WINDOW_CENTRE_Y, 0.0F}, COLUMN_SIZE, true);
     Paint(column, Sprite::RoundedRect, COLUMN_COLOR);
     auto& area = column.AddComponent<AddSubQuestionArea>();
     area.onClickQuestionAreaEvent().AddListener([&run] { run.OnClickQuestionArea(); });
@@ -317,8 +319,9 @@ AddSubQuestions::AddSubQuestionsWindow& BuildAddSubRun(platform::Scene& scene, c
 }
 
 GameObject& BuildDigitPanel(platform::Scene& scene, const std::string& prefix, GameObject& window) {
-    GameObject& object = Rect(scene, prefix + "QuestionPanel", &window, {0.0F, DIGIT_PANEL_Y - WINDOW_CENTRE_Y, 0.0F},
-                              {DIGIT_CELL_SIZE.x, DIGIT_CELL_SIZE.y});
+    GameObject& object =
+        Rect(scene, prefix + "QuestionPanel", &window, {0.0F, DIGIT_PANEL_Y - WINDOW_CENTRE_Y, 0.0F},
+             {DIGIT_CELL_SIZE.x, DIGIT_CELL_SIZE.y});
     Paint(object, Sprite::RoundedRect, COLUMN_COLOR);
     auto& layout = object.AddComponent<platform::HorizontalLayoutGroup>();
     layout.reverseArrangement = true;
@@ -327,8 +330,8 @@ GameObject& BuildDigitPanel(platform::Scene& scene, const std::string& prefix, G
     object.AddComponent<platform::ContentSizeFitter>();
     auto& panel = object.AddComponent<DigitQuestionPanel>();
     for (int i = 0; i < DIGIT_CELLS; ++i) {
-        auto& cell = Label(scene, prefix + "Digit" + std::to_string(i), &object, {}, DIGIT_CELL_SIZE, DIGIT_FONT,
-                           PANEL_TEXT_COLOR);
+        auto& cell = Label(scene, prefix + "Digit" + std::to_string(i), &object, {}, DIGIT_CELL_SIZE,
+                           DIGIT_FONT, PANEL_TEXT_COLOR);
         cell.gameObject().SetActive(false);
         panel.Digittext.push_back(&cell.gameObject());
     }
@@ -336,7 +339,8 @@ GameObject& BuildDigitPanel(platform::Scene& scene, const std::string& prefix, G
 }
 
 GameObject& BuildKeypad(platform::Scene& scene, const std::string& prefix, GameObject& window) {
-    GameObject& object = Rect(scene, prefix + "InputAnswerPanel", &window, {}, {WINDOW_WIDTH, 4.0F * KEY_PITCH_Y});
+    GameObject& object =
+        Rect(scene, prefix + "InputAnswerPanel", &window, {}, {WINDOW_WIDTH, 4.0F * KEY_PITCH_Y});
     object.AddComponent<platform::UIGroup>();
     auto& keypad = object.AddComponent<InputAnswerPanel>();
     struct Key {
@@ -358,8 +362,8 @@ GameObject& BuildKeypad(platform::Scene& scene, const std::string& prefix, GameO
             const Vector3 at{KEY_PITCH_X * static_cast<float>(col - 1),
                              KEY_TOP_Y - KEY_PITCH_Y * static_cast<float>(row) - WINDOW_CENTRE_Y, 0.0F};
             const float font = key.value >= 0 ? 48.0F : 32.0F;
-            auto& button = TextButton(scene, prefix + "Key" + std::to_string(row * 3 + col), &object, at, KEY_SIZE,
-                                      KEY_COLOR, KEY_TEXT_COLOR, font, key.japanese, key.english);
+            auto& button = TextButton(scene, prefix + "Key" + std::to_string(row * 3 + col), &object, at,
+                                      KEY_SIZE, KEY_COLOR, KEY_TEXT_COLOR, font, key.japanese, key.english);
             const int value = key.value;
             button.onClick.AddListener([&keypad, value] { keypad.OnClickButton(value); });
             keypad.InputButtons.push_back(&button.gameObject());
@@ -390,15 +394,17 @@ template <typename Window> struct ResultScreen {
 };
 
 template <typename Window>
-ResultScreen<Window> BuildResultFrame(platform::Scene& scene, const std::string& prefix, GameObject& gradeData,
-                                      GameObject& admobMng) {
+ResultScreen<Window> BuildResultFrame(platform::Scene& scene, const std::string& prefix,
+                                      GameObject& gradeData, GameObject& admobMng) {
     GameObject& root = scene.CreateObject(prefix + "ResultScreen");
 
-    GameObject& background = Rect(scene, prefix + "ResultBackGround", &root, {}, {SCREEN_WIDTH, SCREEN_HEIGHT}, true);
+    GameObject& background =
+        Rect(scene, prefix + "ResultBackGround", &root, {}, {SCREEN_WIDTH, SCREEN_HEIGHT}, true);
     Paint(background, Sprite::Rect, DIM_COLOR);
     HiddenGroup(background);
 
-    GameObject& content = Rect(scene, prefix + "ResultContent", &root, {0.0F, RESULT_CENTRE_Y, 0.0F}, RESULT_SIZE);
+    GameObject& content =
+        Rect(scene, prefix + "ResultContent", &root, {0.0F, RESULT_CENTRE_Y, 0.0F}, RESULT_SIZE);
     content.AddComponent<platform::UIGroup>().blocksRaycasts = false;
     Paint(content, Sprite::RoundedRect, RESULT_COLOR);
 
@@ -406,10 +412,11 @@ ResultScreen<Window> BuildResultFrame(platform::Scene& scene, const std::string&
                                  {RESULT_SIZE.x - 40.0F, 4.0F});
     Paint(separator, Sprite::Rect, SEPARATOR_COLOR);
 
-    GameObject& buttons = Rect(scene, prefix + "ResultButtons", &root, {0.0F, RESULT_CLOSE_Y, 0.0F}, RESULT_CLOSE_SIZE);
+    GameObject& buttons =
+        Rect(scene, prefix + "ResultButtons", &root, {0.0F, RESULT_CLOSE_Y, 0.0F}, RESULT_CLOSE_SIZE);
     buttons.AddComponent<platform::UIGroup>().blocksRaycasts = false;
-    auto& close = TextButton(scene, prefix + "ResultCloseButton", &buttons, {}, RESULT_CLOSE_SIZE, BUTTON_COLOR,
-                             BUTTON_TEXT_COLOR, 34.0F, "閉じる", "Close");
+    auto& close = TextButton(scene, prefix + "ResultCloseButton", &buttons, {}, RESULT_CLOSE_SIZE,
+                             BUTTON_COLOR, BUTTON_TEXT_COLOR, 34.0F, "閉じる", "Close");
 
     GameObject& windowObject = scene.CreateObject(prefix + "ResultWindow", &root);
     windowObject.AddComponent<platform::UIGroup>();
@@ -426,8 +433,8 @@ ResultScreen<Window> BuildResultFrame(platform::Scene& scene, const std::string&
     close.onClick.AddListener([&window] { window.OnCloseWindow(); });
 
     const float top = RESULT_TITLE_Y - RESULT_CENTRE_Y;
-    auto& title = Label(scene, prefix + "ResultTitleText", &content, {0.0F, top, 0.0F}, {600.0F, 70.0F}, 44.0F,
-                        RESULT_TEXT_COLOR);
+    auto& title = Label(scene, prefix + "ResultTitleText", &content, {0.0F, top, 0.0F}, {600.0F, 70.0F},
+                        44.0F, RESULT_TEXT_COLOR);
     Localize(title, "採点中…", "Checking…");
     title.gameObject().AddComponent<platform::UIGroup>();
     window.ResultTitleText = &title.gameObject();
@@ -435,13 +442,12 @@ ResultScreen<Window> BuildResultFrame(platform::Scene& scene, const std::string&
     GameObject& comments = Rect(scene, prefix + "ResultCommentArea", &content, {}, RESULT_SIZE);
     HiddenGroup(comments);
     window.CommentArea = &comments;
-    window.TestResultText =
-        &Label(scene, prefix + "ResultTestResultText", &comments, {0.0F, top, 0.0F}, {600.0F, 70.0F}, 48.0F,
-               RESULT_TEXT_COLOR)
-             .gameObject();
+    window.TestResultText = &Label(scene, prefix + "ResultTestResultText", &comments, {0.0F, top, 0.0F},
+                                   {600.0F, 70.0F}, 48.0F, RESULT_TEXT_COLOR)
+                                 .gameObject();
     window.CommentsText = &Label(scene, prefix + "ResultCommentsText", &comments,
-                                 {0.0F, RESULT_COMMENT_Y - RESULT_CENTRE_Y, 0.0F}, {670.0F, 90.0F}, RESULT_COMMENT_FONT,
-                                 RESULT_TEXT_COLOR)
+                                 {0.0F, RESULT_COMMENT_Y - RESULT_CENTRE_Y, 0.0F}, {670.0F, 90.0F},
+                                 RESULT_COMMENT_FONT, RESULT_TEXT_COLOR)
                                .gameObject();
     return {&window, &content, &close.gameObject()};
 }
@@ -451,7 +457,8 @@ ResultScreen<Window> BuildResultFrame(platform::Scene& scene, const std::string&
 template <typename Item>
 void AddMarks(platform::Scene& scene, const std::string& name, GameObject& row, Item& item, Vector3 markAt,
               float markSize, Vector3 answerAt, float answerWidth) {
-    auto mark = [&](const std::string& part, Sprite sprite, Vector3 at, Vector2 extent, platform::FillMethod fill) {
+    auto mark = [&](const std::string& part, Sprite sprite, Vector3 at, Vector2 extent,
+                    platform::FillMethod fill) {
         GameObject& object = Rect(scene, name + part, &row, at, extent);
         auto& image = Paint(object, sprite, {255, 0, 0, 255});
         image.filled = true;
@@ -467,15 +474,14 @@ void AddMarks(platform::Scene& scene, const std::string& name, GameObject& row, 
         mark("NgLine", Sprite::Line, answerAt, {answerWidth, 28.0F}, platform::FillMethod::Horizontal);
 }
 
-template <typename Window, typename Item>
-void WireRow(Window& window, Item& item, int index) {
+template <typename Window, typename Item> void WireRow(Window& window, Item& item, int index) {
     item.QuestionIndex = index;
     item.onClickQuestionResultItemEvent().AddListener([&window](int row) { window.OnClickRetryItem(row); });
     window.ResultItems.push_back(&item.gameObject());
 }
 
-GameObject& BuildAddSubResults(platform::Scene& scene, GameObject& run, GameObject& gradeData, GameObject& admobMng,
-                               GameObject*& closeButton) {
+GameObject& BuildAddSubResults(platform::Scene& scene, GameObject& run, GameObject& gradeData,
+                               GameObject& admobMng, GameObject*& closeButton) {
     auto frame = BuildResultFrame<AddSubResultWindow>(scene, "AddSub", gradeData, admobMng);
     frame.window->AddSubQuestionsWindow = &run;
     const float pitchX = (RESULT_SIZE.x - 20.0F) / static_cast<float>(ADD_SUB_RESULT_COLUMNS);
@@ -483,11 +489,11 @@ GameObject& BuildAddSubResults(platform::Scene& scene, GameObject& run, GameObje
         const int col = i % ADD_SUB_RESULT_COLUMNS;
         const int row = i / ADD_SUB_RESULT_COLUMNS;
         const std::string name = "AddSubResultItem" + std::to_string(i);
-        const Vector3 at{pitchX * (static_cast<float>(col) - 2.0F),
-                         RESULT_ROWS_TOP - RESULT_CENTRE_Y - ADD_SUB_CELL_SIZE.y * (static_cast<float>(row) + 0.5F),
-                         0.0F};
-        GameObject& cell = Rect(scene, name, frame.content, at, {ADD_SUB_CELL_SIZE.x - 4.0F, ADD_SUB_CELL_SIZE.y - 8.0F},
-                                true);
+        const Vector3 at{
+            pitchX * (static_cast<float>(col) - 2.0F),
+            RESULT_ROWS_TOP - RESULT_CENTRE_Y - ADD_SUB_CELL_SIZE.y * (static_cast<float>(row) + 0.5F), 0.0F};
+        GameObject& cell = Rect(scene, name, frame.content, at,
+                                {ADD_SUB_CELL_SIZE.x - 4.0F, ADD_SUB_CELL_SIZE.y - 8.0F}, true);
         Paint(cell, Sprite::Rect, RESULT_GRID_COLOR);
         auto& item = cell.AddComponent<AddSubResultItem>();
         const float questionHeight = ADD_SUB_CELL_SIZE.y - 90.0F;
@@ -497,9 +503,10 @@ GameObject& BuildAddSubResults(platform::Scene& scene, GameObject& run, GameObje
                                    RESULT_TEXT_COLOR, TextAlignment::Right)
                                  .gameObject();
         const Vector3 answerAt{0.0F, -ADD_SUB_CELL_SIZE.y * 0.5F + 48.0F, 0.0F};
-        item.AnswerText = &Label(scene, name + "Answer", &cell, answerAt, {ADD_SUB_CELL_SIZE.x - 12.0F, 44.0F}, 24.0F,
-                                 RESULT_TEXT_COLOR, TextAlignment::Right)
-                               .gameObject();
+        item.AnswerText =
+            &Label(scene, name + "Answer", &cell, answerAt, {ADD_SUB_CELL_SIZE.x - 12.0F, 44.0F}, 24.0F,
+                   RESULT_TEXT_COLOR, TextAlignment::Right)
+                 .gameObject();
         // The mark goes over the column, as on a marked sheet, and leaves the answer readable.
         AddMarks(scene, name, cell, item, {0.0F, 20.0F, 0.0F}, 104.0F, answerAt, ADD_SUB_CELL_SIZE.x - 16.0F);
         WireRow(*frame.window, item, i);
@@ -515,13 +522,15 @@ GameObject& BuildDigitResults(platform::Scene& scene, const std::string& prefix,
     frame.window->QuestionsWindow = &run;
     for (int i = 0; i < ResultWindow::QUESTION_COUNT; ++i) {
         const std::string name = prefix + "ResultItem" + std::to_string(i);
-        const Vector3 at{0.0F, RESULT_ROWS_TOP - RESULT_CENTRE_Y - DIGIT_ROW_SIZE.y * (static_cast<float>(i) + 0.5F),
-                         0.0F};
-        GameObject& row = Rect(scene, name, frame.content, at, {DIGIT_ROW_SIZE.x, DIGIT_ROW_SIZE.y - 6.0F}, true);
+        const Vector3 at{
+            0.0F, RESULT_ROWS_TOP - RESULT_CENTRE_Y - DIGIT_ROW_SIZE.y * (static_cast<float>(i) + 0.5F),
+            0.0F};
+        GameObject& row =
+            Rect(scene, name, frame.content, at, {DIGIT_ROW_SIZE.x, DIGIT_ROW_SIZE.y - 6.0F}, true);
         Paint(row, Sprite::Rect, RESULT_GRID_COLOR);
         auto& item = row.AddComponent<Item>();
-        item.QuestionText = &Label(scene, name + "Question", &row, {-110.0F, 0.0F, 0.0F}, {400.0F, DIGIT_ROW_SIZE.y},
-                                   36.0F, RESULT_TEXT_COLOR, TextAlignment::Right)
+        item.QuestionText = &Label(scene, name + "Question", &row, {-110.0F, 0.0F, 0.0F},
+                                   {400.0F, DIGIT_ROW_SIZE.y}, 36.0F, RESULT_TEXT_COLOR, TextAlignment::Right)
                                  .gameObject();
         const Vector3 answerAt{200.0F, 0.0F, 0.0F};
         item.AnswerText = &Label(scene, name + "Answer", &row, answerAt, {220.0F, DIGIT_ROW_SIZE.y}, 36.0F,
@@ -536,8 +545,8 @@ GameObject& BuildDigitResults(platform::Scene& scene, const std::string& prefix,
 
 } // namespace
 
-TestRunObjects BuildTestRuns(platform::Scene& scene, const AbacusObjects& abacus, platform::GameObject& gradeData,
-                             platform::GameObject& admobMng) {
+TestRunObjects BuildTestRuns(platform::Scene& scene, const AbacusObjects& abacus,
+                             platform::GameObject& gradeData, platform::GameObject& admobMng) {
     TestRunObjects made;
     auto& addSub = BuildAddSubRun(scene, abacus, admobMng);
     auto& multi = BuildDigitRun<MultiQuestions::MultiQuestionsWindow>(scene, "Multi", abacus, admobMng);
@@ -559,8 +568,9 @@ TestRunObjects BuildTestRuns(platform::Scene& scene, const AbacusObjects& abacus
     TestRun* runs[3] = {&addSub, &multi, &div};
     for (int kind = 0; kind < 3; ++kind) {
         TestRun* run = runs[kind];
-        made.closeButtons[static_cast<std::size_t>(kind)]->GetComponent<platform::Button>()->onClick.AddListener(
-            [run] { run->CloseWindow(); });
+        made.closeButtons[static_cast<std::size_t>(kind)]
+            ->GetComponent<platform::Button>()
+            ->onClick.AddListener([run] { run->CloseWindow(); });
     }
     made.addSubRun = &addSub;
     made.multiRun = &multi;

@@ -40,7 +40,7 @@ struct TestRunObjects {
 /// count-down and timer — and the three result windows, and wires their events. `gradeData` and
 /// `admobMng` carry the grade records and the advert manager. Build it after the abacus and before
 /// the ad network, so that the windows cover the abacus and the banner covers nothing of them.
-TestRunObjects BuildTestRuns(platform::Scene& scene, const AbacusObjects& abacus, platform::GameObject& gradeData,
-                             platform::GameObject& admobMng);
+TestRunObjects BuildTestRuns(platform::Scene& scene, const AbacusObjects& abacus,
+                             platform::GameObject& gradeData, platform::GameObject& admobMng);
 
 } // namespace app

@@ -37,9 +37,8 @@ void MulTest(benchmark::State& state) {
     SystemRandomInstalled random;
     const int grade = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            CreateQuestions::CreateMulQuestions::CreateQuestions(
-                grade, app::MultiGradeTable().at(static_cast<std::size_t>(grade - 1)).qnum));
+        benchmark::DoNotOptimize(CreateQuestions::CreateMulQuestions::CreateQuestions(
+            grade, app::MultiGradeTable().at(static_cast<std::size_t>(grade - 1)).qnum));
     }
 }
 

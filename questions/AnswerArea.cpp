@@ -43,7 +43,8 @@ int AnswerArea::CurrentValue() const {
         const auto* soroban = Soroban != nullptr ? Soroban->GetComponent<::Soroban>() : nullptr;
         return soroban != nullptr ? soroban->GetValue() : 0;
     }
-    const auto* keypad = InputAnswerPanel != nullptr ? InputAnswerPanel->GetComponent<::InputAnswerPanel>() : nullptr;
+    const auto* keypad =
+        InputAnswerPanel != nullptr ? InputAnswerPanel->GetComponent<::InputAnswerPanel>() : nullptr;
     return keypad != nullptr ? keypad->GetValue() : 0;
 }
 

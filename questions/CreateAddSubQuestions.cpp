@@ -1,7 +1,7 @@
 #include "questions/CreateAddSubQuestions.h"
 
-#include "questions/QuestionDraws.h"
 #include "questions/HardColumnSampler.h"
+#include "questions/QuestionDraws.h"
 
 #include <cmath>
 #include <cstdint>

@@ -42,7 +42,8 @@ bool DigitTestRun::StartQuestion(int grade, bool autoinput) {
         keypad->Reset();
         keypad->SetMaxDigit(record->answerdigits);
     }
-    if (auto* group = InputAnswerPanel != nullptr ? InputAnswerPanel->GetComponent<platform::UIGroup>() : nullptr) {
+    if (auto* group =
+            InputAnswerPanel != nullptr ? InputAnswerPanel->GetComponent<platform::UIGroup>() : nullptr) {
         group->interactable = !autoinput;
     }
     BeginQuestions(std::move(questions));

@@ -102,7 +102,8 @@ bool HardColumnSampler::TryShuffled(std::vector<int>& column, QuestionDraws& dra
     return RunningTotalStaysAtOrAboveZero(column);
 }
 
-int HardColumnSampler::DistinctValue(const std::vector<int>& column, std::size_t filled, QuestionDraws& draws) {
+int HardColumnSampler::DistinctValue(const std::vector<int>& column, std::size_t filled,
+                                     QuestionDraws& draws) {
     if (!_pool.empty()) {
         // A partial shuffle of the pool: whatever order the last try left, the next pick is uniform
         // among the values not yet taken.

@@ -191,8 +191,8 @@ void TestRun::DebugAutoInput() {
         return;
     }
     if (::Soroban* soroban = SorobanComponent()) {
-        soroban->AddValue(AutoInputValue(_doQuestionList[static_cast<std::size_t>(_nowQuestionIndex)].question),
-                          0.0F);
+        soroban->AddValue(
+            AutoInputValue(_doQuestionList[static_cast<std::size_t>(_nowQuestionIndex)].question), 0.0F);
     }
 }
 

@@ -1,7 +1,6 @@
-#include "app/TestRunScene.h"
-
 #include "abacus/Soroban.h"
 #include "app/AbacusScene.h"
+#include "app/TestRunScene.h"
 #include "grading/AddSubResultWindow.h"
 #include "grading/GradeData.h"
 #include "grading/ResultItem.h"
@@ -301,8 +300,9 @@ TEST_F(TestRunFlowTest, TheQuestionAreaMovesTheHighlightDownAndStopsOnTheLastLin
 TEST_F(TestRunFlowTest, EveryButtonOfTheResultWindowAndTheAbacusStaysClearOfTheBanner) {
     auto* network = Component<platform::LocalAdNetwork>("AdNetwork");
     const auto banner = network->BannerPanel->GetComponent<platform::UIRect>()->GetWorldCorners();
-    for (const char* name : {"ResetSorobanButton", "AddSubResultCloseButton", "MultiResultCloseButton",
-                             "DivResultCloseButton", "AddSubResultItem9", "MultiResultItem9", "DivResultItem9"}) {
+    for (const char* name :
+         {"ResetSorobanButton", "AddSubResultCloseButton", "MultiResultCloseButton", "DivResultCloseButton",
+          "AddSubResultItem9", "MultiResultItem9", "DivResultItem9"}) {
         const auto corners = Component<platform::UIRect>(name)->GetWorldCorners();
         EXPECT_GT(corners[0].y, banner[1].y) << name;
     }

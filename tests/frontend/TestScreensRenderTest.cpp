@@ -1,6 +1,5 @@
-#include "app/AppScene.h"
-
 #include "abacus/Soroban.h"
+#include "app/AppScene.h"
 #include "frontend/desktop/OffscreenRenderer.h"
 #include "frontend/headless/HeadlessRunner.h"
 #include "platform/Scene.h"
@@ -41,7 +40,9 @@ protected:
         std::filesystem::remove_all(directory, ignored);
     }
 
-    template <typename T> T& Component(const char* name) const { return *scene.Find(name)->GetComponent<T>(); }
+    template <typename T> T& Component(const char* name) const {
+        return *scene.Find(name)->GetComponent<T>();
+    }
 
     /// Pixels of the named object's rectangle that satisfy `match`.
     template <typename Match> int Count(const char* name, Match match) const {
@@ -60,7 +61,8 @@ protected:
         renderer.Render(scene);
         if (const char* dir = std::getenv("SOROBAN_SHOT_DIR")) {
             const bool japanese = GetParam() == platform::SystemLanguage::Japanese;
-            EXPECT_TRUE(renderer.WritePng(std::string(dir) + "/" + what + (japanese ? "-ja" : "-en") + ".png"));
+            EXPECT_TRUE(
+                renderer.WritePng(std::string(dir) + "/" + what + (japanese ? "-ja" : "-en") + ".png"));
         }
     }
 
@@ -112,12 +114,13 @@ TEST_P(TestScreensRenderTest, AMultiplicationShowsItsDigitsAndTheKeypad) {
     ASSERT_TRUE(runner.Tap("MultiKey1"));
     runner.Step();
     Shoot("mul-question");
-    EXPECT_GT(Count("MultiDigit0", White), 30);       // The "＝".
+    EXPECT_GT(Count("MultiDigit0", White), 30);                                       // The "＝".
     EXPECT_GT(Count("MultiAnswerText", [](const auto& p) { return p[0] < 90; }), 30); // "78" in dark ink.
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TestScreensRenderTest,
-                         ::testing::Values(platform::SystemLanguage::English, platform::SystemLanguage::Japanese),
+                         ::testing::Values(platform::SystemLanguage::English,
+                                           platform::SystemLanguage::Japanese),
                          [](const auto& info) {
                              return info.param == platform::SystemLanguage::Japanese ? std::string("Japanese")
                                                                                      : std::string("English");

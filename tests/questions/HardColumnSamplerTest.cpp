@@ -75,7 +75,8 @@ TEST(HardColumnSampler, KeepsEveryPossibleColumnEquallyOften) {
         ASSERT_EQ(seen.size(), possible.size()) << "a column that breaks a rule, or one never drawn";
         for (const auto& expected : possible) {
             // Five standard deviations of a count around 200.
-            EXPECT_NEAR(seen[expected], perColumn, 5.0 * std::sqrt(perColumn)) << c.line << "/" << c.minusLines;
+            EXPECT_NEAR(seen[expected], perColumn, 5.0 * std::sqrt(perColumn))
+                << c.line << "/" << c.minusLines;
         }
     }
 }
