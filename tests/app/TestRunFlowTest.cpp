@@ -14,7 +14,9 @@
 #include "questions/DivQuestionWindow.h"
 #include "questions/MultiQuestionsWindow.h"
 #include "questions/Timer.h"
+#include "storage/ApolicationData.h"
 #include "tests/app/AppSceneFixture.h"
+#include "ui/BuildTargetManager.h"
 #include "ui/PopupWindow.h"
 
 #include <numeric>
@@ -95,10 +97,12 @@ protected:
 };
 
 TEST_F(TestRunFlowTest, AnAddSubTestAnsweredOnTheAbacusWithEightRightEarnsAStarThatIsSaved) {
+    addSub->AddSubQuestionList[8].time = 3; // Shown in the grade's explanation; the limit is TESTTIME.
     ASSERT_TRUE(addSub->StartQuestion(9));
     EXPECT_EQ(AlphaOf("AddSubQuestionWindow"), 0.0F); // Hidden through the count-down.
     EXPECT_EQ(TextOf("AddSubQuestionNoText"), "Q1");
     WaitForFirstQuestion();
+    EXPECT_EQ(TextOf("AddSubTimerMin"), "09");
     EXPECT_EQ(AlphaOf("AddSubQuestionWindow"), 1.0F);
     EXPECT_TRUE(addSub->QuestionsLines8Array->activeSelf());
     EXPECT_FALSE(addSub->QuestionsLines10Array->activeSelf());
@@ -305,6 +309,41 @@ TEST_F(TestRunFlowTest, EveryButtonOfTheResultWindowAndTheAbacusStaysClearOfTheB
           "AddSubResultItem9", "MultiResultItem9", "DivResultItem9"}) {
         const auto corners = Component<platform::UIRect>(name)->GetWorldCorners();
         EXPECT_GT(corners[0].y, banner[1].y) << name;
+    }
+}
+
+using DebugAutoInputTest = testing_support::AppSceneFixture;
+
+TEST_F(DebugAutoInputTest, PutsEachAnswerOnTheAbacusOnlyWhenTheBuildAllowsIt) {
+    struct Case {
+        bool releaseBuild;
+        bool autoInput;
+    };
+    for (const Case c : {Case{false, true}, Case{true, true}, Case{false, false}}) {
+        platform::Scene scene;
+        ApolicationData::ResetBasePathForTesting();
+        app::BuildAppScene(scene);
+        // The flags are scene data, read when the components wake in the first frame.
+        auto* flags = scene.Find("BuildTargetManager")->GetComponent<BuildTargetManager>();
+        flags->ReleaseBuild = c.releaseBuild;
+        flags->DebugAutoInputAnswer = c.autoInput;
+        headless::HeadlessRunner runner(scene);
+        runner.Step();
+        auto* soroban = scene.Find("Soroban")->GetComponent<Soroban>();
+        auto* multi = scene.Find("MultiQuestionsWindow")->GetComponent<MultiQuestionsWindow>();
+        const bool expected = c.autoInput && !c.releaseBuild;
+
+        ASSERT_TRUE(multi->StartQuestion(9, true));
+        runner.RunFor(3.5F);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const auto& q = multi->doQuestionList()[i].question;
+            EXPECT_EQ(soroban->GetValue(), expected ? q[0] * q[1] : 0) << c.releaseBuild << c.autoInput << i;
+            ASSERT_TRUE(runner.Tap("MultiAnswerArea"));
+            runner.RunFor(0.5F);
+        }
+        EXPECT_EQ(multi->doQuestionList()[0].answer == multi->doQuestionList()[0].question[0] *
+                                                          multi->doQuestionList()[0].question[1],
+                  expected);
     }
 }
 

@@ -80,7 +80,11 @@ protected:
 TEST_P(TestScreensRenderTest, AnAddSubQuestionShowsItsLinesWithTheFirstHighlighted) {
     auto& run = Component<AddSubQuestions::AddSubQuestionsWindow>("AddSubQuestionsWindow");
     ASSERT_TRUE(run.StartQuestion(1));
-    runner.RunFor(3.2F);
+    runner.RunFor(1.5F);
+    Shoot("addsub-ready");
+    EXPECT_GT(Count("AddSubWaitReadyRing", Yellow), 100); // The count-down's ring, half grown.
+    EXPECT_EQ(Count("QuestionsLine10_0", Yellow), 0);    // The question waits hidden.
+    runner.RunFor(1.7F);
     Shoot("addsub-question");
     EXPECT_GT(Count("QuestionsLine10_0", Yellow), 30);
     EXPECT_EQ(Count("QuestionsLine10_1", Yellow), 0);
@@ -114,6 +118,11 @@ TEST_P(TestScreensRenderTest, AMultiplicationShowsItsDigitsAndTheKeypad) {
     ASSERT_TRUE(runner.Tap("MultiKey1"));
     runner.Step();
     Shoot("mul-question");
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(runner.Tap("MultiAnswerArea"));
+    }
+    runner.RunFor(6.5F);
+    Shoot("mul-results");
     EXPECT_GT(Count("MultiDigit0", White), 30);                                       // The "＝".
     EXPECT_GT(Count("MultiAnswerText", [](const auto& p) { return p[0] < 90; }), 30); // "78" in dark ink.
 }
