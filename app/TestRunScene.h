@@ -23,6 +23,9 @@ struct AbacusObjects;
 
 /// The objects of the test screens that the menus wire to. Index 0 is add/subtract, 1
 /// multiplication, 2 division, as the test-kind index counts.
+///
+/// The runs' InfoButton and SettingButton (the main screen's buttons, locked during a test) are left
+/// for the menus to set.
 struct TestRunObjects {
     AddSubQuestions::AddSubQuestionsWindow* addSubRun = nullptr;
     MultiQuestions::MultiQuestionsWindow* multiRun = nullptr;
