@@ -2,42 +2,17 @@
 // the abacus, the rest of the scene idle), and the heap allocations such frames make (allocs/frame).
 #include "abacus/Soroban.h"
 #include "app/AppScene.h"
+#include "bench/AllocationCounter.h"
 #include "frontend/headless/HeadlessRunner.h"
 #include "platform/Scene.h"
 #include "platform/fakes/FakeServices.h"
 #include "questions/AddSubQuestionsWindow.h"
 #include "storage/ApolicationData.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
-
-// The replaced global allocation functions pair malloc with free; GCC, seeing std::allocator's
-// new/delete inlined against them, takes the pair for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t /*size*/) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -75,9 +50,9 @@ void BM_FrameOfARunningAddSubTest(benchmark::State& state) {
     long frames = 0;
     long counted = 0;
     for (auto _ : state) {
-        const long before = allocations.load(std::memory_order_relaxed);
+        const long before = bench_support::AllocationCount();
         bench.runner.Step();
-        counted += allocations.load(std::memory_order_relaxed) - before;
+        counted += bench_support::AllocationCount() - before;
         ++frames;
     }
     state.counters["allocs/frame"] = static_cast<double>(counted) / static_cast<double>(frames);
