@@ -6,6 +6,7 @@
 #include "grading/ResultItem.h"
 #include "platform/GameObject.h"
 #include "platform/ads/LocalAdNetwork.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIGroup.h"
@@ -301,6 +302,26 @@ TEST_F(TestRunFlowTest, TheQuestionAreaMovesTheHighlightDownAndStopsOnTheLastLin
     EXPECT_NE(colourOf(7), yellow);
 }
 
+TEST_F(TestRunFlowTest, TheMainScreensButtonsAreLockedFromTheStartUntilTheTestScreenCloses) {
+    auto& info = scene.CreateObject("InfoButton").AddComponent<platform::Button>();
+    auto& setting = scene.CreateObject("SettingButton").AddComponent<platform::Button>();
+    div->InfoButton = &info.gameObject();
+    div->SettingButton = &setting.gameObject();
+    ASSERT_TRUE(div->StartQuestion(10, false));
+    EXPECT_FALSE(info.interactable);
+    EXPECT_FALSE(setting.interactable);
+    WaitForFirstQuestion();
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(runner.Tap("DivAnswerArea")); // 0 for every question.
+    }
+    WaitForCheckRun();
+    EXPECT_FALSE(info.interactable);
+    ASSERT_TRUE(runner.Tap("DivResultCloseButton"));
+    EXPECT_TRUE(info.interactable);
+    EXPECT_TRUE(setting.interactable);
+    EXPECT_EQ(AlphaOf("DivQuestionWindow"), 0.0F);
+}
+
 TEST_F(TestRunFlowTest, EveryButtonOfTheResultWindowAndTheAbacusStaysClearOfTheBanner) {
     auto* network = Component<platform::LocalAdNetwork>("AdNetwork");
     const auto banner = network->BannerPanel->GetComponent<platform::UIRect>()->GetWorldCorners();
@@ -341,8 +362,8 @@ TEST_F(DebugAutoInputTest, PutsEachAnswerOnTheAbacusOnlyWhenTheBuildAllowsIt) {
             ASSERT_TRUE(runner.Tap("MultiAnswerArea"));
             runner.RunFor(0.5F);
         }
-        EXPECT_EQ(multi->doQuestionList()[0].answer == multi->doQuestionList()[0].question[0] *
-                                                          multi->doQuestionList()[0].question[1],
+        EXPECT_EQ(multi->doQuestionList()[0].answer ==
+                      multi->doQuestionList()[0].question[0] * multi->doQuestionList()[0].question[1],
                   expected);
     }
 }
