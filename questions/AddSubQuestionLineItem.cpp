@@ -1,9 +1,9 @@
 #include "questions/AddSubQuestionLineItem.h"
 
-#include "grading/ResultItem.h"
 #include "platform/Color.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
+#include "ui/NumberFormat.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr platform::Color DESELECTED_COLOR{1.0F, 1.0F, 1.0F, 1.0F};
 
 void AddSubQuestionLineItem::SetLineValue(int val) {
     if (auto* label = LineText != nullptr ? LineText->GetComponent<platform::Text>() : nullptr) {
-        label->text = ResultItem::ToGrouped(val);
+        label->text = FormatGrouped(val);
     }
 }
 

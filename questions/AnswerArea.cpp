@@ -1,10 +1,10 @@
 #include "questions/AnswerArea.h"
 
 #include "abacus/Soroban.h"
-#include "grading/ResultItem.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
 #include "questions/InputAnswerPanel.h"
+#include "ui/NumberFormat.h"
 
 void AnswerArea::Update() {
     if (_isTimeout) {
@@ -13,7 +13,7 @@ void AnswerArea::Update() {
     // Written every frame, formatted only when the value changes.
     const int value = CurrentValue();
     if (value != _shownValue) {
-        SetLabel(ResultItem::ToGrouped(value));
+        SetLabel(FormatGrouped(value));
         _shownValue = value;
     }
 }
@@ -30,7 +30,7 @@ void AnswerArea::OnPointerDown(const platform::PointerEventData& /*data*/) {
 }
 
 void AnswerArea::ResetVal() {
-    SetLabel(ResultItem::ToGrouped(0));
+    SetLabel(FormatGrouped(0));
     _shownValue = 0;
 }
 

@@ -3,7 +3,6 @@
 #include "app/TestRunScene.h"
 #include "grading/AddSubResultWindow.h"
 #include "grading/GradeData.h"
-#include "grading/ResultItem.h"
 #include "platform/GameObject.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/ui/Button.h"
@@ -18,6 +17,7 @@
 #include "storage/ApolicationData.h"
 #include "tests/app/AppSceneFixture.h"
 #include "ui/BuildTargetManager.h"
+#include "ui/NumberFormat.h"
 #include "ui/PopupWindow.h"
 
 #include <numeric>
@@ -80,7 +80,7 @@ protected:
         for (std::size_t i = 0; i < wrong.size(); ++i) {
             const int sum = Sum(addSub->doQuestionList()[i].question);
             PutOnAbacus(wrong[i] ? sum + 1 : sum);
-            ASSERT_EQ(TextOf("AddSubAnswerText"), ResultItem::ToGrouped(wrong[i] ? sum + 1 : sum));
+            ASSERT_EQ(TextOf("AddSubAnswerText"), FormatGrouped(wrong[i] ? sum + 1 : sum));
             ASSERT_TRUE(runner.Tap("AddSubAnswerArea"));
         }
     }
@@ -149,7 +149,7 @@ TEST_F(TestRunFlowTest, AMultiplicationTestTypedOnTheKeypadIsAllCorrect) {
         ASSERT_TRUE(runner.Tap("MultiKey11"));
         Type("Multi", q[0] * q[1]);
         runner.Step();
-        ASSERT_EQ(TextOf("MultiAnswerText"), ResultItem::ToGrouped(q[0] * q[1]));
+        ASSERT_EQ(TextOf("MultiAnswerText"), FormatGrouped(q[0] * q[1]));
         ASSERT_TRUE(runner.Tap("MultiAnswerArea"));
     }
     EXPECT_EQ(TextOf("MultiResultTestResultText"), "Pass！(10/10)");
