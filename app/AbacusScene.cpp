@@ -28,7 +28,8 @@ using platform::Vector2;
 using platform::Vector3;
 
 // Geometry in world units (reference pixels), relative to the abacus's centre.
-constexpr float CENTRE_Y = -330.0F;
+// High enough that the clear button below it stays clear of a banner advert along the bottom 100 units.
+constexpr float CENTRE_Y = -290.0F;
 constexpr float ROD_PITCH = 52.0F;
 constexpr float BORDER = 18.0F;
 constexpr float INNER_HALF_WIDTH = 340.0F;

@@ -4,6 +4,7 @@
 #include "ads/RateReqData.h"
 #include "ads/RewardData.h"
 #include "app/AbacusScene.h"
+#include "app/TestRunScene.h"
 #include "grading/GradeData.h"
 #include "platform/AudioSource.h"
 #include "platform/Scene.h"
@@ -70,9 +71,10 @@ void BuildAppScene(platform::Scene& scene) {
     scene.camera().position = {0.0F, 0.0F, -10.0F};
     scene.camera().orthographicSize = 640.0F;
     BuildServices(scene);
-    BuildAbacus(scene);
+    const AbacusObjects abacus = BuildAbacus(scene);
     BuildRecords(scene);
     BuildAdverts(scene);
+    BuildTestRuns(scene, abacus, *scene.Find("GradeData"), *scene.Find("AdmobMng"));
     // The local ad network's placeholders are drawn over everything made before them: keep it last.
     platform::LocalAdNetwork::Create(scene);
 }

@@ -1,8 +1,8 @@
+#include "app/GradeTables.h"
 #include "platform/system/SystemRandom.h"
 #include "questions/CreateAddSubQuestions.h"
 #include "questions/CreateDivQuestions.h"
 #include "questions/CreateMulQuestions.h"
-#include "tests/questions/SceneGrades.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,10 +26,24 @@ private:
 /// One whole add/subtract test of the grade given as the argument.
 void AddSubTest(benchmark::State& state) {
     SystemRandomInstalled random;
-    const auto& g = testing_support::ADD_SUB_GRADES[static_cast<std::size_t>(state.range(0) - 1)];
+    const auto& g = app::AddSubGradeTable().at(static_cast<std::size_t>(state.range(0) - 1));
     for (auto _ : state) {
         benchmark::DoNotOptimize(CreateQuestions::CreateAddSubQuestions::CreateGrade(
-            g.digits, g.line, g.qnum, g.signedqnum, g.signedlinenum));
+            g.digits, g.line, g.qnum, g.signedanum, g.signedlinenum));
+    }
+}
+
+/// One whole test of parameters at the edge of what is possible: columns that plain tries almost
+/// never keep, made by the hard-column sampler after the plain budget. Arguments: digits, lines,
+/// questions with minus lines (of 10), minus lines.
+void AddSubEdgeTest(benchmark::State& state) {
+    SystemRandomInstalled random;
+    const auto arg = [&](int i) {
+        return static_cast<int>(state.range(i));
+    };
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            CreateQuestions::CreateAddSubQuestions::CreateGrade(arg(0), arg(1), 10, arg(2), arg(3)));
     }
 }
 
@@ -37,8 +51,8 @@ void MulTest(benchmark::State& state) {
     SystemRandomInstalled random;
     const int grade = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            CreateQuestions::CreateMulQuestions::CreateQuestions(grade, testing_support::MUL_QNUM));
+        benchmark::DoNotOptimize(CreateQuestions::CreateMulQuestions::CreateQuestions(
+            grade, app::MultiGradeTable().at(static_cast<std::size_t>(grade - 1)).qnum));
     }
 }
 
@@ -53,5 +67,11 @@ void DivTest(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(AddSubTest)->DenseRange(1, 10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddSubEdgeTest)
+    ->Args({1, 9, 10, 6})
+    ->Args({2, 10, 3, 8})
+    ->Args({2, 10, 10, 8})
+    ->Args({3, 10, 10, 9})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(MulTest)->DenseRange(1, 10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DivTest)->DenseRange(1, 10)->Unit(benchmark::kMicrosecond);

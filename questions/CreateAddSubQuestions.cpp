@@ -1,5 +1,6 @@
 #include "questions/CreateAddSubQuestions.h"
 
+#include "questions/HardColumnSampler.h"
 #include "questions/QuestionDraws.h"
 
 #include <cmath>
@@ -65,6 +66,33 @@ private:
     int _low;
     std::vector<bool> _taken;
 };
+
+/// The plain algorithm for a column with minus lines: fill, choose the minus lines, keep the column
+/// if its running total never drops below 0. Gives up once PLAIN_DRAWS are spent, leaving the
+/// column to the hard-column sampler, which draws from the same distribution.
+bool TryPlainColumns(std::vector<int>& column, ColumnFiller& filler, int high, int line, int signedlinenum,
+                     QuestionDraws& draws) {
+    while (draws.used() < CreateAddSubQuestions::PLAIN_DRAWS) {
+        filler.Fill(column, high, draws);
+        for (int negated = 0; negated < signedlinenum;) {
+            const auto r = static_cast<std::size_t>(draws.Range(1, line));
+            if (column[r] > 0) {
+                column[r] = -column[r];
+                ++negated;
+            }
+        }
+        std::int64_t total = 0;
+        bool negative = false;
+        for (const int v : column) {
+            total += v;
+            negative = negative || total < 0;
+        }
+        if (!negative) {
+            return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -141,31 +169,16 @@ std::vector<std::vector<int>> CreateAddSubQuestions::CreateGrade(int digits, int
     const int high = PowerOfTen(digits);
     const auto length = static_cast<std::size_t>(line);
     ColumnFiller filler(low, high, length);
+    HardColumnSampler hard(low, high, line, signedlinenum);
     std::vector<std::vector<int>> result;
     result.reserve(questionCount);
     for (std::size_t i = 0; i < questionCount; ++i) {
         std::vector<int> column(length);
         QuestionDraws draws("CreateAddSubQuestions", MAX_DRAWS);
-        while (true) {
+        if (!signedFlags[i] || signedlinenum == 0) {
             filler.Fill(column, high, draws);
-            if (!signedFlags[i]) {
-                break;
-            }
-            for (int negated = 0; negated < signedlinenum;) {
-                const auto r = static_cast<std::size_t>(draws.Range(1, line));
-                if (column[r] > 0) {
-                    column[r] = -column[r];
-                    ++negated;
-                }
-            }
-            std::int64_t total = 0;
-            bool negative = false;
-            for (const int v : column) {
-                total += v;
-                negative = negative || total < 0;
-            }
-            if (!negative) {
-                break;
+        } else if (!TryPlainColumns(column, filler, high, line, signedlinenum, draws)) {
+            while (!hard.TryColumn(column, draws)) {
             }
         }
         result.push_back(std::move(column));

@@ -57,6 +57,9 @@ public:
         return v % 10 == 0 ? 0 : v;
     }
 
+    /// Draws made so far.
+    long used() const { return _draws; }
+
 private:
     const char* _owner;
     long _limit;

@@ -1,18 +1,11 @@
 #include "app/AppScene.h"
 
 #include "abacus/Soroban.h"
-#include "frontend/headless/HeadlessRunner.h"
-#include "platform/Scene.h"
-#include "platform/fakes/FakeServices.h"
 #include "platform/ui/Text.h"
-#include "storage/ApolicationData.h"
-#include "support/TemporaryDirectory.h"
+#include "tests/app/AppSceneFixture.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -23,33 +16,7 @@ const char* const RECORD_FILES[] = {"AddSubGrade.xml",   "MulGrade.xml",     "Di
                                     "LayoutSetting.xml", "SoundSetting.xml", "ColorSetting.xml",
                                     "RewardMng.xml",     "RateReq.xml"};
 
-/// The whole app scene on fake services, with its data in a fresh temporary directory.
-class AppSceneTest : public ::testing::Test {
-protected:
-    AppSceneTest() {
-        services.device.applicationDataPath = _root.path();
-        ApolicationData::ResetBasePathForTesting();
-    }
-    ~AppSceneTest() override { ApolicationData::ResetBasePathForTesting(); }
-
-    /// Builds and starts a fresh app scene, as one start of the app does.
-    void StartApp(platform::Scene& scene) {
-        ApolicationData::ResetBasePathForTesting();
-        app::BuildAppScene(scene);
-        headless::HeadlessRunner(scene).Step();
-    }
-
-    fs::path DataDir() const { return fs::path(_root.path()) / "AppData"; }
-    static std::string Read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    platform::FakeServices services;
-
-private:
-    testing_support::TemporaryDirectory _root{"soroban-app"};
-};
+using AppSceneTest = testing_support::AppSceneFixture;
 
 TEST_F(AppSceneTest, TheFirstStartCreatesEveryRecordFileAndALaterStartKeepsThem) {
     {

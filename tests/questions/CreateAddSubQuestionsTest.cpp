@@ -1,10 +1,11 @@
 #include "questions/CreateAddSubQuestions.h"
 
+#include "app/GradeTables.h"
 #include "platform/fakes/FakeRandom.h"
-#include "tests/questions/SceneGrades.h"
 #include "tests/questions/ScriptedRandom.h"
 
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <set>
 #include <stdexcept>
@@ -56,17 +57,20 @@ int CheckTest(const std::vector<std::vector<int>>& test, Params p) {
 TEST(CreateAddSubQuestions, EveryGradeOfTheSceneKeepsEveryRule) {
     platform::FakeRandom random(11);
     WithRandom installed(random);
-    for (const auto& g : testing_support::ADD_SUB_GRADES) {
-        const Params p{g.digits, g.line, g.qnum, g.signedqnum, g.signedlinenum};
+    const auto& grades = app::AddSubGradeTable();
+    for (std::size_t i = 0; i < grades.size(); ++i) {
+        const auto& g = grades[i];
+        const int grade = static_cast<int>(i) + 1;
+        const Params p{g.digits, g.line, g.qnum, g.signedanum, g.signedlinenum};
         long mostDraws = 0;
         for (int run = 0; run < 300; ++run) {
             const long before = random.draws;
             const auto test = Create(p);
             mostDraws = std::max(mostDraws, random.draws - before);
-            ASSERT_EQ(CheckTest(test, p), p.signedlinenum > 0 ? p.signedqnum : 0) << "grade " << g.grade;
+            ASSERT_EQ(CheckTest(test, p), p.signedlinenum > 0 ? p.signedqnum : 0) << "grade " << grade;
         }
         // The draw budget is per question; even a whole test stays far inside it.
-        EXPECT_LT(mostDraws, CreateAddSubQuestions::MAX_DRAWS / 50) << "grade " << g.grade;
+        EXPECT_LT(mostDraws, CreateAddSubQuestions::MAX_DRAWS / 50) << "grade " << grade;
     }
 }
 
@@ -183,13 +187,44 @@ TEST(CreateAddSubQuestions, RejectsParametersNoColumnCanMeet) {
     CheckTest(Create({9, 2, 10, 0, 0}), {9, 2, 10, 0, 0});
 }
 
-TEST(CreateAddSubQuestions, AColumnThatAlmostNeverStaysAtOrAboveZeroEndsInAnErrorNotAHang) {
-    // The five largest three-digit values can carry the 25 smallest, but random columns practically
-    // never do.
+TEST(CreateAddSubQuestions, SetsAtTheEdgeOfWhatIsPossibleAlwaysMakeTheirTest) {
+    // Plain tries keep a column of these about once in 100,000 to once in 10^17 draws: six minus
+    // lines among nine different one-digit lines, eight minus lines of two digits in ten, nine of
+    // three digits in ten, 25 minus lines that only the five largest three-digit values can carry,
+    // and nine six-digit minus lines under one plus line, too many values for a pool of them.
+    struct Case {
+        Params p;
+        int seeds;
+    };
+    const Case cases[] = {
+        {{1, 9, 10, 10, 6}, 20},
+        {{2, 10, 3, 3, 8}, 20},
+        {{3, 10, 10, 10, 9}, 5},
+        {{3, 30, 1, 1, 25}, 5},
+        {{6, 10, 2, 2, 9}, 5},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(CreateAddSubQuestions::CheckParameters(c.p.digits, c.p.line, c.p.qnum, c.p.signedqnum,
+                                                         c.p.signedlinenum),
+                  "");
+        for (int seed = 1; seed <= c.seeds; ++seed) {
+            platform::FakeRandom random(static_cast<std::uint32_t>(seed));
+            WithRandom installed(random);
+            std::vector<std::vector<int>> test;
+            ASSERT_NO_THROW(test = Create(c.p)) << c.p.digits << " " << c.p.line << " seed " << seed;
+            ASSERT_EQ(CheckTest(test, c.p), c.p.signedqnum);
+            EXPECT_LT(random.draws, CreateAddSubQuestions::MAX_DRAWS / 20);
+        }
+    }
+}
+
+TEST(CreateAddSubQuestions, ASetBeyondReachEndsInAnErrorNotAHang) {
+    // The ten largest three-digit values can carry the fifty smallest, but no sampler finds such a
+    // column in reasonable time.
     platform::FakeRandom random(2);
     WithRandom installed(random);
-    ASSERT_EQ(CreateAddSubQuestions::CheckParameters(3, 30, 1, 1, 25), "");
-    EXPECT_THROW(Create({3, 30, 1, 1, 25}), std::runtime_error);
+    ASSERT_EQ(CreateAddSubQuestions::CheckParameters(3, 60, 1, 1, 50), "");
+    EXPECT_THROW(Create({3, 60, 1, 1, 50}), std::runtime_error);
     EXPECT_LE(random.draws, CreateAddSubQuestions::MAX_DRAWS);
 }
 

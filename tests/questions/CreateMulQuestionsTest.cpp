@@ -1,7 +1,7 @@
 #include "questions/CreateMulQuestions.h"
 
+#include "app/GradeTables.h"
 #include "platform/fakes/FakeRandom.h"
-#include "tests/questions/SceneGrades.h"
 #include "tests/questions/ScriptedRandom.h"
 #include "ui/Misc.h"
 
@@ -49,7 +49,8 @@ TEST(CreateMulQuestions, EveryGradeKeepsEveryRule) {
     std::set<std::vector<Shape>> orders;
     for (int grade = 1; grade <= 10; ++grade) {
         for (int run = 0; run < 300; ++run) {
-            const auto test = CreateMulQuestions::CreateQuestions(grade, testing_support::MUL_QNUM);
+            const auto test = CreateMulQuestions::CreateQuestions(
+                grade, app::MultiGradeTable().at(static_cast<std::size_t>(grade - 1)).qnum);
             ASSERT_EQ(test.size(), 10U);
             std::vector<Shape> shapes;
             std::set<Shape> pairs;

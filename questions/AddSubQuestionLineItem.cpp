@@ -1,0 +1,31 @@
+#include "questions/AddSubQuestionLineItem.h"
+
+#include "platform/Color.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Text.h"
+#include "ui/NumberFormat.h"
+
+namespace {
+
+constexpr platform::Color SELECTED_COLOR{1.0F, 235.0F / 255.0F, 4.0F / 255.0F, 1.0F};
+constexpr platform::Color DESELECTED_COLOR{1.0F, 1.0F, 1.0F, 1.0F};
+
+} // namespace
+
+void AddSubQuestionLineItem::SetLineValue(int val) {
+    if (auto* label = LineText != nullptr ? LineText->GetComponent<platform::Text>() : nullptr) {
+        label->text = FormatGrouped(val);
+    }
+}
+
+void AddSubQuestionLineItem::SetSelected() {
+    if (auto* label = LineText != nullptr ? LineText->GetComponent<platform::Text>() : nullptr) {
+        label->color = SELECTED_COLOR;
+    }
+}
+
+void AddSubQuestionLineItem::SetDeselected() {
+    if (auto* label = LineText != nullptr ? LineText->GetComponent<platform::Text>() : nullptr) {
+        label->color = DESELECTED_COLOR;
+    }
+}

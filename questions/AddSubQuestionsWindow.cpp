@@ -1,0 +1,114 @@
+#include "questions/AddSubQuestionsWindow.h"
+
+#include "abacus/Soroban.h"
+#include "platform/GameObject.h"
+#include "questions/AddSubQuestionLineItem.h"
+#include "questions/CreateAddSubQuestions.h"
+
+#include <stdexcept>
+
+namespace AddSubQuestions {
+
+namespace {
+
+AddSubQuestionLineItem* LineItem(platform::GameObject* object) {
+    return object != nullptr ? object->GetComponent<AddSubQuestionLineItem>() : nullptr;
+}
+
+void SetActive(platform::GameObject* object, bool active) {
+    if (object != nullptr) {
+        object->SetActive(active);
+    }
+}
+
+} // namespace
+
+bool AddSubQuestionsWindow::StartQuestion(int grade) {
+    if (grade < 1 || static_cast<std::size_t>(grade) > AddSubQuestionList.size()) {
+        LogRefusedStart("add/subtract", grade, "the scene has no record for it");
+        return false;
+    }
+    const QuestionList& record = AddSubQuestionList[static_cast<std::size_t>(grade - 1)];
+    if (record.line != 8 && record.line != 10) {
+        LogRefusedStart("add/subtract", grade, "only 8 and 10 lines have a layout");
+        return false;
+    }
+    // The questions come first: parameters the generator refuses must leave the screen as it was.
+    std::vector<std::vector<int>> questions;
+    try {
+        questions = CreateQuestions::CreateAddSubQuestions::CreateGrade(
+            record.digits, record.line, record.qnum, record.signedanum, record.signedlinenum);
+    } catch (const std::exception& refused) {
+        LogRefusedStart("add/subtract", grade, refused.what());
+        return false;
+    }
+    if (questions.empty()) {
+        LogRefusedStart("add/subtract", grade, "the record asks for no questions");
+        return false;
+    }
+
+    OpenRun(grade);
+    if (::Soroban* soroban = SorobanComponent()) {
+        soroban->LockSoroban(record.digits + 1);
+        soroban->GohasanSoroban();
+    }
+    SetActive(QuestionsLines8Array, false);
+    SetActive(QuestionsLines10Array, false);
+    if (record.line == 8) {
+        _questionsLines = QuestionsLines8;
+        SetActive(QuestionsLines8Array, true);
+    } else {
+        _questionsLines = QuestionsLines10;
+        SetActive(QuestionsLines10Array, true);
+    }
+    BeginQuestions(std::move(questions));
+    return true;
+}
+
+void AddSubQuestionsWindow::OnClickQuestionArea() {
+    const int next = _nowSelectedQuestionLine + 1;
+    if (next >= static_cast<int>(_questionsLines.size())) {
+        return;
+    }
+    _nowSelectedQuestionLine = next;
+    SelectLine(next);
+}
+
+void AddSubQuestionsWindow::ShowQuestion(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= _doQuestionList.size()) {
+        return;
+    }
+    const std::vector<int>& lines = _doQuestionList[static_cast<std::size_t>(index)].question;
+    for (std::size_t i = 0; i < _questionsLines.size(); ++i) {
+        if (AddSubQuestionLineItem* item = LineItem(_questionsLines[i])) {
+            // A layout longer than the question keeps its surplus lines empty of stale numbers.
+            item->SetLineValue(i < lines.size() ? lines[i] : 0);
+            item->SetDeselected();
+        }
+    }
+    _nowSelectedQuestionLine = 0;
+    SelectLine(0);
+}
+
+int AddSubQuestionsWindow::AutoInputValue(const std::vector<int>& question) const {
+    int sum = 0;
+    const std::size_t shown = std::min(question.size(), _questionsLines.size());
+    for (std::size_t i = 0; i < shown; ++i) {
+        sum += question[i];
+    }
+    return sum;
+}
+
+void AddSubQuestionsWindow::SelectLine(int line) {
+    for (std::size_t i = 0; i < _questionsLines.size(); ++i) {
+        if (AddSubQuestionLineItem* item = LineItem(_questionsLines[i])) {
+            if (static_cast<int>(i) == line) {
+                item->SetSelected();
+            } else {
+                item->SetDeselected();
+            }
+        }
+    }
+}
+
+} // namespace AddSubQuestions

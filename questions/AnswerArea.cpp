@@ -1,0 +1,63 @@
+#include "questions/AnswerArea.h"
+
+#include "abacus/Soroban.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Text.h"
+#include "questions/InputAnswerPanel.h"
+#include "ui/NumberFormat.h"
+
+void AnswerArea::Update() {
+    if (_isTimeout) {
+        return;
+    }
+    // Written every frame, formatted only when the value changes.
+    const int value = CurrentValue();
+    if (value != _shownValue) {
+        SetLabel(FormatGrouped(value));
+        _shownValue = value;
+    }
+}
+
+void AnswerArea::OnPointerDown(const platform::PointerEventData& /*data*/) {
+    if (_isTimeout) {
+        return;
+    }
+    const auto* soroban = Soroban != nullptr ? Soroban->GetComponent<::Soroban>() : nullptr;
+    if (soroban != nullptr && soroban->isGohasanPlaying()) {
+        return;
+    }
+    _onClickAnswerButtonEvent.Invoke(CurrentValue());
+}
+
+void AnswerArea::ResetVal() {
+    SetLabel(FormatGrouped(0));
+    _shownValue = 0;
+}
+
+void AnswerArea::SetTimeout() {
+    _isTimeout = true;
+    SetLabel(TIME_UP_TEXT);
+    _shownValue = NOTHING_SHOWN;
+}
+
+void AnswerArea::ResetTimeout() {
+    _isTimeout = false;
+    SetLabel({});
+    _shownValue = NOTHING_SHOWN;
+}
+
+int AnswerArea::CurrentValue() const {
+    if (_isSorobanInput) {
+        const auto* soroban = Soroban != nullptr ? Soroban->GetComponent<::Soroban>() : nullptr;
+        return soroban != nullptr ? soroban->GetValue() : 0;
+    }
+    const auto* keypad =
+        InputAnswerPanel != nullptr ? InputAnswerPanel->GetComponent<::InputAnswerPanel>() : nullptr;
+    return keypad != nullptr ? keypad->GetValue() : 0;
+}
+
+void AnswerArea::SetLabel(const std::string& text) {
+    if (auto* label = AnswerText != nullptr ? AnswerText->GetComponent<platform::Text>() : nullptr) {
+        label->text = text;
+    }
+}

@@ -1,0 +1,72 @@
+#include "questions/DigitTestRun.h"
+
+#include "abacus/Soroban.h"
+#include "platform/GameObject.h"
+#include "platform/ui/UIGroup.h"
+#include "questions/AnswerArea.h"
+#include "questions/DigitQuestionPanel.h"
+#include "questions/InputAnswerPanel.h"
+
+#include <stdexcept>
+
+bool DigitTestRun::StartQuestion(int grade, bool autoinput) {
+    const std::optional<GradeRecord> record = RecordOf(grade);
+    if (!record) {
+        LogRefusedStart(KindName(), grade, "the scene has no record for it");
+        return false;
+    }
+    // The questions come first: a grade the generator refuses must leave the screen as it was.
+    std::vector<std::vector<int>> questions;
+    try {
+        questions = MakeQuestions(grade, record->qnum);
+    } catch (const std::exception& refused) {
+        LogRefusedStart(KindName(), grade, refused.what());
+        return false;
+    }
+    if (questions.empty()) {
+        LogRefusedStart(KindName(), grade, "the generator made no questions");
+        return false;
+    }
+
+    OpenRun(grade);
+    if (::AnswerArea* area = AnswerAreaComponent()) {
+        area->SetAutoInput(autoinput);
+        area->ResetVal();
+    }
+    _testtime = static_cast<float>(record->time) * 60'000.0F;
+    if (::Soroban* soroban = SorobanComponent()) {
+        PrepareAbacus(*soroban, record->answerdigits);
+        soroban->GohasanSoroban();
+    }
+    if (::InputAnswerPanel* keypad = Keypad()) {
+        keypad->Reset();
+        keypad->SetMaxDigit(record->answerdigits);
+    }
+    if (auto* group =
+            InputAnswerPanel != nullptr ? InputAnswerPanel->GetComponent<platform::UIGroup>() : nullptr) {
+        group->interactable = !autoinput;
+    }
+    BeginQuestions(std::move(questions));
+    return true;
+}
+
+void DigitTestRun::ShowQuestion(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= _doQuestionList.size()) {
+        return;
+    }
+    const std::vector<int>& operands = _doQuestionList[static_cast<std::size_t>(index)].question;
+    auto* panel = QuestionPanel != nullptr ? QuestionPanel->GetComponent<DigitQuestionPanel>() : nullptr;
+    if (panel != nullptr && operands.size() >= 2) {
+        ShowOnPanel(*panel, operands[0], operands[1]);
+    }
+}
+
+void DigitTestRun::ClearTypedAnswer() {
+    if (::InputAnswerPanel* keypad = Keypad()) {
+        keypad->Reset();
+    }
+}
+
+::InputAnswerPanel* DigitTestRun::Keypad() const {
+    return InputAnswerPanel != nullptr ? InputAnswerPanel->GetComponent<::InputAnswerPanel>() : nullptr;
+}

@@ -1,0 +1,242 @@
+#include "questions/TestRun.h"
+
+#include "abacus/Soroban.h"
+#include "ads/AdmobMng.h"
+#include "grading/ResultWindow.h"
+#include "platform/GameObject.h"
+#include "platform/Services.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "questions/AnswerArea.h"
+#include "questions/Timer.h"
+#include "questions/WaitReadyWindow.h"
+#include "ui/BuildTargetManager.h"
+#include "ui/Misc.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+template <typename T> T* ComponentOf(platform::GameObject* object) {
+    return object != nullptr ? object->GetComponent<T>() : nullptr;
+}
+
+void Show(platform::GameObject* object) {
+    if (object != nullptr) {
+        Misc::SetObjectEnable(*object);
+    }
+}
+
+void Hide(platform::GameObject* object) {
+    if (object != nullptr) {
+        Misc::SetObjectDisable(*object);
+    }
+}
+
+} // namespace
+
+void TestRun::Awake() {
+    _buildTarget = BuildTargetManager::Find(*this);
+}
+
+void TestRun::Start() {
+    Misc::SetObjectDisable(gameObject());
+}
+
+void TestRun::Update() {
+    if (!_isTimeoutWait) {
+        return;
+    }
+    _time += DeltaTime();
+    if (_time <= TIMEOUT_WAIT) {
+        return;
+    }
+    if (::AnswerArea* area = AnswerAreaComponent()) {
+        area->ResetTimeout();
+    }
+    ShowResults();
+    _isTimeoutWait = false;
+    _time = 0.0F;
+}
+
+void TestRun::OnFinishedWaitReady() {
+    if (::Timer* timer = TimerComponent()) {
+        timer->SetCountDownTimer(TestTimeMs());
+        timer->StartCountDownTimer();
+    }
+    Show(Timer);
+    Show(QuestionWindow);
+    DebugAutoInput();
+    ClearTypedAnswer();
+}
+
+void TestRun::OnClickAnswerText(int ansval) {
+    const int count = static_cast<int>(_doQuestionList.size());
+    if (_isTimeoutWait || _nowQuestionIndex < 0 || _nowQuestionIndex >= count) {
+        return;
+    }
+    _doQuestionList[static_cast<std::size_t>(_nowQuestionIndex)].answer = ansval;
+    if (::Soroban* soroban = SorobanComponent()) {
+        soroban->ResetSoroban();
+    }
+    ClearTypedAnswer();
+    if (_isRetry) {
+        if (::ResultWindow* results = ResultWindowComponent()) {
+            results->PreviewRetryResults(_doQuestionList, _nowQuestionIndex);
+        }
+        ShowBanner();
+        return;
+    }
+    _nowQuestionIndex += 1;
+    if (_nowQuestionIndex == count) {
+        ShowResults();
+        return;
+    }
+    ShowQuestion(_nowQuestionIndex);
+    DebugAutoInput();
+    ShowQuestionNumber(_nowQuestionIndex);
+}
+
+void TestRun::OnTimeout() {
+    // Only a running clock times out; a retry has none, and a finished test has nothing left to mark.
+    if (_isRetry || _isTimeoutWait || _nowQuestionIndex < 0 ||
+        static_cast<std::size_t>(_nowQuestionIndex) >= _doQuestionList.size()) {
+        return;
+    }
+    for (std::size_t i = static_cast<std::size_t>(std::max(_nowQuestionIndex, 0)); i < _doQuestionList.size();
+         ++i) {
+        _doQuestionList[i].answer = -1;
+    }
+    if (::Soroban* soroban = SorobanComponent()) {
+        soroban->ResetSoroban();
+    }
+    _isTimeoutWait = true;
+    _time = 0.0F;
+    if (::AnswerArea* area = AnswerAreaComponent()) {
+        area->SetTimeout();
+    }
+}
+
+void TestRun::StartRetryQuestion(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= _doQuestionList.size()) {
+        return;
+    }
+    _isRetry = true;
+    ShowQuestion(index);
+    if (::Soroban* soroban = SorobanComponent()) {
+        soroban->ResetSoroban();
+    }
+    _nowQuestionIndex = index;
+    ShowQuestionNumber(index);
+    if (::Timer* timer = TimerComponent()) {
+        timer->StopCountDownTimer();
+    }
+    DebugAutoInput();
+    ClearTypedAnswer();
+}
+
+void TestRun::CloseWindow() {
+    Hide(QuestionWindow);
+    Misc::SetObjectDisable(gameObject());
+    SetMainButtonsInteractable(true);
+    ReleaseAbacus();
+}
+
+void TestRun::ReleaseAbacus() {
+    if (::Soroban* soroban = SorobanComponent()) {
+        soroban->UnLockSoroban();
+    }
+}
+
+void TestRun::OpenRun(int grade) {
+    _grade = grade;
+    Misc::SetObjectEnable(gameObject());
+    Hide(QuestionWindow);
+    SetMainButtonsInteractable(false);
+    _isRetry = false;
+    // A test started during an earlier one's pause must not have that pause end it.
+    _isTimeoutWait = false;
+    _time = 0.0F;
+    if (::AnswerArea* area = AnswerAreaComponent()) {
+        area->ResetTimeout();
+    }
+}
+
+void TestRun::BeginQuestions(std::vector<std::vector<int>> questions) {
+    _doQuestionList.clear();
+    _doQuestionList.reserve(questions.size());
+    for (auto& question : questions) {
+        _doQuestionList.push_back(DoQuestionList{std::move(question), 0});
+    }
+    _nowQuestionIndex = 0;
+    ShowQuestion(0);
+    if (auto* ready = ComponentOf<WaitReadyWindow>(WaitReady)) {
+        ready->StartWaitReady();
+    }
+    ShowQuestionNumber(0);
+}
+
+void TestRun::ShowQuestionNumber(int index) {
+    if (auto* label = ComponentOf<platform::Text>(QuestionNoText)) {
+        label->text = "Q" + std::to_string(index + 1);
+    }
+}
+
+void TestRun::DebugAutoInput() {
+    if (_buildTarget == nullptr || !_buildTarget->DebugAutoInputAnswer) {
+        return;
+    }
+    if (_nowQuestionIndex < 0 || static_cast<std::size_t>(_nowQuestionIndex) >= _doQuestionList.size()) {
+        return;
+    }
+    if (::Soroban* soroban = SorobanComponent()) {
+        soroban->AddValue(
+            AutoInputValue(_doQuestionList[static_cast<std::size_t>(_nowQuestionIndex)].question), 0.0F);
+    }
+}
+
+void TestRun::LogRefusedStart(const char* kind, int grade, const char* why) const {
+    platform::Log(std::string("No ") + kind + " test of grade " + std::to_string(grade) + ": " + why);
+}
+
+::Soroban* TestRun::SorobanComponent() const {
+    return ComponentOf<::Soroban>(Soroban);
+}
+
+::AnswerArea* TestRun::AnswerAreaComponent() const {
+    return ComponentOf<::AnswerArea>(AnswerAreaObject());
+}
+
+::Timer* TestRun::TimerComponent() const {
+    return ComponentOf<::Timer>(Timer);
+}
+
+::ResultWindow* TestRun::ResultWindowComponent() const {
+    return ComponentOf<::ResultWindow>(ResultWindow);
+}
+
+void TestRun::SetMainButtonsInteractable(bool interactable) {
+    for (platform::GameObject* object : {InfoButton, SettingButton}) {
+        if (auto* button = ComponentOf<platform::Button>(object)) {
+            button->interactable = interactable;
+        }
+    }
+}
+
+void TestRun::ShowResults() {
+    if (::ResultWindow* results = ResultWindowComponent()) {
+        results->PreviewResults(_grade, _doQuestionList);
+    }
+    ShowBanner();
+    if (::Timer* timer = TimerComponent()) {
+        timer->StopCountDownTimer();
+    }
+    Hide(Timer);
+}
+
+void TestRun::ShowBanner() {
+    if (auto* adverts = ComponentOf<AdmobControl::AdmobMng>(AdmobMng)) {
+        adverts->ShowAd(0);
+    }
+}
