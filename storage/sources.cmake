@@ -5,4 +5,8 @@ target_sources(components PRIVATE
     storage/XmlRecordWriter.cpp
     storage/SoundEffectMng.cpp
     storage/SettingData.cpp
+    storage/SettingMenuButtons.cpp
+    storage/SettingMenuWindow.cpp
+    storage/MainWindowButtons.cpp
+    storage/SelectMenuWindow.cpp
 )
