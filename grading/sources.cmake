@@ -8,4 +8,8 @@ target_sources(components PRIVATE
     grading/AddSubResultWindow.cpp
     grading/MultiResultWindow.cpp
     grading/DivResultWindow.cpp
+    grading/SelectGrade.cpp
+    grading/GradeText.cpp
+    grading/GradeExplainText.cpp
+    grading/SettingWindow.cpp
 )

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Component.h"
+
+#include <string>
+
+/// The one-line description of the chosen grade's test, written into the text label on its own
+/// object in the app's language. Numbers are plain decimal; the spacing belongs to the texts.
+class GradeExplainText : public platform::Component {
+public:
+    /// Add/subtract: digits per line, lines, questions and minutes.
+    void SetText(int digits, int line, int qnum, int time);
+    /// Multiplication: digits of the answer, questions and minutes.
+    void SetMultiText(int answerdigits, int qnum, int time);
+    /// Division: most digits of the dividend and minutes; a division test always has ten questions.
+    void SetDivText(int divideddigits, int time);
+
+    static std::string AddSubText(bool japanese, int digits, int line, int qnum, int time);
+    static std::string MultiText(bool japanese, int answerdigits, int qnum, int time);
+    static std::string DivText(bool japanese, int divideddigits, int time);
+
+private:
+    void Write(std::string text);
+    bool IsJapanese() const;
+};
