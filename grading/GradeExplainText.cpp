@@ -2,6 +2,9 @@
 
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
+#include "questions/AddSubQuestionsWindow.h"
+#include "questions/DivQuestionWindow.h"
+#include "questions/MultiQuestionsWindow.h"
 #include "ui/LocalityController.h"
 
 namespace {
@@ -12,16 +15,16 @@ std::string N(int value) {
 
 } // namespace
 
-void GradeExplainText::SetText(int digits, int line, int qnum, int time) {
-    Write(AddSubText(IsJapanese(), digits, line, qnum, time));
+void GradeExplainText::SetText(const AddSubQuestions::QuestionList& grade) {
+    Write(AddSubText(IsJapanese(), grade.digits, grade.line, grade.qnum, grade.time));
 }
 
-void GradeExplainText::SetMultiText(int answerdigits, int qnum, int time) {
-    Write(MultiText(IsJapanese(), answerdigits, qnum, time));
+void GradeExplainText::SetMultiText(const MultiQuestions::QuestionList& grade) {
+    Write(MultiText(IsJapanese(), grade.answerdigits, grade.qnum, grade.time));
 }
 
-void GradeExplainText::SetDivText(int divideddigits, int time) {
-    Write(DivText(IsJapanese(), divideddigits, time));
+void GradeExplainText::SetDivText(const DivQuestions::QuestionList& grade) {
+    Write(DivText(IsJapanese(), grade.divideddigits, grade.time));
 }
 
 std::string GradeExplainText::AddSubText(bool japanese, int digits, int line, int qnum, int time) {

@@ -4,16 +4,26 @@
 
 #include <string>
 
+namespace AddSubQuestions {
+struct QuestionList;
+}
+namespace MultiQuestions {
+struct QuestionList;
+}
+namespace DivQuestions {
+struct QuestionList;
+}
+
 /// The one-line description of the chosen grade's test, written into the text label on its own
 /// object in the app's language. Numbers are plain decimal; the spacing belongs to the texts.
 class GradeExplainText : public platform::Component {
 public:
     /// Add/subtract: digits per line, lines, questions and minutes.
-    void SetText(int digits, int line, int qnum, int time);
+    void SetText(const AddSubQuestions::QuestionList& grade);
     /// Multiplication: digits of the answer, questions and minutes.
-    void SetMultiText(int answerdigits, int qnum, int time);
+    void SetMultiText(const MultiQuestions::QuestionList& grade);
     /// Division: most digits of the dividend and minutes; a division test always has ten questions.
-    void SetDivText(int divideddigits, int time);
+    void SetDivText(const DivQuestions::QuestionList& grade);
 
     static std::string AddSubText(bool japanese, int digits, int line, int qnum, int time);
     static std::string MultiText(bool japanese, int answerdigits, int qnum, int time);

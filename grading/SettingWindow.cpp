@@ -4,6 +4,7 @@
 #include "ads/RewardData.h"
 #include "ads/RewardNoticeWindow.h"
 #include "grading/GradeData.h"
+#include "grading/GradeExplainText.h"
 #include "grading/GradeOrdinal.h"
 #include "grading/GradeText.h"
 #include "grading/SelectGrade.h"
@@ -88,7 +89,12 @@ void SettingWindow::OnClickStartButton() {
     if (auto* menu = ComponentOf<::SelectMenuWindow>(SelectMenuWindow)) {
         menu->CloseWindow();
     }
-    StartQuestion(_grade);
+    // A run that refuses the grade leaves no test on screen: bring the menu back rather than a blank screen.
+    if (!StartQuestion(_grade)) {
+        if (auto* menu = ComponentOf<::SelectMenuWindow>(SelectMenuWindow)) {
+            menu->OpenWindow();
+        }
+    }
 }
 
 void SettingWindow::OnClickSettingMenuCloseButton() {
@@ -214,6 +220,10 @@ void SettingWindow::WriteWarning(std::string text) {
     if (auto* label = ComponentOf<platform::Text>(WarningTextObject())) {
         label->text = std::move(text);
     }
+}
+
+::GradeExplainText* SettingWindow::ExplainLabel() const {
+    return ComponentOf<::GradeExplainText>(GradeExplainText);
 }
 
 ::GradeData* SettingWindow::Records() const {

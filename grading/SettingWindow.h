@@ -1,14 +1,13 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/GameObject.h"
 
 #include <string>
 #include <vector>
 
-namespace platform {
-class GameObject;
-}
 class GradeData;
+class GradeExplainText;
 
 /// The test setting window of one test kind: the user's current grade, the chosen grade's
 /// description and stars (filled one after another), and either the pass-score caption or a
@@ -99,12 +98,23 @@ protected:
     virtual int NeedDigits(int grade) const = 0;
     /// Whether the abacus warning speaks of automatic input.
     virtual bool WarnsOfAutomaticInput() const = 0;
-    /// Starts the kind's test run with `grade`.
-    virtual void StartQuestion(int grade) = 0;
+    /// Starts the kind's test run with `grade`; false when the run refused it or is missing.
+    virtual bool StartQuestion(int grade) = 0;
     /// The object holding the abacus panel.
     virtual platform::GameObject* AbacusPanelObject() const = 0;
     /// The object holding the warning label.
     virtual platform::GameObject* WarningTextObject() const = 0;
+
+    ::GradeExplainText* ExplainLabel() const;
+    template <typename Run> static Run* RunOf(platform::GameObject* holder) {
+        return holder != nullptr ? holder->GetComponent<Run>() : nullptr;
+    }
+    /// Entry g - 1 of a per-grade list, or null when the list lacks it.
+    template <typename Entry> static const Entry* EntryOf(const std::vector<Entry>& list, int grade) {
+        return grade >= 1 && static_cast<std::size_t>(grade) <= list.size()
+                   ? &list[static_cast<std::size_t>(grade - 1)]
+                   : nullptr;
+    }
 
 private:
     /// Refuses a grade from 4 up whose next lower grade is not passed; true when refused.

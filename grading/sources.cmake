@@ -12,4 +12,7 @@ target_sources(components PRIVATE
     grading/GradeText.cpp
     grading/GradeExplainText.cpp
     grading/SettingWindow.cpp
+    grading/AddSubSettingWindow.cpp
+    grading/MultiSettingWindow.cpp
+    grading/DivSettingWindow.cpp
 )

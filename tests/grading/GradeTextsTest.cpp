@@ -2,6 +2,9 @@
 #include "grading/GradeText.h"
 #include "grading/SettingWindow.h"
 #include "platform/ui/Text.h"
+#include "questions/AddSubQuestionsWindow.h"
+#include "questions/DivQuestionWindow.h"
+#include "questions/MultiQuestionsWindow.h"
 #include "support/SceneFixture.h"
 #include "ui/LocalityController.h"
 
@@ -95,17 +98,17 @@ TEST_F(GradeTextLabelsTest, WriteInTheLanguageOfTheMomentAndEnglishWithoutAContr
     auto& caption = Label<GradeText>("GradeText");
     auto& explain = Label<GradeExplainText>("GradeExplainText");
     caption.SetGradeText(5);
-    explain.SetDivText(4, 5);
+    explain.SetDivText({.divideddigits = 4, .answerdigits = 3, .time = 5});
     EXPECT_EQ(TextOf(caption), "You are the 5th Grade");
     EXPECT_EQ(TextOf(explain), "The dividend is MAX 4 digits × 10 Questions  in  5 min");
 
     auto& locality = scene.CreateObject("LocalityController").AddComponent<LocalityController>();
     locality.IsJapanese = true;
     caption.SetGradeText(11);
-    explain.SetText(1, 8, 10, 10);
+    explain.SetText({.digits = 1, .line = 8, .qnum = 10, .time = 10});
     EXPECT_EQ(TextOf(caption), "あなたは級未取得です");
     EXPECT_EQ(TextOf(explain), "1桁 8行 × 10問 10  分");
-    explain.SetMultiText(3, 10, 5);
+    explain.SetMultiText({.answerdigits = 3, .qnum = 10, .time = 5});
     EXPECT_EQ(TextOf(explain), "答えの桁数3桁 × 10問   5 分");
 }
 
