@@ -4,6 +4,7 @@
 #include "ads/RateReqData.h"
 #include "ads/RewardData.h"
 #include "app/AbacusScene.h"
+#include "app/MenuScene.h"
 #include "app/TestRunScene.h"
 #include "grading/GradeData.h"
 #include "platform/AudioSource.h"
@@ -74,7 +75,9 @@ void BuildAppScene(platform::Scene& scene) {
     const AbacusObjects abacus = BuildAbacus(scene);
     BuildRecords(scene);
     BuildAdverts(scene);
-    BuildTestRuns(scene, abacus, *scene.Find("GradeData"), *scene.Find("AdmobMng"));
+    const TestRunObjects runs =
+        BuildTestRuns(scene, abacus, *scene.Find("GradeData"), *scene.Find("AdmobMng"));
+    BuildMenus(scene, runs);
     // The local ad network's placeholders are drawn over everything made before them: keep it last.
     platform::LocalAdNetwork::Create(scene);
 }

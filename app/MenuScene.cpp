@@ -1,0 +1,261 @@
+#include "app/MenuScene.h"
+
+#include "app/MenuPalette.h"
+#include "app/RewardNoticeScene.h"
+#include "app/SceneWidgets.h"
+#include "app/SettingsMenuScene.h"
+#include "app/TestRunScene.h"
+#include "grading/AddSubSettingWindow.h"
+#include "grading/DivSettingWindow.h"
+#include "grading/GradeExplainText.h"
+#include "grading/GradeText.h"
+#include "grading/MultiSettingWindow.h"
+#include "grading/SelectGrade.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "questions/AddSubQuestionsWindow.h"
+#include "questions/DivQuestionWindow.h"
+#include "questions/MultiQuestionsWindow.h"
+#include "storage/SelectMenuWindow.h"
+
+#include <string>
+
+namespace app {
+namespace {
+
+using platform::GameObject;
+using platform::Sprite;
+using platform::Vector2;
+using platform::Vector3;
+
+// The test menu covers the question window's area: from just above the abacus (whose frame tops
+// out near y = -154) to the top of the screen.
+constexpr float MENU_Y = 245.0F;
+constexpr Vector2 MENU_SIZE{700.0F, 770.0F};
+constexpr float TAB_Y = 330.0F; // Local to the menu.
+constexpr float TAB_PITCH = 226.0F;
+constexpr Vector2 TAB_SIZE{214.0F, 64.0F};
+
+// A setting window, local to the menu, and its parts, local to the window.
+constexpr Vector3 WINDOW_AT{0.0F, -40.0F, 0.0F};
+constexpr Vector2 WINDOW_SIZE{680.0F, 640.0F};
+constexpr float CAPTION_Y = 270.0F;
+constexpr float GRADE_ROW_Y[2] = {192.0F, 114.0F};
+constexpr float GRADE_PITCH = 128.0F;
+constexpr Vector2 GRADE_BUTTON_SIZE{116.0F, 66.0F};
+constexpr float EXPLAIN_Y = 45.0F;
+constexpr float STAR_Y = -25.0F;
+constexpr float STAR_PITCH = 80.0F;
+constexpr Vector2 STAR_SIZE{64.0F, 64.0F};
+constexpr float NOTE_Y = -120.0F;
+constexpr Vector2 NOTE_SIZE{660.0F, 100.0F};
+constexpr float SWITCH_Y = -208.0F;
+constexpr float START_Y = -280.0F;
+constexpr Vector2 START_SIZE{260.0F, 66.0F};
+
+struct Kind {
+    const char* prefix;
+    const char* tabJ;
+    const char* tabE;
+};
+constexpr Kind KINDS[3] = {{"AddSub", "たし算・ひき算", "Add & Subtract"},
+                           {"Multi", "かけ算", "Multiplication"},
+                           {"Div", "わり算", "Division"}};
+
+std::string Ordinal(int grade) {
+    switch (grade) {
+    case 1:
+        return "1st";
+    case 2:
+        return "2nd";
+    case 3:
+        return "3rd";
+    default:
+        return std::to_string(grade) + "th";
+    }
+}
+
+/// The grade buttons of one window: each grade in its normal and its selected look, grade 10 on the
+/// left of the upper row down to grade 1 on the right of the lower row.
+SelectGrade& BuildGradeButtons(platform::Scene& scene, const std::string& prefix, GameObject& window,
+                               SettingWindow& setting) {
+    SelectGrade& select = scene.CreateObject(prefix + "SelectGrade", &window).AddComponent<SelectGrade>();
+    for (int grade = SelectGrade::GRADE_COUNT; grade >= 1; --grade) {
+        const int slot = SelectGrade::GRADE_COUNT - grade;
+        const Vector3 at{(static_cast<float>(slot % 5) - 2.0F) * GRADE_PITCH, GRADE_ROW_Y[slot / 5], 0.0F};
+        const std::string japanese = std::to_string(grade) + "級";
+        const std::string english = Ordinal(grade);
+        const std::string number = std::to_string(grade);
+        platform::Button& normal =
+            CaptionButton(scene, prefix + "GradeButton" + number, &window, at, GRADE_BUTTON_SIZE, MENU_BUTTON,
+                          MENU_INK, 28.0F, japanese, english);
+        platform::Button& selected =
+            CaptionButton(scene, prefix + "SelectedGradeButton" + number, &window, at, GRADE_BUTTON_SIZE,
+                          MENU_BUTTON_SELECTED, MENU_LIGHT_INK, 28.0F, japanese, english);
+        for (platform::Button* button : {&normal, &selected}) {
+            button->onClick.AddListener([&select, &setting, grade] {
+                select.OnClickSelectGradeButton(grade);
+                setting.OnClickSelectGradeButton(grade);
+            });
+        }
+        select.GradeButton[static_cast<std::size_t>(grade - 1)] = &normal.gameObject();
+        select.SelectedGradeButton[static_cast<std::size_t>(grade - 1)] = &selected.gameObject();
+    }
+    return select;
+}
+
+/// One setting window with the parts it shows; the kind's own fields and the notice are set by the caller.
+template <typename Window> Window& BuildSettingWindow(platform::Scene& scene, int kind, GameObject& menu) {
+    const std::string prefix = KINDS[kind].prefix;
+    GameObject& object =
+        Panel(scene, prefix + "SettingWindow", &menu, WINDOW_AT, WINDOW_SIZE, /*blocking=*/false);
+    Window& window = object.AddComponent<Window>();
+
+    platform::Text& caption = Label(scene, prefix + "GradeText", &object, {0.0F, CAPTION_Y, 0.0F},
+                                    {640.0F, 44.0F}, 32.0F, MENU_INK);
+    caption.gameObject().AddComponent<GradeText>();
+    window.GradeText = &caption.gameObject();
+    window.SelectGrade = &BuildGradeButtons(scene, prefix, object, window).gameObject();
+    platform::Text& explain = Label(scene, prefix + "GradeExplainText", &object, {0.0F, EXPLAIN_Y, 0.0F},
+                                    {660.0F, 40.0F}, 26.0F, MENU_INK);
+    explain.gameObject().AddComponent<GradeExplainText>();
+    window.GradeExplainText = &explain.gameObject();
+
+    for (int i = 0; i < 3; ++i) {
+        const Vector3 at{(static_cast<float>(i) - 1.0F) * STAR_PITCH, STAR_Y, 0.0F};
+        const std::string name = prefix + "Star" + std::to_string(i);
+        Decoration(scene, name + "Empty", &object, at, STAR_SIZE, Sprite::Star, STAR_EMPTY);
+        GameObject& star = Decoration(scene, name, &object, at, STAR_SIZE, Sprite::Star, STAR_FULL);
+        auto* image = star.GetComponent<platform::Image>();
+        image->filled = true;
+        image->fillMethod = platform::FillMethod::Horizontal;
+        window.StarImg.push_back(&star);
+    }
+
+    GameObject& warning =
+        Panel(scene, prefix + "WarningText", &object, {0.0F, NOTE_Y, 0.0F}, NOTE_SIZE, false);
+    Label(scene, prefix + "WarningTextLabel", &warning, {}, NOTE_SIZE, 22.0F, MENU_WARNING);
+    GameObject& passScore =
+        Panel(scene, prefix + "PassTestScoreText", &object, {0.0F, NOTE_Y, 0.0F}, NOTE_SIZE, false);
+    Caption(scene, prefix + "PassTestScoreTextLabel", &passScore, {}, NOTE_SIZE, 24.0F, MENU_INK,
+            "10問中8問以上の正解で星がひとつ。\n3回続けて星を取ると合格です。",
+            "8 or more correct out of 10 earns a star.\nThree stars in a row pass the grade.");
+    window.PassTestScoreText = &passScore;
+
+    platform::Button& start =
+        CaptionButton(scene, prefix + "StartButton", &object, {0.0F, START_Y, 0.0F}, START_SIZE, MENU_ACCENT,
+                      MENU_LIGHT_INK, 32.0F, "スタート", "Start");
+    start.onClick.AddListener([&window] { window.OnClickStartButton(); });
+    window.StartButton = &start.gameObject();
+
+    window.GradeData = scene.Find("GradeData");
+    window.RewardData = scene.Find("RewardData");
+    window.SelectMenuWindow = &menu;
+    return window;
+}
+
+/// The label object inside a warning panel: the windows write the warning into it.
+GameObject* WarningLabelOf(const SettingWindow& window, const std::string& prefix) {
+    return window.scene().Find(prefix + "WarningTextLabel");
+}
+
+} // namespace
+
+MenuObjects BuildMenus(platform::Scene& scene, const TestRunObjects& runs,
+                       platform::GameObject* abacusPanel) {
+    MenuObjects made;
+    GameObject& menu = Panel(scene, "SelectMenuWindow", nullptr, {0.0F, MENU_Y, 0.0F}, MENU_SIZE);
+    menu.AddComponent<SelectMenuWindow>();
+    Decoration(scene, "SelectMenuFrame", &menu, {}, MENU_SIZE, Sprite::RoundedRect, MENU_EDGE);
+    Decoration(scene, "SelectMenuPaper", &menu, {}, {MENU_SIZE.x - 12.0F, MENU_SIZE.y - 12.0F},
+               Sprite::RoundedRect, MENU_PAPER);
+    made.selectMenu = &menu;
+
+    auto& addSub = BuildSettingWindow<AddSubSettingWindow>(scene, 0, menu);
+    addSub.AddSubQuestionsWindow = runs.addSubRun != nullptr ? &runs.addSubRun->gameObject() : nullptr;
+    addSub.SorobanAreaWindow = abacusPanel;
+    addSub.AddSubWarningText = WarningLabelOf(addSub, "AddSub");
+    auto& multi = BuildSettingWindow<MultiSettingWindow>(scene, 1, menu);
+    multi.QuestionsWindow = runs.multiRun != nullptr ? &runs.multiRun->gameObject() : nullptr;
+    multi.SorobanArea = abacusPanel;
+    multi.WarningText = WarningLabelOf(multi, "Multi");
+    auto& div = BuildSettingWindow<DivSettingWindow>(scene, 2, menu);
+    div.QuestionsWindow = runs.divRun != nullptr ? &runs.divRun->gameObject() : nullptr;
+    div.SorobanArea = abacusPanel;
+    div.WarningText = WarningLabelOf(div, "Div");
+    made.settingWindows = {&addSub, &multi, &div};
+
+    std::array<platform::Image*, 3> tabs{};
+    for (int kind = 0; kind < 3; ++kind) {
+        const Vector3 at{(static_cast<float>(kind) - 1.0F) * TAB_PITCH, TAB_Y, 0.0F};
+        platform::Button& tab =
+            CaptionButton(scene, std::string(KINDS[kind].prefix) + "Tab", &menu, at, TAB_SIZE,
+                          kind == 0 ? MENU_BUTTON_SELECTED : MENU_BUTTON,
+                          kind == 0 ? MENU_LIGHT_INK : MENU_INK, 26.0F, KINDS[kind].tabJ, KINDS[kind].tabE);
+        tabs[static_cast<std::size_t>(kind)] = tab.gameObject().GetComponent<platform::Image>();
+    }
+    for (int kind = 0; kind < 3; ++kind) {
+        GameObject& tab = tabs[static_cast<std::size_t>(kind)]->gameObject();
+        tab.GetComponent<platform::Button>()->onClick.AddListener(
+            [windows = made.settingWindows, tabs, kind] {
+                for (int other = 0; other < 3; ++other) {
+                    const bool chosen = other == kind;
+                    platform::Image* face = tabs[static_cast<std::size_t>(other)];
+                    face->color = (chosen ? MENU_BUTTON_SELECTED : MENU_BUTTON).ToColor();
+                    if (auto* ink = face->gameObject()
+                                        .transform()
+                                        .GetChild(0)
+                                        ->gameObject()
+                                        .GetComponent<platform::Text>()) {
+                        ink->color = (chosen ? MENU_LIGHT_INK : MENU_INK).ToColor();
+                    }
+                    if (!chosen) {
+                        windows[static_cast<std::size_t>(other)]->OnDeselectedWindow();
+                    }
+                }
+                windows[static_cast<std::size_t>(kind)]->OnSelectedWindow();
+            });
+    }
+
+    const SettingsMenuObjects settings = BuildSettingsMenu(scene);
+    made.settingButton = &settings.settingButton->gameObject();
+    settings.closeButton->onClick.AddListener([windows = made.settingWindows] {
+        for (SettingWindow* window : windows) {
+            window->OnClickSettingMenuCloseButton();
+        }
+    });
+
+    // The settings button is locked while a test runs.
+    for (TestRun* run : std::array<TestRun*, 3>{runs.addSubRun, runs.multiRun, runs.divRun}) {
+        if (run != nullptr) {
+            run->SettingButton = made.settingButton;
+        }
+    }
+    // Closing a result window ends its test screen first; then the menu comes back with the kind's
+    // current grade and stars brought up to date.
+    for (std::size_t kind = 0; kind < 3; ++kind) {
+        GameObject* close = runs.closeButtons[kind];
+        auto* button = close != nullptr ? close->GetComponent<platform::Button>() : nullptr;
+        if (button != nullptr) {
+            SettingWindow* window = made.settingWindows[kind];
+            auto* selectMenu = menu.GetComponent<SelectMenuWindow>();
+            button->onClick.AddListener([selectMenu, window] {
+                selectMenu->OpenWindow();
+                window->OpenWindow();
+            });
+        }
+    }
+
+    // The notice covers the whole screen while open: it is made after everything it must cover.
+    GameObject& notice = BuildRewardNotice(scene);
+    for (SettingWindow* window : made.settingWindows) {
+        window->RewardNoticeWindow = &notice;
+    }
+    made.rewardNotice = &notice;
+    return made;
+}
+
+} // namespace app

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+
+namespace platform {
+class GameObject;
+class Scene;
+} // namespace platform
+class SettingWindow;
+
+namespace app {
+
+struct TestRunObjects;
+
+/// The objects of the menus that the rest of the scene wires to.
+struct MenuObjects {
+    /// "SelectMenuWindow": the test menu, over the question window's area.
+    platform::GameObject* selectMenu = nullptr;
+    /// The setting windows in kind order.
+    std::array<SettingWindow*, 3> settingWindows{};
+    /// "SettingButton": opens the settings menu.
+    platform::GameObject* settingButton = nullptr;
+    /// "RewardNoticeWindow": the quota's notice pop-up.
+    platform::GameObject* rewardNotice = nullptr;
+};
+
+/// Builds the test menu with its three setting windows over the question window's area, the
+/// settings button and the settings menu window, and the reward notice, and wires them to the test
+/// runs: the start buttons start them, the settings button is locked during a test, and closing a
+/// result window brings the menu back with the kind's setting window refreshed. The records
+/// ("GradeData", "RewardData") and the advert manager ("AdmobMng") must exist already. With no
+/// `abacusPanel` no grade is warned of for the abacus.
+MenuObjects BuildMenus(platform::Scene& scene, const TestRunObjects& runs,
+                       platform::GameObject* abacusPanel = nullptr);
+
+} // namespace app

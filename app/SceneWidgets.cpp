@@ -1,0 +1,81 @@
+#include "app/SceneWidgets.h"
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIGroup.h"
+#include "platform/ui/UIRect.h"
+#include "ui/TextLocalization.h"
+
+#include <utility>
+
+namespace app {
+
+using platform::GameObject;
+
+platform::GameObject& Panel(platform::Scene& scene, std::string name, platform::GameObject* parent,
+                            platform::Vector3 at, platform::Vector2 size, bool blocking) {
+    GameObject& object = scene.CreateObject(std::move(name), parent);
+    object.transform().SetLocalPosition(at);
+    auto& rect = object.AddComponent<platform::UIRect>();
+    rect.size = size;
+    rect.raycastTarget = blocking;
+    object.AddComponent<platform::UIGroup>();
+    return object;
+}
+
+platform::GameObject& Decoration(platform::Scene& scene, std::string name, platform::GameObject* parent,
+                                 platform::Vector3 at, platform::Vector2 size, platform::Sprite sprite,
+                                 platform::Color32 color) {
+    GameObject& object = scene.CreateObject(std::move(name), parent);
+    object.transform().SetLocalPosition(at);
+    auto& rect = object.AddComponent<platform::UIRect>();
+    rect.size = size;
+    rect.raycastTarget = false;
+    auto& image = object.AddComponent<platform::Image>();
+    image.sprite = sprite;
+    image.color = color.ToColor();
+    return object;
+}
+
+platform::Text& Label(platform::Scene& scene, std::string name, platform::GameObject* parent,
+                      platform::Vector3 at, platform::Vector2 size, float fontSize, platform::Color32 color) {
+    GameObject& object = scene.CreateObject(std::move(name), parent);
+    object.transform().SetLocalPosition(at);
+    auto& rect = object.AddComponent<platform::UIRect>();
+    rect.size = size;
+    rect.raycastTarget = false;
+    auto& text = object.AddComponent<platform::Text>();
+    text.fontSize = fontSize;
+    text.color = color.ToColor();
+    return text;
+}
+
+platform::Text& Caption(platform::Scene& scene, std::string name, platform::GameObject* parent,
+                        platform::Vector3 at, platform::Vector2 size, float fontSize, platform::Color32 color,
+                        std::string japanese, std::string english) {
+    platform::Text& text = Label(scene, std::move(name), parent, at, size, fontSize, color);
+    text.text = english;
+    auto& localized = text.gameObject().AddComponent<TextLocalization>();
+    localized.TextJ = std::move(japanese);
+    localized.TextE = std::move(english);
+    return text;
+}
+
+platform::Button& CaptionButton(platform::Scene& scene, std::string name, platform::GameObject* parent,
+                                platform::Vector3 at, platform::Vector2 size, platform::Color32 face,
+                                platform::Color32 ink, float fontSize, std::string japanese,
+                                std::string english) {
+    GameObject& object = scene.CreateObject(name, parent);
+    object.transform().SetLocalPosition(at);
+    object.AddComponent<platform::UIRect>().size = size;
+    auto& image = object.AddComponent<platform::Image>();
+    image.sprite = platform::Sprite::RoundedRect;
+    image.color = face.ToColor();
+    auto& button = object.AddComponent<platform::Button>();
+    Caption(scene, name + "Text", &object, {}, size, fontSize, ink, std::move(japanese), std::move(english));
+    return button;
+}
+
+} // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Color.h"
+#include "platform/Vector.h"
+#include "platform/ui/Image.h"
+
+#include <string>
+
+namespace platform {
+class Button;
+class GameObject;
+class Scene;
+class Text;
+} // namespace platform
+
+namespace app {
+
+/// Small builders of the menus' scene objects. Positions are local to the parent, in world units of
+/// the 720x1280 reference screen.
+
+/// An object with its own show/hide group, and a rectangle that takes the pointer when `blocking`.
+platform::GameObject& Panel(platform::Scene& scene, std::string name, platform::GameObject* parent,
+                            platform::Vector3 at, platform::Vector2 size, bool blocking = true);
+
+/// A shape that only decorates: hit tests look through it.
+platform::GameObject& Decoration(platform::Scene& scene, std::string name, platform::GameObject* parent,
+                                 platform::Vector3 at, platform::Vector2 size, platform::Sprite sprite,
+                                 platform::Color32 color);
+
+/// A text label in both languages, written when first enabled; hit tests look through it.
+platform::Text& Caption(platform::Scene& scene, std::string name, platform::GameObject* parent,
+                        platform::Vector3 at, platform::Vector2 size, float fontSize, platform::Color32 color,
+                        std::string japanese, std::string english);
+
+/// A text label whose content the code writes; hit tests look through it.
+platform::Text& Label(platform::Scene& scene, std::string name, platform::GameObject* parent,
+                      platform::Vector3 at, platform::Vector2 size, float fontSize, platform::Color32 color);
+
+/// A pressable rounded button with a caption in both languages (the caption object is `name` + "Text").
+platform::Button& CaptionButton(platform::Scene& scene, std::string name, platform::GameObject* parent,
+                                platform::Vector3 at, platform::Vector2 size, platform::Color32 face,
+                                platform::Color32 ink, float fontSize, std::string japanese,
+                                std::string english);
+
+} // namespace app

@@ -1,0 +1,74 @@
+#include "app/SettingsMenuScene.h"
+
+#include "app/MenuPalette.h"
+#include "app/SceneWidgets.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UIRect.h"
+#include "storage/MainWindowButtons.h"
+#include "storage/SettingMenuButtons.h"
+#include "storage/SettingMenuWindow.h"
+
+namespace app {
+namespace {
+
+using platform::Sprite;
+
+// The main buttons share the row below the abacus with its clear button, clear of the banner strip
+// at the bottom; the window unfolds from the top of the screen over the test menu.
+constexpr float MAIN_ROW_Y = -482.0F;
+constexpr platform::Vector2 MAIN_ROW_SIZE{720.0F, 70.0F};
+constexpr platform::Vector3 SETTING_BUTTON_AT{-270.0F, 0.0F, 0.0F};
+constexpr platform::Vector2 SETTING_BUTTON_SIZE{150.0F, 64.0F};
+constexpr float WINDOW_TOP = 630.0F;
+constexpr platform::Vector2 WINDOW_SIZE{700.0F, 770.0F};
+constexpr platform::Vector2 CLOSE_BUTTON_SIZE{240.0F, 68.0F};
+
+} // namespace
+
+SettingsMenuObjects BuildSettingsMenu(platform::Scene& scene) {
+    SettingsMenuObjects made;
+    platform::GameObject& bar =
+        Panel(scene, "MainWindowButtons", nullptr, {0.0F, MAIN_ROW_Y, 0.0F}, MAIN_ROW_SIZE,
+              /*blocking=*/false);
+    made.mainButtons = &bar.AddComponent<MainWindowButtons>();
+    made.settingButton = &CaptionButton(scene, "SettingButton", &bar, SETTING_BUTTON_AT, SETTING_BUTTON_SIZE,
+                                        MENU_BUTTON_SELECTED, MENU_LIGHT_INK, 30.0F, "設定", "Settings");
+
+    // Folded to zero height at start; the pivot on the top edge makes it unfold downwards.
+    platform::GameObject& window =
+        Panel(scene, "SettingMenuWindow", nullptr, {0.0F, WINDOW_TOP, 0.0F}, WINDOW_SIZE);
+    window.GetComponent<platform::UIRect>()->pivot = {0.5F, 1.0F};
+    made.window = &window.AddComponent<SettingMenuWindow>();
+    const float centre = -WINDOW_SIZE.y * 0.5F;
+    Decoration(scene, "SettingMenuFrame", &window, {0.0F, centre, 0.0F}, WINDOW_SIZE, Sprite::RoundedRect,
+               MENU_EDGE);
+    Decoration(scene, "SettingMenuPaper", &window, {0.0F, centre, 0.0F},
+               {WINDOW_SIZE.x - 12.0F, WINDOW_SIZE.y - 12.0F}, Sprite::RoundedRect, MENU_PAPER);
+
+    platform::GameObject& contents =
+        Panel(scene, "SettingMenuButtons", &window, {0.0F, centre, 0.0F}, WINDOW_SIZE,
+              /*blocking=*/false);
+    made.contents = &contents.AddComponent<SettingMenuButtons>();
+    Caption(scene, "SettingMenuTitle", &contents, {0.0F, WINDOW_SIZE.y * 0.5F - 50.0F, 0.0F}, {600.0F, 50.0F},
+            36.0F, MENU_INK, "設定", "Settings");
+    made.closeButton = &CaptionButton(scene, "SettingMenuCloseButton", &contents,
+                                      {0.0F, -WINDOW_SIZE.y * 0.5F + 60.0F, 0.0F}, CLOSE_BUTTON_SIZE,
+                                      MENU_BUTTON_SELECTED, MENU_LIGHT_INK, 30.0F, "閉じる", "Close");
+
+    SettingsMenuObjects wired = made;
+    made.settingButton->onClick.AddListener([wired] {
+        wired.mainButtons->DisableWindow();
+        wired.window->EnableWindow();
+        wired.contents->EnableWindow();
+    });
+    made.closeButton->onClick.AddListener([wired] {
+        wired.contents->DisableWindow();
+        wired.window->DisableWindow();
+        wired.mainButtons->EnableWindow();
+    });
+    return made;
+}
+
+} // namespace app
