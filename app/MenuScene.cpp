@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIGroup.h"
 #include "questions/AddSubQuestionsWindow.h"
 #include "questions/DivQuestionWindow.h"
 #include "questions/MultiQuestionsWindow.h"
@@ -135,9 +136,10 @@ template <typename Window> Window& BuildSettingWindow(platform::Scene& scene, in
         window.StarImg.push_back(&star);
     }
 
-    GameObject& warning =
-        Panel(scene, prefix + "WarningText", &object, {0.0F, NOTE_Y, 0.0F}, NOTE_SIZE, false);
-    Label(scene, prefix + "WarningTextLabel", &warning, {}, NOTE_SIZE, 22.0F, MENU_WARNING);
+    // The window shows and hides the warning through its group and writes into its label.
+    platform::Text& warning =
+        Label(scene, prefix + "WarningText", &object, {0.0F, NOTE_Y, 0.0F}, NOTE_SIZE, 22.0F, MENU_WARNING);
+    warning.gameObject().AddComponent<platform::UIGroup>();
     GameObject& passScore =
         Panel(scene, prefix + "PassTestScoreText", &object, {0.0F, NOTE_Y, 0.0F}, NOTE_SIZE, false);
     Caption(scene, prefix + "PassTestScoreTextLabel", &passScore, {}, NOTE_SIZE, 24.0F, MENU_INK,
@@ -157,11 +159,6 @@ template <typename Window> Window& BuildSettingWindow(platform::Scene& scene, in
     return window;
 }
 
-/// The label object inside a warning panel: the windows write the warning into it.
-GameObject* WarningLabelOf(const SettingWindow& window, const std::string& prefix) {
-    return window.scene().Find(prefix + "WarningTextLabel");
-}
-
 } // namespace
 
 MenuObjects BuildMenus(platform::Scene& scene, const TestRunObjects& runs,
@@ -177,15 +174,15 @@ MenuObjects BuildMenus(platform::Scene& scene, const TestRunObjects& runs,
     auto& addSub = BuildSettingWindow<AddSubSettingWindow>(scene, 0, menu);
     addSub.AddSubQuestionsWindow = runs.addSubRun != nullptr ? &runs.addSubRun->gameObject() : nullptr;
     addSub.SorobanAreaWindow = abacusPanel;
-    addSub.AddSubWarningText = WarningLabelOf(addSub, "AddSub");
+    addSub.AddSubWarningText = scene.Find("AddSubWarningText");
     auto& multi = BuildSettingWindow<MultiSettingWindow>(scene, 1, menu);
     multi.QuestionsWindow = runs.multiRun != nullptr ? &runs.multiRun->gameObject() : nullptr;
     multi.SorobanArea = abacusPanel;
-    multi.WarningText = WarningLabelOf(multi, "Multi");
+    multi.WarningText = scene.Find("MultiWarningText");
     auto& div = BuildSettingWindow<DivSettingWindow>(scene, 2, menu);
     div.QuestionsWindow = runs.divRun != nullptr ? &runs.divRun->gameObject() : nullptr;
     div.SorobanArea = abacusPanel;
-    div.WarningText = WarningLabelOf(div, "Div");
+    div.WarningText = scene.Find("DivWarningText");
     made.settingWindows = {&addSub, &multi, &div};
 
     std::array<platform::Image*, 3> tabs{};
