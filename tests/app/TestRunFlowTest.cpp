@@ -15,6 +15,7 @@
 #include "questions/MultiQuestionsWindow.h"
 #include "questions/Timer.h"
 #include "storage/ApolicationData.h"
+#include "storage/SelectMenuWindow.h"
 #include "tests/app/AppSceneFixture.h"
 #include "ui/BuildTargetManager.h"
 #include "ui/NumberFormat.h"
@@ -34,6 +35,8 @@ class TestRunFlowTest : public testing_support::AppSceneFixture {
 protected:
     TestRunFlowTest() {
         StartApp(scene);
+        // The runs are started directly here: hide the test menu as its start buttons do.
+        scene.Find("SelectMenuWindow")->GetComponent<SelectMenuWindow>()->CloseWindow();
         soroban = scene.Find("Soroban")->GetComponent<Soroban>();
         addSub = Component<AddSubQuestionsWindow>("AddSubQuestionsWindow");
         multi = Component<MultiQuestionsWindow>("MultiQuestionsWindow");
@@ -350,6 +353,7 @@ TEST_F(DebugAutoInputTest, PutsEachAnswerOnTheAbacusOnlyWhenTheBuildAllowsIt) {
         flags->DebugAutoInputAnswer = c.autoInput;
         headless::HeadlessRunner runner(scene);
         runner.Step();
+        scene.Find("SelectMenuWindow")->GetComponent<SelectMenuWindow>()->CloseWindow();
         auto* soroban = scene.Find("Soroban")->GetComponent<Soroban>();
         auto* multi = scene.Find("MultiQuestionsWindow")->GetComponent<MultiQuestionsWindow>();
         const bool expected = c.autoInput && !c.releaseBuild;

@@ -8,6 +8,7 @@
 #include "questions/AddSubQuestionsWindow.h"
 #include "questions/MultiQuestionsWindow.h"
 #include "storage/ApolicationData.h"
+#include "storage/SelectMenuWindow.h"
 #include "support/TemporaryDirectory.h"
 
 #include <cstdlib>
@@ -32,6 +33,8 @@ protected:
         app::BuildAppScene(scene);
         renderer.FitCamera(scene);
         runner.Step();
+        // The runs are started directly here: hide the test menu as its start buttons do.
+        scene.Find("SelectMenuWindow")->GetComponent<SelectMenuWindow>()->CloseWindow();
     }
     ~TestScreensRenderTest() override {
         ApolicationData::ResetBasePathForTesting();
