@@ -8,6 +8,7 @@
 #include "grading/AddSubSettingWindow.h"
 #include "grading/DivSettingWindow.h"
 #include "grading/GradeExplainText.h"
+#include "grading/GradeOrdinal.h"
 #include "grading/GradeText.h"
 #include "grading/MultiSettingWindow.h"
 #include "grading/SelectGrade.h"
@@ -66,19 +67,6 @@ constexpr Kind KINDS[3] = {{"AddSub", "たし算・ひき算", "Add & Subtract"}
                            {"Multi", "かけ算", "Multiplication"},
                            {"Div", "わり算", "Division"}};
 
-std::string Ordinal(int grade) {
-    switch (grade) {
-    case 1:
-        return "1st";
-    case 2:
-        return "2nd";
-    case 3:
-        return "3rd";
-    default:
-        return std::to_string(grade) + "th";
-    }
-}
-
 /// The grade buttons of one window: each grade in its normal and its selected look, grade 10 on the
 /// left of the upper row down to grade 1 on the right of the lower row.
 SelectGrade& BuildGradeButtons(platform::Scene& scene, const std::string& prefix, GameObject& window,
@@ -88,7 +76,7 @@ SelectGrade& BuildGradeButtons(platform::Scene& scene, const std::string& prefix
         const int slot = SelectGrade::GRADE_COUNT - grade;
         const Vector3 at{(static_cast<float>(slot % 5) - 2.0F) * GRADE_PITCH, GRADE_ROW_Y[slot / 5], 0.0F};
         const std::string japanese = std::to_string(grade) + "級";
-        const std::string english = Ordinal(grade);
+        const std::string english = GradeOrdinal(grade);
         const std::string number = std::to_string(grade);
         platform::Button& normal =
             CaptionButton(scene, prefix + "GradeButton" + number, &window, at, GRADE_BUTTON_SIZE, MENU_BUTTON,

@@ -6,6 +6,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIGroup.h"
 #include "platform/ui/UIRect.h"
+#include "ui/ButtonDimmer.h"
 #include "ui/TextLocalization.h"
 
 #include <utility>
@@ -74,6 +75,8 @@ platform::Button& CaptionButton(platform::Scene& scene, std::string name, platfo
     image.sprite = platform::Sprite::RoundedRect;
     image.color = face.ToColor();
     auto& button = object.AddComponent<platform::Button>();
+    object.AddComponent<platform::UIGroup>();
+    object.AddComponent<ButtonDimmer>();
     Caption(scene, name + "Text", &object, {}, size, fontSize, ink, std::move(japanese), std::move(english));
     return button;
 }

@@ -36,7 +36,8 @@ platform::Text& Caption(platform::Scene& scene, std::string name, platform::Game
 platform::Text& Label(platform::Scene& scene, std::string name, platform::GameObject* parent,
                       platform::Vector3 at, platform::Vector2 size, float fontSize, platform::Color32 color);
 
-/// A pressable rounded button with a caption in both languages (the caption object is `name` + "Text").
+/// A pressable rounded button with a caption in both languages (the caption object is `name` + "Text"),
+/// shown faded while it cannot be pressed.
 platform::Button& CaptionButton(platform::Scene& scene, std::string name, platform::GameObject* parent,
                                 platform::Vector3 at, platform::Vector2 size, platform::Color32 face,
                                 platform::Color32 ink, float fontSize, std::string japanese,

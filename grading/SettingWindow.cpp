@@ -201,13 +201,18 @@ bool SettingWindow::IsAbacusDisplayed(int digits) const {
 }
 
 void SettingWindow::ShowWarning(bool warning) {
-    platform::GameObject* label = WarningTextObject();
-    if (label != nullptr) {
-        warning ? Misc::SetObjectEnable(*label) : Misc::SetObjectDisable(*label);
-    }
-    if (PassTestScoreText != nullptr) {
-        warning ? Misc::SetObjectDisable(*PassTestScoreText) : Misc::SetObjectEnable(*PassTestScoreText);
-    }
+    const auto show = [](platform::GameObject* object, bool shown) {
+        if (object == nullptr) {
+            return;
+        }
+        if (shown) {
+            Misc::SetObjectEnable(*object);
+        } else {
+            Misc::SetObjectDisable(*object);
+        }
+    };
+    show(WarningTextObject(), warning);
+    show(PassTestScoreText, !warning);
 }
 
 void SettingWindow::SetStartInteractable(bool interactable) {

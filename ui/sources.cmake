@@ -1,4 +1,5 @@
 target_sources(components PRIVATE
+    ui/ButtonDimmer.cpp
     ui/BuildTargetManager.cpp
     ui/Misc.cpp
     ui/NumberFormat.cpp

@@ -130,6 +130,7 @@ TEST_F(MenuFlowTest, GradeFourIsRefusedUntilGradeFiveIsPassed) {
     EXPECT_EQ(Alpha("AddSubWarningText"), 1.0F);
     EXPECT_EQ(Alpha("AddSubPassTestScoreText"), 0.0F);
     EXPECT_FALSE(Interactable("AddSubStartButton"));
+    EXPECT_LT(Alpha("AddSubStartButton"), 1.0F); // Shown faded.
     Tap("AddSubStartButton");
     EXPECT_EQ(Alpha("SelectMenuWindow"), 1.0F);
     EXPECT_EQ(AddSubRun().grade(), 0);

@@ -1,6 +1,7 @@
 #include "abacus/IAbacusDisplay.h"
 #include "ads/RewardData.h"
 #include "ads/RewardNoticeWindow.h"
+#include "app/GradeTables.h"
 #include "grading/AddSubSettingWindow.h"
 #include "grading/DivSettingWindow.h"
 #include "grading/GradeData.h"
@@ -31,14 +32,6 @@ public:
     int shownRods = 13;
     bool IsAbacusDisplayed(int digits) const override { return digits <= shownRods; }
 };
-
-std::vector<AddSubQuestions::QuestionList> AddSubGrades() {
-    // digits, line, qnum, signedanum, signedlinenum, needdigits, time; grade 1 first.
-    return {{8, 10, 10, 5, 4, 9, 10}, {7, 10, 10, 5, 4, 8, 10}, {6, 10, 10, 5, 3, 7, 10},
-            {5, 10, 10, 5, 3, 6, 10}, {4, 10, 10, 5, 3, 5, 10}, {3, 10, 10, 5, 3, 4, 10},
-            {2, 10, 10, 5, 3, 3, 10}, {2, 8, 10, 5, 2, 3, 10},  {1, 8, 10, 5, 2, 2, 10},
-            {1, 8, 10, 0, 0, 2, 10}};
-}
 
 /// A setting window of each kind as the scene lays one out, with the records, the quota, the test
 /// menu, the notice window and the three test runs it starts.
@@ -72,15 +65,13 @@ protected:
 
         addSubRun = &scene.CreateObject("AddSubQuestionsWindow")
                          .AddComponent<AddSubQuestions::AddSubQuestionsWindow>();
-        addSubRun->AddSubQuestionList = AddSubGrades();
+        addSubRun->AddSubQuestionList = app::AddSubGradeTable();
         multiRun =
             &scene.CreateObject("MultiQuestionsWindow").AddComponent<MultiQuestions::MultiQuestionsWindow>();
-        multiRun->QuestionList = {{7, 10, 10}, {7, 10, 10}, {6, 10, 8}, {6, 10, 8}, {5, 10, 7},
-                                  {5, 10, 7},  {4, 10, 6},  {4, 10, 6}, {3, 10, 5}, {3, 10, 5}};
+        multiRun->QuestionList = app::MultiGradeTable();
         multiRun->InputAnswerPanel = &Grouped("MultiKeypad", nullptr);
         divRun = &scene.CreateObject("DivQuestionWindow").AddComponent<DivQuestions::DivQuestionWindow>();
-        divRun->QuestionList = {{6, 4, 10}, {6, 4, 10}, {5, 3, 8}, {5, 3, 8}, {5, 3, 7},
-                                {5, 3, 7},  {4, 2, 6},  {4, 2, 6}, {4, 3, 5}, {4, 3, 5}};
+        divRun->QuestionList = app::DivGradeTable();
         divRun->InputAnswerPanel = &Grouped("DivKeypad", nullptr);
 
         addSub = &Window<AddSubSettingWindow>("AddSubSettingWindow", addSubParts);

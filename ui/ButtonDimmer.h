@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace platform {
+class Button;
+class UIGroup;
+} // namespace platform
+
+/// Shows a button that cannot be pressed faded, caption and all, through the group on its own
+/// object: the refused start button of a locked grade, the settings button during a test.
+class ButtonDimmer : public platform::Component {
+public:
+    /// Alpha of the button while it cannot be pressed.
+    float DIMMED_ALPHA = 0.4F;
+
+    void Start() override;
+    void Update() override;
+
+private:
+    platform::Button* _button = nullptr;
+    platform::UIGroup* _group = nullptr;
+};
