@@ -14,5 +14,4 @@ target_sources(components PRIVATE
     grading/SettingWindow.cpp
     grading/AddSubSettingWindow.cpp
     grading/MultiSettingWindow.cpp
-    grading/DivSettingWindow.cpp
 )
