@@ -13,6 +13,7 @@
 #include "platform/ui/UIGroup.h"
 #include "questions/AddSubQuestionsWindow.h"
 #include "storage/ApolicationData.h"
+#include "storage/SelectMenuWindow.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -254,6 +255,56 @@ TEST_F(MenuFlowTest, TheSettingsMenuUnfoldsAndItsClosingRerunsTheChecks) {
     EXPECT_TRUE(platform::UIGroup::EffectiveBlocksRaycasts(Object("SettingButton")));
     Tap("AddSubGradeButton7"); // The test menu takes taps again.
     EXPECT_NE(TextOf("AddSubGradeExplainText").find("2 Digits"), std::string::npos);
+}
+
+/// The same scene on the desktop's own placeholder ad network, as the window runs it.
+class LocalAdvertFlowTest : public MenuFlowTest {
+protected:
+    LocalAdvertFlowTest() { platform::Engine().ads = nullptr; }
+
+    /// Starts a grade 8 test from its button and comes back to the menu at once; true when it started.
+    bool StartAndLeave() {
+        Tap("AddSubStartButton");
+        const bool started = Alpha("SelectMenuWindow") == 0.0F;
+        AddSubRun().CloseWindow();
+        Object("SelectMenuWindow").GetComponent<SelectMenuWindow>()->OpenWindow();
+        runner.RunFor(0.6F); // Lets a notice finish opening.
+        return started;
+    }
+    void CloseNotice() {
+        Tap("RewardNoticeCloseButton");
+        runner.RunFor(1.0F);
+    }
+};
+
+TEST_F(LocalAdvertFlowTest, TheLocalAdvertLiftsTheQuotaForADay) {
+    StartApp();
+    Tap("AddSubGradeButton8");
+    for (int test = 0; test < 3; ++test) {
+        ASSERT_TRUE(StartAndLeave()) << test;
+    }
+    ASSERT_FALSE(StartAndLeave());
+    EXPECT_EQ(Alpha("RewardDialog"), 1.0F);
+
+    Tap("RewardShowButton");
+    runner.RunFor(1.0F);
+    ASSERT_EQ(Alpha("AdFullScreen"), 1.0F); // The placeholder advert covers the screen.
+    runner.RunFor(5.5F);                    // Its count-down to the reward.
+    Tap("AdClose");
+    runner.RunFor(0.5F);
+    EXPECT_EQ(Alpha("AdFullScreen"), 0.0F);
+    EXPECT_EQ(Alpha("RewardedDialog"), 1.0F);
+    CloseNotice();
+
+    services.clock.now = services.clock.now.AddTicks(23 * platform::DateTime::TICKS_PER_HOUR);
+    for (int test = 0; test < 4; ++test) {
+        EXPECT_TRUE(StartAndLeave()) << "during the reward, test " << test;
+    }
+    services.clock.now = services.clock.now.AddTicks(2 * platform::DateTime::TICKS_PER_HOUR);
+    for (int test = 0; test < 3; ++test) {
+        EXPECT_TRUE(StartAndLeave()) << "after the reward, test " << test;
+    }
+    EXPECT_FALSE(StartAndLeave()); // Counted again from the end of the reward.
 }
 
 } // namespace
