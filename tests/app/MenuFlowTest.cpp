@@ -12,6 +12,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIGroup.h"
 #include "questions/AddSubQuestionsWindow.h"
+#include "questions/AnswerArea.h"
+#include "questions/MultiQuestionsWindow.h"
 #include "storage/ApolicationData.h"
 #include "storage/SelectMenuWindow.h"
 
@@ -238,6 +240,22 @@ TEST_F(MenuFlowTest, FromTheMenuThroughATestAndItsResultsBackToTheMenu) {
     EXPECT_TRUE(Interactable("SettingButton"));
     EXPECT_EQ(Fill("AddSubStar0"), 1.0F); // Refreshed from the new record.
     EXPECT_EQ(Fill("AddSubStar1"), 0.0F);
+}
+
+TEST_F(MenuFlowTest, TheMultiplicationSwitchChoosesAnswersFromTheAbacus) {
+    StartApp();
+    auto* area = Object("MultiAnswerArea").GetComponent<AnswerArea>();
+    Tap("MultiTab");
+    Tap("MultiStartButton");
+    EXPECT_FALSE(area->isSorobanInput()); // Off at first: typed on the keypad.
+    Object("MultiQuestionsWindow").GetComponent<MultiQuestions::MultiQuestionsWindow>()->CloseWindow();
+    Object("SelectMenuWindow").GetComponent<SelectMenuWindow>()->OpenWindow();
+
+    services.audio.played.clear();
+    Tap("MultiAutoInputSwitch");
+    EXPECT_EQ(services.audio.played, std::vector<int>{2});
+    Tap("MultiStartButton");
+    EXPECT_TRUE(area->isSorobanInput());
 }
 
 TEST_F(MenuFlowTest, TheSettingsMenuUnfoldsAndItsClosingRerunsTheChecks) {
