@@ -2,24 +2,23 @@
 
 #include "platform/Services.h"
 #include "storage/ApolicationData.h"
+#include "storage/RecordFile.h"
 
-#include <exception>
+#include <limits>
 
 void RateReqData::Awake() {
     BASEPATH = ApolicationData::InitRootDirectory();
-    try {
-        _rateManageData = ApolicationData::Deserialize<RateManageData>(BASEPATH + RATEREQ_FILE);
-    } catch (const std::exception&) {
-        _rateManageData = RateManageData{};
-        Save();
-    }
+    _rateManageData = RecordFile::Load("RateReqData", BASEPATH + RATEREQ_FILE, RateManageData{});
 }
 
 void RateReqData::AddExecCount() {
     if (_rateManageData.rated || _rateManageData.ratereq) {
         return;
     }
-    ++_rateManageData.execcount;
+    // A hand-edited count may already stand at the largest int.
+    if (_rateManageData.execcount < std::numeric_limits<int>::max()) {
+        ++_rateManageData.execcount;
+    }
     if (_rateManageData.execcount >= REQUEST_COUNT) {
         _rateManageData.ratereq = true;
     }
@@ -38,13 +37,6 @@ void RateReqData::SetRated() {
     Save();
 }
 
-// A failed write leaves the previous file in place and the new values in memory; the caller (a
-// start or the pop-up's button) carries on.
 void RateReqData::Save() {
-    const std::string path = BASEPATH + RATEREQ_FILE;
-    try {
-        ApolicationData::Seialize(path, _rateManageData);
-    } catch (const std::exception& error) {
-        platform::Log("RateReqData: could not save " + path + ": " + error.what());
-    }
+    RecordFile::Save("RateReqData", BASEPATH + RATEREQ_FILE, _rateManageData);
 }

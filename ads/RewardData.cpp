@@ -2,9 +2,10 @@
 
 #include "platform/Services.h"
 #include "storage/ApolicationData.h"
+#include "storage/RecordFile.h"
 #include "ui/BuildTargetManager.h"
 
-#include <exception>
+#include <limits>
 
 namespace {
 
@@ -26,13 +27,8 @@ void RewardData::Awake() {
         IsDebugRewardData = false;
     }
 
-    const std::string path = BASEPATH + REWARD_MNGDATA_FILE;
-    try {
-        _rewardMngData = ApolicationData::Deserialize<RewardMng>(path);
-    } catch (const std::exception&) {
-        _rewardMngData = RewardMng{Today(), Today(), false, false, 0};
-        Save(_rewardMngData);
-    }
+    _rewardMngData = RecordFile::Load("RewardData", BASEPATH + REWARD_MNGDATA_FILE,
+                                      RewardMng{Today(), Today(), false, false, 0});
 
     if (IsDebugRewardData) {
         DebugRewardMngData.expirationDate = Today();
@@ -64,7 +60,10 @@ void RewardData::AddContentsLockCount() {
     if (_rewardMngData.isRewardTime || _rewardMngData.isLocked) {
         return;
     }
-    ++_rewardMngData.count;
+    // A hand-edited count may already stand at the largest int.
+    if (_rewardMngData.count < std::numeric_limits<int>::max()) {
+        ++_rewardMngData.count;
+    }
     if (_rewardMngData.count >= LOCK_COUNT) {
         _rewardMngData.isLocked = true;
     }
@@ -87,13 +86,6 @@ void RewardData::Reset() {
     Save(_rewardMngData);
 }
 
-// A failed write leaves the previous file in place and the new values in memory; the caller (a
-// creation step or a start button's handler) carries on.
 void RewardData::Save(const RewardMng& record) {
-    const std::string path = BASEPATH + REWARD_MNGDATA_FILE;
-    try {
-        ApolicationData::Seialize(path, record);
-    } catch (const std::exception& error) {
-        platform::Log("RewardData: could not save " + path + ": " + error.what());
-    }
+    RecordFile::Save("RewardData", BASEPATH + REWARD_MNGDATA_FILE, record);
 }

@@ -17,11 +17,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UIGroup.h"
+#include "platform/ui/UIRect.h"
 #include "questions/AddSubQuestionsWindow.h"
 #include "questions/DivQuestionWindow.h"
 #include "questions/MultiQuestionsWindow.h"
 #include "storage/SelectMenuWindow.h"
+#include "storage/SoundEffectMng.h"
 
 #include <string>
 
@@ -55,6 +58,9 @@ constexpr Vector2 STAR_SIZE{64.0F, 64.0F};
 constexpr float NOTE_Y = -120.0F;
 constexpr Vector2 NOTE_SIZE{660.0F, 100.0F};
 constexpr float SWITCH_Y = -208.0F;
+constexpr float SWITCH_X = 220.0F;
+constexpr Vector2 SWITCH_SIZE{100.0F, 50.0F};
+constexpr int SWITCH_SOUND = 2;
 constexpr float START_Y = -280.0F;
 constexpr Vector2 START_SIZE{260.0F, 66.0F};
 
@@ -147,6 +153,25 @@ template <typename Window> Window& BuildSettingWindow(platform::Scene& scene, in
     return window;
 }
 
+/// The multiplication window's choice between answers read from the abacus (on) and typed on the
+/// keypad (off, the first state), with its caption to the left.
+GameObject& BuildAutoInputSwitch(platform::Scene& scene, GameObject& window) {
+    platform::Text& caption =
+        Caption(scene, "MultiAutoInputCaption", &window, {-70.0F, SWITCH_Y, 0.0F}, {440.0F, 50.0F}, 26.0F,
+                MENU_INK, "そろばんから自動で答える", "Answer from the abacus");
+    caption.alignment = platform::TextAlignment::Right;
+    GameObject& object = scene.CreateObject("MultiAutoInputSwitch", &window);
+    object.transform().SetLocalPosition({SWITCH_X, SWITCH_Y, 0.0F});
+    object.AddComponent<platform::UIRect>().size = SWITCH_SIZE;
+    auto& toggle = object.AddComponent<platform::Toggle>();
+    toggle.onValueChanged.AddListener([&toggle](bool /*on*/) {
+        if (SoundEffectMng* sound = SoundEffectMng::Find(toggle)) {
+            sound->PlayOneShot(SWITCH_SOUND);
+        }
+    });
+    return object;
+}
+
 } // namespace
 
 MenuObjects BuildMenus(platform::Scene& scene, const TestRunObjects& runs,
@@ -167,6 +192,7 @@ MenuObjects BuildMenus(platform::Scene& scene, const TestRunObjects& runs,
     multi.QuestionsWindow = runs.multiRun != nullptr ? &runs.multiRun->gameObject() : nullptr;
     multi.SorobanArea = abacusPanel;
     multi.WarningText = scene.Find("MultiWarningText");
+    multi.AutoInputSwitch = &BuildAutoInputSwitch(scene, multi.gameObject());
     auto& div = BuildSettingWindow<DivSettingWindow>(scene, 2, menu);
     div.QuestionsWindow = runs.divRun != nullptr ? &runs.divRun->gameObject() : nullptr;
     div.SorobanArea = abacusPanel;

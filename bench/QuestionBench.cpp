@@ -33,6 +33,20 @@ void AddSubTest(benchmark::State& state) {
     }
 }
 
+/// One whole test of parameters at the edge of what is possible: columns that plain tries almost
+/// never keep, made by the hard-column sampler after the plain budget. Arguments: digits, lines,
+/// questions with minus lines (of 10), minus lines.
+void AddSubEdgeTest(benchmark::State& state) {
+    SystemRandomInstalled random;
+    const auto arg = [&](int i) {
+        return static_cast<int>(state.range(i));
+    };
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            CreateQuestions::CreateAddSubQuestions::CreateGrade(arg(0), arg(1), 10, arg(2), arg(3)));
+    }
+}
+
 void MulTest(benchmark::State& state) {
     SystemRandomInstalled random;
     const int grade = static_cast<int>(state.range(0));
@@ -53,5 +67,11 @@ void DivTest(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(AddSubTest)->DenseRange(1, 10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddSubEdgeTest)
+    ->Args({1, 9, 10, 6})
+    ->Args({2, 10, 3, 8})
+    ->Args({2, 10, 10, 8})
+    ->Args({3, 10, 10, 9})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(MulTest)->DenseRange(1, 10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DivTest)->DenseRange(1, 10)->Unit(benchmark::kMicrosecond);

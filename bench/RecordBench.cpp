@@ -2,6 +2,7 @@
 #include "platform/fakes/FakeServices.h"
 #include "storage/ApolicationData.h"
 #include "storage/SettingData.h"
+#include "support/TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -26,23 +27,10 @@ std::vector<Grade> Grades() {
     return grades;
 }
 
-class RecordDirectory {
-public:
-    RecordDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "soroban-bench-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~RecordDirectory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::string path;
-};
-
 template <typename T> void SaveToDisk(benchmark::State& state, const T& record, const char* name) {
     platform::FakeServices services;
-    RecordDirectory directory;
-    const std::string file = directory.path + name;
+    const testing_support::TemporaryDirectory directory("soroban-bench");
+    const std::string file = directory.path() + name;
     for (auto _ : state) {
         benchmark::DoNotOptimize(ApolicationData::Seialize(file, record));
     }
@@ -50,8 +38,8 @@ template <typename T> void SaveToDisk(benchmark::State& state, const T& record, 
 
 template <typename T> void LoadFromDisk(benchmark::State& state, const T& record, const char* name) {
     platform::FakeServices services;
-    RecordDirectory directory;
-    const std::string file = directory.path + name;
+    const testing_support::TemporaryDirectory directory("soroban-bench");
+    const std::string file = directory.path() + name;
     ApolicationData::Seialize(file, record);
     for (auto _ : state) {
         benchmark::DoNotOptimize(ApolicationData::Deserialize<T>(file));

@@ -8,6 +8,7 @@
 #include "platform/fakes/FaultyFileSystem.h"
 #include "storage/ApolicationData.h"
 #include "storage/SettingData.h"
+#include "support/TemporaryDirectory.h"
 #include "ui/BuildTargetManager.h"
 
 #include <benchmark/benchmark.h>
@@ -32,9 +33,8 @@ std::unique_ptr<platform::Scene> RecordOwners() {
 
 void BM_CreateRecordOwnersFromEightFiles(benchmark::State& state) {
     platform::FakeServices services;
-    std::string pattern = (std::filesystem::temp_directory_path() / "soroban-records-bench-XXXXXX").string();
-    const std::string root = mkdtemp(pattern.data());
-    services.device.applicationDataPath = root;
+    const testing_support::TemporaryDirectory root("soroban-records-bench");
+    services.device.applicationDataPath = root.path();
     ApolicationData::ResetBasePathForTesting();
     RecordOwners()->Start(); // the first start writes the eight files
 
@@ -62,7 +62,6 @@ void BM_CreateRecordOwnersFromEightFiles(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 8);
 
     ApolicationData::ResetBasePathForTesting();
-    std::filesystem::remove_all(root);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/Scene.h"
 #include "platform/fakes/FakeServices.h"
 #include "storage/ApolicationData.h"
+#include "support/TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -18,20 +19,13 @@ namespace {
 /// The app's scene with fake services, its records in a fresh temporary directory.
 struct AppScene {
     AppScene() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "soroban-render-bench-XXXXXX").string();
-        directory = mkdtemp(pattern.data());
-        services.device.applicationDataPath = directory;
+        services.device.applicationDataPath = directory.path();
         ApolicationData::ResetBasePathForTesting();
         app::BuildAppScene(scene);
     }
-    ~AppScene() {
-        ApolicationData::ResetBasePathForTesting();
-        std::error_code ignored;
-        std::filesystem::remove_all(directory, ignored);
-    }
+    ~AppScene() { ApolicationData::ResetBasePathForTesting(); }
 
-    std::string directory;
+    testing_support::TemporaryDirectory directory{"soroban-render-bench"};
     platform::FakeServices services;
     platform::Scene scene;
 };

@@ -1,1 +1,1 @@
-soroban_add_benchmark(results_bench ResultsBench.cpp)
+soroban_add_benchmark(results_bench ResultsBench.cpp AllocationCounter.cpp)

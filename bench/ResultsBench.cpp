@@ -3,6 +3,7 @@
 // steps allocate nothing; what the counter shows is the one raise of the pop-up's opened event per
 // check run of about 330 frames, which copies its listener list.
 #include "ads/AdmobMng.h"
+#include "bench/AllocationCounter.h"
 #include "frontend/headless/HeadlessRunner.h"
 #include "grading/AddSubResultItem.h"
 #include "grading/AddSubResultWindow.h"
@@ -12,34 +13,7 @@
 #include "tests/grading/ResultRows.h"
 #include "ui/PopupWindow.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <new>
-
-// The replaced global allocation functions pair malloc with free; GCC, seeing std::allocator's
-// new/delete inlined against them, takes the pair for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t /*size*/) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -85,9 +59,9 @@ void BM_ResultWindowFrameDuringTheCheck(benchmark::State& state) {
         if (!bench.window->isChecking() && !bench.popup->IsOpening) {
             bench.window->PreviewResults(5, bench.questions);
         }
-        const long before = allocations.load(std::memory_order_relaxed);
+        const long before = bench_support::AllocationCount();
         bench.runner.Step();
-        counted += allocations.load(std::memory_order_relaxed) - before;
+        counted += bench_support::AllocationCount() - before;
         ++frames;
     }
     state.counters["allocs/frame"] = static_cast<double>(counted) / static_cast<double>(frames);

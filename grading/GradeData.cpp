@@ -2,21 +2,26 @@
 
 #include "platform/Services.h"
 #include "storage/ApolicationData.h"
+#include "storage/RecordFile.h"
 #include "ui/BuildTargetManager.h"
 
 #include <algorithm>
-#include <exception>
-#include <stdexcept>
 #include <string>
 
 namespace {
 
+constexpr const char* OWNER = "GradeData";
+
 // A list that parses but is short (a hand-edited file, a scene's debug list) is filled up with
 // empty records so that every reader of grades 1 to 10 stays in range; records beyond the tenth
-// are kept and written back, but belong to no grade.
-void PadToTenGrades(std::vector<GradeData::AddSubGrade>& list) {
+// are kept and written back, but belong to no grade, up to the bound that keeps the written file
+// within what the next start reads.
+void FitToGrades(std::vector<GradeData::AddSubGrade>& list) {
     if (list.size() < static_cast<std::size_t>(GradeData::GRADE_COUNT)) {
         list.resize(GradeData::GRADE_COUNT);
+    }
+    if (list.size() > GradeData::MAX_KEPT_RECORDS) {
+        list.resize(GradeData::MAX_KEPT_RECORDS);
     }
 }
 
@@ -39,15 +44,10 @@ void GradeData::Awake() {
         const auto kind = static_cast<std::size_t>(index);
         std::vector<AddSubGrade>& loaded = _loadedGradeData[kind];
         _gradeData[kind] = &loaded;
-        try {
-            loaded = ApolicationData::Deserialize<std::vector<AddSubGrade>>(BASEPATH + _savePath[kind]);
-            PadToTenGrades(loaded);
-        } catch (const std::exception&) {
-            loaded.assign(GRADE_COUNT, AddSubGrade{});
-            Save(index);
-        }
+        loaded = RecordFile::Load(OWNER, BASEPATH + _savePath[kind], std::vector<AddSubGrade>(GRADE_COUNT));
+        FitToGrades(loaded);
         if (debugFlags[kind]) {
-            PadToTenGrades(*debugLists[kind]);
+            FitToGrades(*debugLists[kind]);
             _gradeData[kind] = debugLists[kind];
             Save(index);
         }
@@ -56,7 +56,9 @@ void GradeData::Awake() {
 
 std::vector<GradeData::AddSubGrade>& GradeData::GetGradeInfo(int index) {
     if (index < 0 || index >= KIND_COUNT) {
-        throw std::out_of_range("GradeData: no test kind " + std::to_string(index));
+        // Made afresh at every call, so that what an earlier caller did to it does not show.
+        _noKindGradeData.assign(GRADE_COUNT, AddSubGrade{});
+        return _noKindGradeData;
     }
     return *_gradeData[static_cast<std::size_t>(index)];
 }
@@ -104,7 +106,7 @@ void GradeData::AddGradeStar(int index, int grade) {
 
 void GradeData::ResetGradeStar(int index, int grade) {
     AddSubGrade* record = Record(index, grade);
-    if (record == nullptr || record->isPassed || record->starcount == 0) {
+    if (record == nullptr || record->isPassed) {
         return;
     }
     record->starcount = 0;
@@ -124,13 +126,7 @@ const GradeData::AddSubGrade* GradeData::Record(int index, int grade) const {
     return position < list.size() ? &list[position] : nullptr;
 }
 
-// A failed write leaves the previous file in place and the new values in memory; the caller (a
-// creation step or a result window's frame) carries on.
 void GradeData::Save(int index) {
-    const std::string path = BASEPATH + _savePath[static_cast<std::size_t>(index)];
-    try {
-        ApolicationData::Seialize(path, *_gradeData[static_cast<std::size_t>(index)]);
-    } catch (const std::exception& error) {
-        platform::Log("GradeData: could not save " + path + ": " + error.what());
-    }
+    const auto kind = static_cast<std::size_t>(index);
+    RecordFile::Save(OWNER, BASEPATH + _savePath[kind], *_gradeData[kind]);
 }

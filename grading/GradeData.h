@@ -4,6 +4,7 @@
 #include "storage/RecordFields.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -30,6 +31,10 @@ public:
     static constexpr int KIND_COUNT = 3;
     static constexpr int GRADE_COUNT = 10;
     static constexpr int STARS_TO_PASS = 3;
+    /// The most records a kind's list keeps from a hand-edited file. Written out, even records with
+    /// the longest values stay well within what a file may hold to be read at all (about 103 bytes
+    /// a record against ApolicationData::MAX_RECORD_FILE_BYTES).
+    static constexpr std::size_t MAX_KEPT_RECORDS = 8192;
 
     std::string BASEPATH;
     static inline const std::string ADDSUBGRADE_DATA_FILE = "/AddSubGrade.xml";
@@ -51,8 +56,8 @@ public:
     /// Loads the three kinds' records, writing fresh ones for a kind whose file cannot be read.
     void Awake() override;
 
-    /// The kind's live record list (at least ten records). Throws std::out_of_range for a kind
-    /// outside 0..2.
+    /// The kind's live record list (at least ten records). For a kind outside 0..2, a list of ten
+    /// empty records that belongs to no kind.
     std::vector<AddSubGrade>& GetGradeInfo(int index);
     /// The highest passed grade of the kind, or 11 when none is passed.
     int GetGrade(int index) const;
@@ -63,8 +68,8 @@ public:
     /// One more star for a grade not yet passed; the third passes it and every lower grade. Saves the
     /// kind's file; a passed grade or an out-of-range call changes and writes nothing.
     void AddGradeStar(int index, int grade);
-    /// Clears the stars of a grade not yet passed and saves the kind's file; writes nothing when the
-    /// grade is passed or has no stars.
+    /// Clears the stars of a grade not yet passed and saves the kind's file, also when it had no stars
+    /// (a deleted file is written again); writes nothing when the grade is passed.
     void ResetGradeStar(int index, int grade);
 
 private:
@@ -73,10 +78,12 @@ private:
     const AddSubGrade* Record(int index, int grade) const;
     void Save(int index);
 
+    // Declared first, as the live lists point into it from the start.
+    std::array<std::vector<AddSubGrade>, KIND_COUNT> _loadedGradeData;
     // The live lists: each points at the loaded list of its kind or, when that kind's debug flag is
     // set, at the scene's debug list itself.
     std::array<std::vector<AddSubGrade>*, KIND_COUNT> _gradeData = {
         &_loadedGradeData[0], &_loadedGradeData[1], &_loadedGradeData[2]};
     BuildTargetManager* _buildTarget = nullptr;
-    std::array<std::vector<AddSubGrade>, KIND_COUNT> _loadedGradeData;
+    std::vector<AddSubGrade> _noKindGradeData;
 };

@@ -1,5 +1,10 @@
 #include "grading/MultiSettingWindow.h"
 
+#include "platform/GameObject.h"
+#include "platform/ui/Toggle.h"
+
 bool MultiSettingWindow::IsAutoInputOn() const {
-    return false;
+    const auto* toggle =
+        AutoInputSwitch != nullptr ? AutoInputSwitch->GetComponent<platform::Toggle>() : nullptr;
+    return toggle != nullptr && toggle->isOn();
 }

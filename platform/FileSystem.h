@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace platform {
 
@@ -31,10 +32,17 @@ public:
     virtual std::error_code SyncDirectory(const std::string& path) = 0;
     virtual std::error_code Remove(const std::string& path) = 0;
     /// Reads the whole file; fails (file_too_large) when it holds more than `maxBytes`, and at once for
-    /// anything but a regular file (a directory, a pipe, a device), without waiting on it.
+    /// anything but a regular file (a directory, a pipe, a device, a symbolic link, which is never
+    /// followed), without waiting on it.
     virtual std::error_code ReadAll(const std::string& path, std::string& contents, std::size_t maxBytes) = 0;
     virtual bool Exists(const std::string& path) = 0;
     virtual bool IsDirectory(const std::string& path) = 0;
+    /// True for a regular file only; a symbolic link is not followed.
+    virtual bool IsRegularFile(const std::string& path) = 0;
+    /// The permission bits of what `path` names (links followed), such as 0700.
+    virtual std::error_code PermissionsOf(const std::string& path, unsigned& mode) = 0;
+    /// The names in a directory, without "." and "..", in no particular order.
+    virtual std::error_code ListDirectory(const std::string& path, std::vector<std::string>& names) = 0;
     /// Makes one directory (its parent must exist) with `mode`.
     virtual std::error_code MakeDirectory(const std::string& path, unsigned mode) = 0;
 };

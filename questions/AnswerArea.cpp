@@ -10,7 +10,12 @@ void AnswerArea::Update() {
     if (_isTimeout) {
         return;
     }
-    SetLabel(FormatGrouped(CurrentValue()));
+    // Written every frame, formatted only when the value changes.
+    const int value = CurrentValue();
+    if (value != _shownValue) {
+        SetLabel(FormatGrouped(value));
+        _shownValue = value;
+    }
 }
 
 void AnswerArea::OnPointerDown(const platform::PointerEventData& /*data*/) {
@@ -26,16 +31,19 @@ void AnswerArea::OnPointerDown(const platform::PointerEventData& /*data*/) {
 
 void AnswerArea::ResetVal() {
     SetLabel(FormatGrouped(0));
+    _shownValue = 0;
 }
 
 void AnswerArea::SetTimeout() {
     _isTimeout = true;
     SetLabel(TIME_UP_TEXT);
+    _shownValue = NOTHING_SHOWN;
 }
 
 void AnswerArea::ResetTimeout() {
     _isTimeout = false;
     SetLabel({});
+    _shownValue = NOTHING_SHOWN;
 }
 
 int AnswerArea::CurrentValue() const {
@@ -50,9 +58,6 @@ int AnswerArea::CurrentValue() const {
 
 void AnswerArea::SetLabel(const std::string& text) {
     if (auto* label = AnswerText != nullptr ? AnswerText->GetComponent<platform::Text>() : nullptr) {
-        // The display is written every frame: only a change costs a new string.
-        if (label->text != text) {
-            label->text = text;
-        }
+        label->text = text;
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/Event.h"
 #include "platform/PointerHandlers.h"
 
+#include <limits>
 #include <string>
 
 namespace platform {
@@ -52,4 +53,7 @@ private:
     bool _isTimeout = true;
     bool _isSorobanInput = true;
     OnClickAnswerButtonEvent _onClickAnswerButtonEvent;
+    /// The value the label shows, or NOTHING_SHOWN when it shows none.
+    int _shownValue = NOTHING_SHOWN;
+    static constexpr int NOTHING_SHOWN = std::numeric_limits<int>::min();
 };

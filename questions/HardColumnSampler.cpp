@@ -42,10 +42,6 @@ HardColumnSampler::HardColumnSampler(int low, int high, int line, int minusLines
         _theta = highTheta;
     }
     _cutMass = -std::expm1(-_theta * _range);
-    if (_range <= POOL_LIMIT) {
-        _pool.resize(static_cast<std::size_t>(_range));
-        std::iota(_pool.begin(), _pool.end(), 0);
-    }
 }
 
 bool HardColumnSampler::TryColumn(std::vector<int>& column, QuestionDraws& draws) {
@@ -104,7 +100,11 @@ bool HardColumnSampler::TryShuffled(std::vector<int>& column, QuestionDraws& dra
 
 int HardColumnSampler::DistinctValue(const std::vector<int>& column, std::size_t filled,
                                      QuestionDraws& draws) {
-    if (!_pool.empty()) {
+    if (_range <= POOL_LIMIT) {
+        if (_pool.empty()) {
+            _pool.resize(static_cast<std::size_t>(_range));
+            std::iota(_pool.begin(), _pool.end(), 0);
+        }
         // A partial shuffle of the pool: whatever order the last try left, the next pick is uniform
         // among the values not yet taken.
         const auto j = static_cast<std::size_t>(draws.Range(static_cast<int>(filled), _range));

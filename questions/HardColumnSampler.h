@@ -54,7 +54,7 @@ private:
     /// 1 - e^(-theta * range), kept for the offset draws.
     double _cutMass = 1.0;
     bool _leaningNext = true;
-    /// Every offset of a small range, in the order the last shuffled try left them.
+    /// Every offset of a small range, made at the first shuffled try, in the order the last one left them.
     std::vector<int> _pool;
     std::vector<int> _sorted;
     std::vector<bool> _minus;

@@ -3,8 +3,9 @@
 # otherwise it prints the one command to run and fails.
 set -euo pipefail
 
-packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
-          libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-ipaexfont-gothic libstb-dev)
+# clang and its runtime libraries build the sanitizer and fuzzer passes.
+packages=(cmake make g++ clang libclang-rt-14-dev pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+          libpugixml-dev libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-ipaexfont-gothic libstb-dev)
 
 missing=()
 for package in "${packages[@]}"; do

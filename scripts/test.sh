@@ -1,19 +1,59 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs the tests.
-#   scripts/test.sh             the normal build, in build/
-#   scripts/test.sh --sanitize  with AddressSanitizer and UndefinedBehaviorSanitizer, in build-sanitize/
+# Installs what is missing, builds and runs one pass of the tests.
+#   scripts/test.sh             GCC, in build/
+#   scripts/test.sh --sanitize  Clang with AddressSanitizer and UndefinedBehaviorSanitizer, in build-sanitize/
+#   scripts/test.sh --clang     Clang, in build-clang/
+#   scripts/test.sh --fuzz      the record reader under Clang's libFuzzer for a few seconds, in build-fuzz/
+# With --werror as well, warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=build
-flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-if [ "${1:-}" = "--sanitize" ]; then
-    build=build-sanitize
-    flags=(-DCMAKE_BUILD_TYPE=Debug -DSOROBAN_SANITIZE=ON -DSOROBAN_BENCHMARKS=OFF)
-fi
+pass=gcc
+werror=OFF
+for arg in "$@"; do
+    case "$arg" in
+        --sanitize | --clang | --fuzz) pass=${arg#--} ;;
+        --werror) werror=ON ;;
+        *)
+            echo "usage: $0 [--sanitize | --clang | --fuzz] [--werror]" >&2
+            exit 2
+            ;;
+    esac
+done
+
+case "$pass" in
+    gcc)
+        build=build
+        flags=(-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+        ;;
+    sanitize)
+        build=build-sanitize
+        flags=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DSOROBAN_SANITIZE=ON -DSOROBAN_BENCHMARKS=OFF)
+        ;;
+    clang)
+        build=build-clang
+        flags=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+        ;;
+    fuzz)
+        build=build-fuzz
+        flags=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOROBAN_FUZZ=ON
+               -DSOROBAN_TESTS=OFF -DSOROBAN_BENCHMARKS=OFF -DSOROBAN_DESKTOP=OFF)
+        ;;
+esac
+flags+=(-DSOROBAN_WERROR="$werror")
 
 scripts/deps.sh
 cmake -S . -B "$build" "${flags[@]}" >/dev/null
-cmake --build "$build" -j "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+if [ "$pass" = fuzz ]; then
+    cmake --build "$build" -j "$(nproc)" --target record_reader_fuzz
+    # New inputs go to a corpus of the build's own; the fixture files are the seeds.
+    mkdir -p "$build/corpus"
+    "$build/tests/fuzz/record_reader_fuzz" -max_total_time="${FUZZ_SECONDS:-10}" -timeout=10 \
+        -artifact_prefix="$build/" "$build/corpus" tests/fixtures/records tests/fixtures/records/written
+    exit 0
+fi
+
+cmake --build "$build" -j "$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

@@ -3,8 +3,11 @@
 #include "platform/FileSystem.h"
 #include "platform/Services.h"
 
+#include <cstdio>
 #include <optional>
+#include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -18,10 +21,65 @@ std::string DirectoryOf(const std::string& filename) {
     return slash == 0 ? std::string("/") : filename.substr(0, slash);
 }
 
+constexpr std::string_view RECORD_EXTENSION = ".xml";
+constexpr std::string_view TEMPORARY_EXTENSION = ".tmp";
+
 /// A name no earlier save of this process used; another process's leftovers make the caller try again.
+/// The form is "<record file>.<pid>-<sequence>.tmp".
 std::string TemporaryNameFor(const std::string& filename) {
     static unsigned long sequence = 0;
-    return filename + "." + std::to_string(::getpid()) + "-" + std::to_string(++sequence) + ".tmp";
+    return filename + "." + std::to_string(::getpid()) + "-" + std::to_string(++sequence) +
+           std::string(TEMPORARY_EXTENSION);
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+/// Whether `name` has the form TemporaryNameFor gives a record file's name.
+bool IsTemporaryName(std::string_view name) {
+    if (!name.ends_with(TEMPORARY_EXTENSION)) {
+        return false;
+    }
+    name.remove_suffix(TEMPORARY_EXTENSION.size());
+    const auto dot = name.rfind('.');
+    if (dot == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view stamp = name.substr(dot + 1);
+    const auto dash = stamp.find('-');
+    const std::string_view record = name.substr(0, dot);
+    return dash != std::string_view::npos && AllDigits(stamp.substr(0, dash)) &&
+           AllDigits(stamp.substr(dash + 1)) && record.size() > RECORD_EXTENSION.size() &&
+           record.ends_with(RECORD_EXTENSION);
+}
+
+/// A save killed before its rename leaves its temporary file behind; none is in use before the
+/// first save of the process. Only regular files directly in the directory are removed.
+void RemoveLeftoverTemporaryFiles(platform::IFileSystem& files, const std::string& directory) {
+    std::vector<std::string> names;
+    if (files.ListDirectory(directory, names)) {
+        return;
+    }
+    for (const std::string& name : names) {
+        const std::string path = directory + "/" + name;
+        if (IsTemporaryName(name) && files.IsRegularFile(path)) {
+            files.Remove(path);
+        }
+    }
+}
+
+/// Anyone who can write to the directory can replace the records in it: worth a line in the log,
+/// though the directory is still used.
+void WarnIfOthersCanWrite(platform::IFileSystem& files, const std::string& directory) {
+    constexpr unsigned GROUP_OR_OTHERS_WRITE = 0022;
+    unsigned mode = 0;
+    if (!files.PermissionsOf(directory, mode) && (mode & GROUP_OR_OTHERS_WRITE) != 0) {
+        char octal[16];
+        std::snprintf(octal, sizeof octal, "%04o", mode);
+        platform::Log("ApolicationData: the data directory " + directory +
+                      " can be written by other users (mode " + octal + ")");
+    }
 }
 
 std::string Describe(const std::error_code& error) {
@@ -39,7 +97,8 @@ void MakeDirectories(platform::IFileSystem& files, const std::string& path) {
     }
     const std::error_code error = files.MakeDirectory(path, 0700);
     if (error && !(error == std::errc::file_exists && files.IsDirectory(path))) {
-        throw RecordError(path + ": cannot create the directory: " + Describe(error));
+        throw RecordError(RecordError::Reason::NoDataDirectory,
+                          path + ": cannot create the directory: " + Describe(error));
     }
 }
 
@@ -80,11 +139,15 @@ std::string ApolicationData::InitRootDirectory() {
                                           : device.ApplicationDataPath();
         // An unknown directory would put the records at the root of the file system.
         if (directory.empty()) {
-            throw RecordError("the application's data directory is unknown");
+            throw RecordError(RecordError::Reason::NoDataDirectory,
+                              "the application's data directory is unknown");
         }
         path = directory + "/AppData";
         MakeDirectories(platform::FileSystem(), path);
     }
+    platform::IFileSystem& files = platform::FileSystem();
+    WarnIfOthersCanWrite(files, path);
+    RemoveLeftoverTemporaryFiles(files, path);
     BASEPATH = path;
     IsInitedBasePath = true;
     return BASEPATH;
@@ -155,14 +218,16 @@ void ApolicationData::WriteFileSafely(const std::string& filename, std::string_v
         }
     }
     if (error) {
-        throw RecordError(filename + ": cannot create a temporary file to save to: " + Describe(error));
+        throw RecordError(RecordError::Reason::NotSaved,
+                          filename + ": cannot create a temporary file to save to: " + Describe(error));
     }
 
     // From here on a failure removes the temporary file; the old file has not been touched.
     const auto fail = [&](const std::string& what, const std::error_code& cause) {
         files.Remove(temporary);
-        throw RecordError(filename + ": " + what + (cause ? ": " + Describe(cause) : std::string()) +
-                          "; the old file is unchanged");
+        throw RecordError(RecordError::Reason::NotSaved,
+                          filename + ": " + what + (cause ? ": " + Describe(cause) : std::string()) +
+                              "; the old file is unchanged");
     };
     std::size_t written = 0;
     error = files.Write(handle, document, written);
@@ -186,7 +251,10 @@ void ApolicationData::WriteFileSafely(const std::string& filename, std::string_v
     error = files.SyncDirectory(DirectoryOf(filename));
     if (error) {
         throw RecordError(
-            filename + ": the new record is in place but may not survive a power loss: " + Describe(error));
+            RecordError::Reason::SavedNotDurable,
+            filename +
+                ": saved, but its directory could not be synced, so a power loss may still undo the save: " +
+                Describe(error));
     }
 }
 
@@ -194,10 +262,16 @@ std::string ApolicationData::ReadFile(const std::string& filename) {
     std::string contents;
     const std::error_code error = platform::FileSystem().ReadAll(filename, contents, MAX_RECORD_FILE_BYTES);
     if (error == std::errc::no_such_file_or_directory) {
-        throw RecordError(filename + ": the file does not exist");
+        throw RecordError(RecordError::Reason::Missing, filename + ": the file does not exist");
+    }
+    // No record is that large: the content itself is wrong, as with any other document the reader
+    // refuses.
+    if (error == std::errc::file_too_large) {
+        throw RecordError(RecordError::Reason::Damaged, filename + ": the file is larger than any record");
     }
     if (error) {
-        throw RecordError(filename + ": cannot read the file: " + Describe(error));
+        throw RecordError(RecordError::Reason::Unreadable,
+                          filename + ": cannot read the file: " + Describe(error));
     }
     return contents;
 }

@@ -26,7 +26,9 @@ public:
     void Awake() override { InitRootDirectory(); }
 
     /// The base path (no trailing separator); decided on the first call of the process. An error of
-    /// the Android runtime bridge reaches the caller and leaves the path undecided.
+    /// the Android runtime bridge reaches the caller and leaves the path undecided. The decision
+    /// also removes the temporary files that saves killed before their rename left in the
+    /// directory, and writes one line to the log when others than the user can write to it.
     static std::string InitRootDirectory();
 
     /// Writes `data` to `filename` (a full path) as an XML document of T's form, replacing any
@@ -35,7 +37,8 @@ public:
     template <typename T> static T Seialize(const std::string& filename, const T& data);
 
     /// Reads the record of type T that `filename` holds. Throws on a missing, empty or malformed file,
-    /// or one whose root names another type.
+    /// or one whose root names another type; the error's reason tells a file that is not there or
+    /// holds no such record from one that could not be read at all.
     template <typename T> static T Deserialize(const std::string& filename);
 
     /// Returns the base path to undecided, so that a test can decide it again for another platform.

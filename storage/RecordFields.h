@@ -25,6 +25,8 @@ template <typename Owner, typename T> struct RecordField {
     const char* name;
     T Owner::*member;
 };
+// Spelled out because not every compiler deduces an aggregate's template arguments by itself.
+template <typename Owner, typename T> RecordField(const char*, T Owner::*) -> RecordField<Owner, T>;
 
 template <typename T>
 concept Record = requires {

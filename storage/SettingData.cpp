@@ -3,14 +3,17 @@
 #include "platform/FindService.h"
 #include "platform/Services.h"
 #include "storage/ApolicationData.h"
-
-#include <exception>
+#include "storage/RecordFile.h"
 
 void SettingData::Awake() {
     BASEPATH = ApolicationData::InitRootDirectory();
     Load(LAYOUT_SETTING_FILE, _layoutsetting, LayoutSetting{});
     Load(SOUND_SETTING_FILE, _soundSetting, SoundSetting{});
     Load(COLOR_SETTING_FILE, _colorSettings, ColorSetting{DEFAULT_COLOR_SETTING, 0});
+    // So that a save never writes a file that the next start refuses as too large.
+    if (_colorSettings.color.size() > MAX_KEPT_COLORS) {
+        _colorSettings.color.resize(MAX_KEPT_COLORS);
+    }
 }
 
 void SettingData::SaveLayoutSetting(const LayoutSetting& setting) {
@@ -44,21 +47,9 @@ SettingData* SettingData::Find(const platform::Component& consumer) {
 }
 
 template <typename T> void SettingData::Load(const std::string& file, T& record, const T& defaults) {
-    try {
-        record = ApolicationData::Deserialize<T>(BASEPATH + file);
-    } catch (const std::exception&) {
-        record = defaults;
-        Save(file, record);
-    }
+    record = RecordFile::Load("SettingData", BASEPATH + file, defaults);
 }
 
-// A failed write leaves the previous file in place and the new values in memory; the caller (a
-// creation step or a menu's close button) carries on.
 template <typename T> void SettingData::Save(const std::string& file, const T& record) {
-    const std::string path = BASEPATH + file;
-    try {
-        ApolicationData::Seialize(path, record);
-    } catch (const std::exception& error) {
-        platform::Log("SettingData: could not save " + path + ": " + error.what());
-    }
+    RecordFile::Save("SettingData", BASEPATH + file, record);
 }

@@ -5,6 +5,7 @@
 #include "platform/Vector.h"
 #include "storage/RecordFields.h"
 
+#include <cstddef>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -61,6 +62,11 @@ public:
         }
         friend bool operator==(const ColorSetting&, const ColorSetting&) = default;
     };
+
+    /// The most palette entries kept from a hand-edited file. Written out, they stay well within what
+    /// a file may hold to be read at all (at most 97 bytes an entry against
+    /// ApolicationData::MAX_RECORD_FILE_BYTES).
+    static constexpr std::size_t MAX_KEPT_COLORS = 8192;
 
     std::string BASEPATH;
     static inline const std::string LAYOUT_SETTING_FILE = "/LayoutSetting.xml";

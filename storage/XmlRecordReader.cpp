@@ -3,7 +3,9 @@
 #include "platform/Services.h"
 #include "storage/RecordError.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <pugixml.hpp>
 
@@ -19,6 +21,11 @@ std::string_view Trim(std::string_view text) {
     }
     const auto last = text.find_last_not_of(XML_WHITESPACE);
     return text.substr(first, last - first + 1);
+}
+
+/// The error for a document that is no record of the type asked for.
+RecordError Damaged(const std::string& what) {
+    return {RecordError::Reason::Damaged, what};
 }
 
 pugi::xml_node NodeOf(XmlRecordReader::Node node) {
@@ -71,6 +78,41 @@ bool Expect(std::string_view text, std::size_t& at, char c) {
     return false;
 }
 
+/// For a decimal number (digits, an optional point and exponent, no "inf") too far from 1 for any
+/// double: whether it is too large rather than too small, from the power of ten of its first
+/// significant digit.
+bool IsLargeMagnitude(std::string_view text) {
+    if (text.starts_with('-') || text.starts_with('+')) {
+        text.remove_prefix(1);
+    }
+    const auto e = text.find_first_of("eE");
+    const std::string_view mantissa = text.substr(0, e);
+    const auto point = mantissa.find('.');
+    const auto integerDigits =
+        static_cast<std::int64_t>(point == std::string_view::npos ? mantissa.size() : point);
+    const auto first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) {
+        return false;
+    }
+    const auto at = static_cast<std::int64_t>(first);
+    std::int64_t power = at < integerDigits ? integerDigits - 1 - at : -(at - integerDigits);
+    if (e != std::string_view::npos) {
+        std::string_view exponent = text.substr(e + 1);
+        const bool negative = exponent.starts_with('-');
+        if (negative || exponent.starts_with('+')) {
+            exponent.remove_prefix(1);
+        }
+        // Far beyond any double's exponent: more digits change nothing.
+        constexpr std::int64_t ENOUGH = 1'000'000'000;
+        std::int64_t value = 0;
+        for (const char digit : exponent) {
+            value = std::min(value * 10 + (digit - '0'), ENOUGH);
+        }
+        power += negative ? -value : value;
+    }
+    return power > 0;
+}
+
 int DaysInMonth(int year, int month) {
     static constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -86,7 +128,7 @@ XmlRecordReader::XmlRecordReader(std::string_view text, std::string source)
         body.remove_prefix(BYTE_ORDER_MARK.size());
     }
     if (Trim(body).empty()) {
-        throw RecordError(_source + ": the file is empty");
+        throw Damaged(_source + ": the file is empty");
     }
     // Entities are never expanded and no external document is ever loaded. As a fragment, text and
     // further elements outside the root are kept, so that they can be refused below.
@@ -94,8 +136,8 @@ XmlRecordReader::XmlRecordReader(std::string_view text, std::string source)
         text.data(), text.size(), pugi::parse_default | pugi::parse_declaration | pugi::parse_fragment,
         pugi::encoding_auto);
     if (!result) {
-        throw RecordError(_source + ": not a well-formed XML document (" + result.description() +
-                          " at offset " + std::to_string(result.offset) + ")");
+        throw Damaged(_source + ": not a well-formed XML document (" + result.description() + " at offset " +
+                      std::to_string(result.offset) + ")");
     }
     int elements = 0;
     for (const pugi::xml_node& node : _document->children()) {
@@ -106,8 +148,7 @@ XmlRecordReader::XmlRecordReader(std::string_view text, std::string source)
         }
     }
     if (elements != 1) {
-        throw RecordError(_source +
-                          ": not a well-formed XML document (it must hold exactly one root element)");
+        throw Damaged(_source + ": not a well-formed XML document (it must hold exactly one root element)");
     }
 }
 
@@ -116,11 +157,11 @@ XmlRecordReader::~XmlRecordReader() = default;
 XmlRecordReader::Node XmlRecordReader::Root(std::string_view expectedName) const {
     const pugi::xml_node root = _document->document_element();
     if (LocalName(root) != expectedName) {
-        throw RecordError(_source + ": the root element is <" + root.name() + ">, not <" +
-                          std::string(expectedName) + ">");
+        throw Damaged(_source + ": the root element is <" + root.name() + ">, not <" +
+                      std::string(expectedName) + ">");
     }
     if (IsNil(root)) {
-        throw RecordError(_source + ": the document holds no record (<" + root.name() + "> is nil)");
+        throw Damaged(_source + ": the document holds no record (<" + root.name() + "> is nil)");
     }
     return {root.internal_object()};
 }
@@ -188,11 +229,15 @@ platform::DateTime XmlRecordReader::ReadDateTime(Node node) const {
     }
     const platform::IClock* clock = platform::Engine().clock;
     if (clock == nullptr) {
-        throw RecordError(_source + ": cannot read a local time without the device's clock");
+        throw RecordError(RecordError::Reason::Unreadable,
+                          _source + ": cannot read a local time without the device's clock");
     }
-    const platform::DateTime utc(parsed->value.Ticks() - *parsed->utcOffsetTicks,
-                                 platform::DateTimeKind::Utc);
-    return clock->ToLocal(utc);
+    // Near year 1 or 9999 the instant may lie beyond the range while its local time does not: it is
+    // converted at the range's end and the rest carried over, so that the time comes back as written
+    // in the zone it was written in. A local time beyond the range stands at its end.
+    const std::int64_t utcTicks = parsed->value.Ticks() - *parsed->utcOffsetTicks;
+    const std::int64_t edge = std::clamp<std::int64_t>(utcTicks, 0, platform::DateTime::MAX_TICKS);
+    return clock->ToLocal({edge, platform::DateTimeKind::Utc}).AddTicks(utcTicks - edge);
 }
 
 std::optional<bool> XmlRecordReader::ParseBool(std::string_view text) {
@@ -247,11 +292,17 @@ std::optional<float> XmlRecordReader::ParseFloat(std::string_view text) {
     }
     if (result.ec == std::errc::result_out_of_range) {
         // Too large a magnitude reads as an infinity and too small a one as zero, as in the schema.
+        const bool negative = text.starts_with('-');
+        const float infinity = std::numeric_limits<float>::infinity();
         double wide = 0.0;
-        if (std::from_chars(text.data(), text.data() + text.size(), wide).ec != std::errc()) {
-            return std::nullopt;
+        const auto widened = std::from_chars(text.data(), text.data() + text.size(), wide);
+        if (widened.ec == std::errc() && std::fabs(wide) <= std::numeric_limits<float>::max()) {
+            return static_cast<float>(wide);
         }
-        return static_cast<float>(wide);
+        if (widened.ec == std::errc() || IsLargeMagnitude(text)) {
+            return negative ? -infinity : infinity;
+        }
+        return negative ? -0.0F : 0.0F;
     }
     if (result.ec != std::errc()) {
         return std::nullopt;
@@ -327,8 +378,8 @@ void XmlRecordReader::Fail(Node node, std::string_view text, std::string_view fo
     if (text.size() > SHOWN) {
         text = text.substr(0, SHOWN);
     }
-    throw RecordError(_source + ": " + NodeOf(node).path() + " holds \"" + std::string(text) + "\", not " +
-                      std::string(form));
+    throw Damaged(_source + ": " + NodeOf(node).path() + " holds \"" + std::string(text) + "\", not " +
+                  std::string(form));
 }
 
 std::string_view XmlRecordReader::Text(Node node) const {

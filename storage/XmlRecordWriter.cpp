@@ -87,7 +87,8 @@ void XmlRecordWriter::DateTime(std::string_view name, const platform::DateTime& 
     if (value.Kind() == platform::DateTimeKind::Local) {
         const platform::IClock* clock = platform::Engine().clock;
         if (clock == nullptr) {
-            throw RecordError("cannot write a local time without the device's clock");
+            throw RecordError(RecordError::Reason::NotSaved,
+                              "cannot write a local time without the device's clock");
         }
         offset = clock->UtcOffsetTicks(value);
     }

@@ -1,5 +1,6 @@
 target_sources(components PRIVATE
     storage/ApolicationData.cpp
+    storage/RecordFile.cpp
     storage/XmlRecordReader.cpp
     storage/XmlRecordWriter.cpp
     storage/SoundEffectMng.cpp

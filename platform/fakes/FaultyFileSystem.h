@@ -77,6 +77,13 @@ public:
     }
     bool Exists(const std::string& path) override { return _device.Exists(path); }
     bool IsDirectory(const std::string& path) override { return _device.IsDirectory(path); }
+    bool IsRegularFile(const std::string& path) override { return _device.IsRegularFile(path); }
+    std::error_code PermissionsOf(const std::string& path, unsigned& mode) override {
+        return _device.PermissionsOf(path, mode);
+    }
+    std::error_code ListDirectory(const std::string& path, std::vector<std::string>& names) override {
+        return _device.ListDirectory(path, names);
+    }
     std::error_code MakeDirectory(const std::string& path, unsigned mode) override {
         return Fails(FileStep::MakeDirectory) ? failure : _device.MakeDirectory(path, mode);
     }

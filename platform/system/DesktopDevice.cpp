@@ -1,7 +1,7 @@
 #include "platform/system/DesktopDevice.h"
 
-#include <cerrno>
 #include <cstdlib>
+#include <stdexcept>
 #include <sys/stat.h>
 
 namespace platform {
@@ -12,12 +12,14 @@ std::string Env(const char* name) {
     return value != nullptr ? std::string(value) : std::string();
 }
 
-/// Makes the directory and its missing parents; the last one with `mode`.
-void MakeDirectories(const std::string& path, mode_t mode) {
+/// Makes the directory and each of its missing parents with mode 0700: whatever this makes holds
+/// nothing but the user's own data. Existing directories are left as they are; a failure shows when
+/// the records' directory is made inside.
+void MakePrivateDirectories(const std::string& path) {
     for (std::size_t at = 1; at <= path.size(); ++at) {
         if (at == path.size() || path[at] == '/') {
             const std::string prefix = path.substr(0, at);
-            ::mkdir(prefix.c_str(), at == path.size() ? mode : 0755);
+            ::mkdir(prefix.c_str(), 0700);
         }
     }
 }
@@ -27,7 +29,7 @@ void MakeDirectories(const std::string& path, mode_t mode) {
 DesktopDevice::DesktopDevice()
     : _language(LanguageOfLocale(LocaleFromEnvironment())),
       _dataPath(DataPathFor(Env("XDG_DATA_HOME"), Env("HOME"))) {
-    MakeDirectories(_dataPath, 0700);
+    MakePrivateDirectories(_dataPath);
 }
 
 SystemLanguage DesktopDevice::LanguageOfLocale(const std::string& locale) {
@@ -61,8 +63,12 @@ std::string DesktopDevice::DataPathFor(const std::string& xdgDataHome, const std
     if (!xdgDataHome.empty() && xdgDataHome.front() == '/') {
         return xdgDataHome + "/soroban";
     }
-    const std::string base = home.empty() ? std::string("/tmp") : home;
-    return base + "/.local/share/soroban";
+    // A shared folder such as /tmp would let other users read and replace the records.
+    if (home.empty()) {
+        throw std::runtime_error("neither HOME nor an absolute XDG_DATA_HOME is set: there is no place "
+                                 "for the app's data");
+    }
+    return home + "/.local/share/soroban";
 }
 
 } // namespace platform

@@ -7,7 +7,8 @@
 namespace platform {
 
 /// The desktop: platform "other", the language from the locale variables, and the app's data in
-/// $XDG_DATA_HOME/soroban (default ~/.local/share/soroban), made with mode 0700 when missing.
+/// $XDG_DATA_HOME/soroban (default ~/.local/share/soroban), each missing directory of it made with
+/// mode 0700. Construction throws when neither variable gives a place for the data.
 class DesktopDevice : public IDevice {
 public:
     DesktopDevice();
@@ -23,7 +24,8 @@ public:
     static SystemLanguage LanguageOfLocale(const std::string& locale);
     /// The first of LC_ALL, LC_MESSAGES and LANG that is set and not empty.
     static std::string LocaleFromEnvironment();
-    /// The data directory for the given XDG_DATA_HOME and HOME values (either may be empty).
+    /// The data directory for the given XDG_DATA_HOME and HOME values (either may be empty); throws
+    /// std::runtime_error when neither is usable.
     static std::string DataPathFor(const std::string& xdgDataHome, const std::string& home);
 
 private:

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -82,7 +83,9 @@ std::error_code PosixFileSystem::ReadAll(const std::string& path, std::string& c
                                          std::size_t maxBytes) {
     contents.clear();
     // Without O_NONBLOCK, opening a pipe or a terminal planted at the name would wait for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // A symbolic link planted at the name is not followed: it fails (ELOOP) like any other thing
+    // that is not a regular file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0) {
         return LastError();
     }
@@ -128,6 +131,38 @@ bool PosixFileSystem::Exists(const std::string& path) {
 bool PosixFileSystem::IsDirectory(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool PosixFileSystem::IsRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::error_code PosixFileSystem::PermissionsOf(const std::string& path, unsigned& mode) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return LastError();
+    }
+    mode = static_cast<unsigned>(info.st_mode) & 07777U;
+    return {};
+}
+
+std::error_code PosixFileSystem::ListDirectory(const std::string& path, std::vector<std::string>& names) {
+    names.clear();
+    DIR* directory = ::opendir(path.c_str());
+    if (directory == nullptr) {
+        return LastError();
+    }
+    errno = 0;
+    while (const dirent* entry = ::readdir(directory)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.emplace_back(name);
+        }
+    }
+    const std::error_code result = errno != 0 ? LastError() : std::error_code();
+    ::closedir(directory);
+    return result;
 }
 
 std::error_code PosixFileSystem::MakeDirectory(const std::string& path, unsigned mode) {

@@ -17,6 +17,9 @@ public:
     std::error_code ReadAll(const std::string& path, std::string& contents, std::size_t maxBytes) override;
     bool Exists(const std::string& path) override;
     bool IsDirectory(const std::string& path) override;
+    bool IsRegularFile(const std::string& path) override;
+    std::error_code PermissionsOf(const std::string& path, unsigned& mode) override;
+    std::error_code ListDirectory(const std::string& path, std::vector<std::string>& names) override;
     std::error_code MakeDirectory(const std::string& path, unsigned mode) override;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/ui/UIGroup.h"
 #include "storage/ApolicationData.h"
 #include "support/SceneFixture.h"
+#include "support/TemporaryDirectory.h"
 #include "ui/BuildTargetManager.h"
 
 #include <cstdlib>
@@ -404,9 +405,8 @@ TEST_F(AdmobMngTest, OnTheLocalNetworkTheBannerAndTheRewardShowInTheScene) {
 
 TEST(AdmobMngInAppScene, TheBannerPlaceholderIsDrawnOverTheWholeScene) {
     platform::FakeServices services;
-    std::string pattern = (std::filesystem::temp_directory_path() / "soroban-ads-XXXXXX").string();
-    const std::string root = mkdtemp(pattern.data());
-    services.device.applicationDataPath = root;
+    const testing_support::TemporaryDirectory root("soroban-ads");
+    services.device.applicationDataPath = root.path();
     ApolicationData::ResetBasePathForTesting();
     {
         platform::Scene scene;
@@ -430,8 +430,6 @@ TEST(AdmobMngInAppScene, TheBannerPlaceholderIsDrawnOverTheWholeScene) {
         EXPECT_EQ(platform::UIGroup::EffectiveAlpha(*local->BannerPanel), 0.0F);
     }
     ApolicationData::ResetBasePathForTesting();
-    std::error_code ignored;
-    std::filesystem::remove_all(root, ignored);
 }
 
 } // namespace

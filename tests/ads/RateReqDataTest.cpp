@@ -5,6 +5,7 @@
 #include "storage/RecordDirFixture.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 namespace {
@@ -94,6 +95,15 @@ TEST_F(RateReqDataTest, LoadsAFileWrittenElsewhereAndWritesItBackInItsOwnForm) {
     EXPECT_EQ(ReadFile(FILE_NAME), Fixture("RateReq.xml"));
     rate->AddExecCount();
     EXPECT_EQ(ReadFile(FILE_NAME), Fixture("written/RateReq.xml"));
+}
+
+TEST_F(RateReqDataTest, ACountAtTheLargestIntStaysThereAndMakesTheRequestDue) {
+    std::filesystem::create_directories(DataDir());
+    ApolicationData::Seialize(PathOf(FILE_NAME), Record{false, false, std::numeric_limits<int>::max()});
+    Start();
+    rate->AddExecCount();
+    EXPECT_EQ(Stored(), (Record{false, true, std::numeric_limits<int>::max()}));
+    EXPECT_TRUE(rate->GetRateReqFlg());
 }
 
 TEST_F(RateReqDataTest, AFailedSaveKeepsTheCountInMemory) {

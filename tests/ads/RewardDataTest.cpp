@@ -5,6 +5,7 @@
 #include "storage/RecordDirFixture.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 namespace {
@@ -201,6 +202,28 @@ TEST_F(RewardDataTest, LoadsAFileWrittenElsewhereAndWritesItBackInItsOwnForm) {
     SetNow(LocalTime(1, 20, 15, 31));
     EXPECT_FALSE(reward->IsContentsLocked()); // the period is over: reset
     EXPECT_EQ(ReadFile(FILE_NAME), Fixture("written/RewardMng.xml"));
+}
+
+TEST_F(RewardDataTest, ACountAtTheLargestIntStaysThereAndLocks) {
+    SetNow(LocalTime(1, 9));
+    std::filesystem::create_directories(DataDir());
+    ApolicationData::Seialize(PathOf(FILE_NAME), RewardData::RewardMng{Date(1), Date(1), false, false,
+                                                                       std::numeric_limits<int>::max()});
+    Start();
+    EXPECT_TRUE(StartTest());
+    EXPECT_EQ(Stored().count, std::numeric_limits<int>::max());
+    EXPECT_TRUE(Stored().isLocked);
+    EXPECT_FALSE(StartTest());
+}
+
+TEST_F(RewardDataTest, ARewardOnTheLastDayOfTheCalendarIsSavedInAFormThatLoadsAgain) {
+    SetNow(DateTime::FromCivil(9999, 12, 31, 20, 0, 0, 0, DateTimeKind::Local));
+    Start();
+    reward->SetContentsRewardUnlock();
+    RewardData::RewardMng stored;
+    ASSERT_NO_THROW(stored = Stored()) << ReadFile(FILE_NAME);
+    EXPECT_EQ(stored.expirationDate.Ticks(), DateTime::MAX_TICKS);
+    EXPECT_FALSE(reward->IsContentsLocked());
 }
 
 TEST_F(RewardDataTest, AFailedSaveKeepsTheQuotaInMemory) {

@@ -5,8 +5,8 @@
 #include "platform/Scene.h"
 #include "platform/fakes/FakeServices.h"
 #include "storage/ApolicationData.h"
+#include "support/TemporaryDirectory.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -19,16 +19,10 @@ namespace testing_support {
 class AppSceneFixture : public ::testing::Test {
 protected:
     AppSceneFixture() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "soroban-app-XXXXXX").string();
-        _root = mkdtemp(pattern.data());
-        services.device.applicationDataPath = _root;
+        services.device.applicationDataPath = _root.path();
         ApolicationData::ResetBasePathForTesting();
     }
-    ~AppSceneFixture() override {
-        ApolicationData::ResetBasePathForTesting();
-        std::error_code ignored;
-        std::filesystem::remove_all(_root, ignored);
-    }
+    ~AppSceneFixture() override { ApolicationData::ResetBasePathForTesting(); }
 
     /// Builds and starts a fresh app scene, as one start of the app does.
     void StartApp(platform::Scene& scene) {
@@ -37,7 +31,7 @@ protected:
         headless::HeadlessRunner(scene).Step();
     }
 
-    std::filesystem::path DataDir() const { return std::filesystem::path(_root) / "AppData"; }
+    std::filesystem::path DataDir() const { return std::filesystem::path(_root.path()) / "AppData"; }
     static std::string Read(const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -46,7 +40,7 @@ protected:
     platform::FakeServices services;
 
 private:
-    std::string _root;
+    TemporaryDirectory _root{"soroban-app"};
 };
 
 } // namespace testing_support

@@ -12,18 +12,18 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIGroup.h"
 #include "questions/AddSubQuestionsWindow.h"
+#include "questions/AnswerArea.h"
+#include "questions/MultiQuestionsWindow.h"
 #include "storage/ApolicationData.h"
 #include "storage/SelectMenuWindow.h"
+#include "support/TemporaryDirectory.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <numeric>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
 using platform::AdFormat;
 using platform::GameObject;
 
@@ -31,17 +31,11 @@ using platform::GameObject;
 class MenuFlowTest : public ::testing::Test {
 protected:
     MenuFlowTest() {
-        std::string pattern = (fs::temp_directory_path() / "soroban-menu-XXXXXX").string();
-        _root = mkdtemp(pattern.data());
-        services.device.applicationDataPath = _root;
+        services.device.applicationDataPath = _root.path();
         platform::Engine().ads = &network;
         ApolicationData::ResetBasePathForTesting();
     }
-    ~MenuFlowTest() override {
-        ApolicationData::ResetBasePathForTesting();
-        std::error_code ignored;
-        fs::remove_all(_root, ignored);
-    }
+    ~MenuFlowTest() override { ApolicationData::ResetBasePathForTesting(); }
 
     void StartApp(platform::SystemLanguage language = platform::SystemLanguage::English) {
         services.device.language = language;
@@ -84,13 +78,12 @@ protected:
         runner.RunFor(1.0F);
     }
 
+    // The directory goes last, after the scene that writes into it.
+    testing_support::TemporaryDirectory _root{"soroban-menu"};
     platform::FakeServices services;
     platform::FakeAdNetwork network;
     platform::Scene scene;
     headless::HeadlessRunner runner{scene};
-
-private:
-    std::string _root;
 };
 
 TEST_F(MenuFlowTest, TheMenuSpeaksTheSystemLanguage) {
@@ -238,6 +231,22 @@ TEST_F(MenuFlowTest, FromTheMenuThroughATestAndItsResultsBackToTheMenu) {
     EXPECT_TRUE(Interactable("SettingButton"));
     EXPECT_EQ(Fill("AddSubStar0"), 1.0F); // Refreshed from the new record.
     EXPECT_EQ(Fill("AddSubStar1"), 0.0F);
+}
+
+TEST_F(MenuFlowTest, TheMultiplicationSwitchChoosesAnswersFromTheAbacus) {
+    StartApp();
+    auto* area = Object("MultiAnswerArea").GetComponent<AnswerArea>();
+    Tap("MultiTab");
+    Tap("MultiStartButton");
+    EXPECT_FALSE(area->isSorobanInput()); // Off at first: typed on the keypad.
+    Object("MultiQuestionsWindow").GetComponent<MultiQuestions::MultiQuestionsWindow>()->CloseWindow();
+    Object("SelectMenuWindow").GetComponent<SelectMenuWindow>()->OpenWindow();
+
+    services.audio.played.clear();
+    Tap("MultiAutoInputSwitch");
+    EXPECT_EQ(services.audio.played, std::vector<int>{2});
+    Tap("MultiStartButton");
+    EXPECT_TRUE(area->isSorobanInput());
 }
 
 TEST_F(MenuFlowTest, TheSettingsMenuUnfoldsAndItsClosingRerunsTheChecks) {

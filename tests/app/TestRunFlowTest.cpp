@@ -3,9 +3,9 @@
 #include "app/TestRunScene.h"
 #include "grading/AddSubResultWindow.h"
 #include "grading/GradeData.h"
-#include "grading/ResultItem.h"
 #include "platform/GameObject.h"
 #include "platform/ads/LocalAdNetwork.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIGroup.h"
@@ -303,6 +303,26 @@ TEST_F(TestRunFlowTest, TheQuestionAreaMovesTheHighlightDownAndStopsOnTheLastLin
     AnswerAddSub({false});
     EXPECT_EQ(colourOf(0), yellow); // The next question starts on its first line.
     EXPECT_NE(colourOf(7), yellow);
+}
+
+TEST_F(TestRunFlowTest, TheMainScreensButtonsAreLockedFromTheStartUntilTheTestScreenCloses) {
+    auto& info = scene.CreateObject("InfoButton").AddComponent<platform::Button>();
+    auto& setting = scene.CreateObject("SettingButton").AddComponent<platform::Button>();
+    div->InfoButton = &info.gameObject();
+    div->SettingButton = &setting.gameObject();
+    ASSERT_TRUE(div->StartQuestion(10, false));
+    EXPECT_FALSE(info.interactable);
+    EXPECT_FALSE(setting.interactable);
+    WaitForFirstQuestion();
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(runner.Tap("DivAnswerArea")); // 0 for every question.
+    }
+    WaitForCheckRun();
+    EXPECT_FALSE(info.interactable);
+    ASSERT_TRUE(runner.Tap("DivResultCloseButton"));
+    EXPECT_TRUE(info.interactable);
+    EXPECT_TRUE(setting.interactable);
+    EXPECT_EQ(AlphaOf("DivQuestionWindow"), 0.0F);
 }
 
 TEST_F(TestRunFlowTest, EveryButtonOfTheResultWindowAndTheAbacusStaysClearOfTheBanner) {

@@ -10,6 +10,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIRect.h"
 #include "storage/ApolicationData.h"
+#include "support/TemporaryDirectory.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,18 +27,12 @@ protected:
     OffscreenRendererTest() {
         // Drawing goes to memory; a display is neither needed nor touched.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        std::string pattern = (std::filesystem::temp_directory_path() / "soroban-offscreen-XXXXXX").string();
-        directory = mkdtemp(pattern.data());
         services.device.applicationDataPath = directory.string();
         ApolicationData::ResetBasePathForTesting();
         app::BuildAppScene(scene);
         renderer.FitCamera(scene);
     }
-    ~OffscreenRendererTest() override {
-        ApolicationData::ResetBasePathForTesting();
-        std::error_code ignored;
-        std::filesystem::remove_all(directory, ignored);
-    }
+    ~OffscreenRendererTest() override { ApolicationData::ResetBasePathForTesting(); }
 
     PixelRect PixelsOf(const std::string& name) const {
         const auto corners = scene.Find(name)->GetComponent<platform::UIRect>()->GetWorldCorners();
@@ -64,7 +59,8 @@ protected:
         return pixels;
     }
 
-    std::filesystem::path directory;
+    testing_support::TemporaryDirectory temporary{"soroban-offscreen"};
+    std::filesystem::path directory = temporary.path();
     platform::FakeServices services;
     platform::Scene scene;
     desktop::OffscreenRenderer renderer;

@@ -9,6 +9,7 @@
 #include "questions/MultiQuestionsWindow.h"
 #include "storage/ApolicationData.h"
 #include "storage/SelectMenuWindow.h"
+#include "support/TemporaryDirectory.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,9 +27,7 @@ class TestScreensRenderTest : public ::testing::TestWithParam<platform::SystemLa
 protected:
     TestScreensRenderTest() {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        std::string pattern = (std::filesystem::temp_directory_path() / "soroban-screens-XXXXXX").string();
-        directory = mkdtemp(pattern.data());
-        services.device.applicationDataPath = directory.string();
+        services.device.applicationDataPath = directory.path();
         services.device.language = GetParam();
         ApolicationData::ResetBasePathForTesting();
         app::BuildAppScene(scene);
@@ -39,8 +38,6 @@ protected:
     }
     ~TestScreensRenderTest() override {
         ApolicationData::ResetBasePathForTesting();
-        std::error_code ignored;
-        std::filesystem::remove_all(directory, ignored);
     }
 
     template <typename T> T& Component(const char* name) const {
@@ -73,7 +70,7 @@ protected:
     static bool White(const std::array<std::uint8_t, 4>& p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }
     static bool Red(const std::array<std::uint8_t, 4>& p) { return p[0] > 180 && p[1] < 90 && p[2] < 90; }
 
-    std::filesystem::path directory;
+    testing_support::TemporaryDirectory directory{"soroban-screens"};
     platform::FakeServices services;
     platform::Scene scene;
     desktop::OffscreenRenderer renderer{720, 1280};

@@ -111,7 +111,6 @@ TEST_F(GradeDataTest, NothingChangesOrIsWrittenWithoutAChange) {
 
     grades->AddGradeStar(1, 6);   // passed
     grades->ResetGradeStar(1, 9); // passed
-    grades->ResetGradeStar(1, 2); // no stars to clear
     for (const int outside : {0, 11, -1}) {
         grades->AddGradeStar(1, outside);
         grades->ResetGradeStar(1, outside);
@@ -124,6 +123,16 @@ TEST_F(GradeDataTest, NothingChangesOrIsWrittenWithoutAChange) {
     for (int kind : {0, 2}) {
         EXPECT_EQ(grades->GetGradeInfo(kind), Empty());
     }
+}
+
+TEST_F(GradeDataTest, AResetOfAGradeWithoutStarsWritesTheKindsFileAgain) {
+    Store(1, PassedFrom(6));
+    Create();
+    Start();
+    std::filesystem::remove(PathOf(FILES[1]));
+    grades->ResetGradeStar(1, 2);
+    ASSERT_TRUE(Exists(FILES[1]));
+    EXPECT_EQ(Stored(1), PassedFrom(6));
 }
 
 TEST_F(GradeDataTest, KindsAreIndependent) {
@@ -149,7 +158,15 @@ TEST_F(GradeDataTest, QueriesOutsideTheGradesAnswerNothingPassed) {
         EXPECT_FALSE(grades->IsGradePassed(kind, grade));
     }
     EXPECT_EQ(grades->GetGrade(3), 11);
-    EXPECT_THROW(grades->GetGradeInfo(3), std::out_of_range);
+    // A kind that does not exist answers ten empty records, whatever an earlier caller did to them.
+    for (const int kind : {3, -1}) {
+        Grades& none = grades->GetGradeInfo(kind);
+        EXPECT_EQ(none, Empty()) << kind;
+        none[0] = {3, true};
+    }
+    for (int kind = 0; kind < 3; ++kind) {
+        EXPECT_EQ(grades->GetGradeInfo(kind), Empty());
+    }
 }
 
 TEST_F(GradeDataTest, DebugListsReplaceTheRecordsOnlyOutsideARelease) {
@@ -245,6 +262,31 @@ TEST_F(GradeDataTest, AListOfOtherThanTenRecordsKeepsEveryRecordAndReadsOnlyGrad
     grades->AddGradeStar(0, 10);
     padded[9] = {1, false};
     EXPECT_EQ(Stored(0), padded);
+}
+
+TEST_F(GradeDataTest, ALongHandEditedListIsCutSoThatWhatIsWrittenLoadsAgain) {
+    for (const std::size_t records : {GradeData::MAX_KEPT_RECORDS, 2 * GradeData::MAX_KEPT_RECORDS}) {
+        SCOPED_TRACE(records);
+        // Short as written by hand; written out in full, with the longest value, far longer.
+        std::string file = "<ArrayOfAddSubGrade>";
+        for (std::size_t i = 0; i < records; ++i) {
+            file += "<AddSubGrade><starcount>-2147483648</starcount></AddSubGrade>";
+        }
+        WriteFile(FILES[0], file + "</ArrayOfAddSubGrade>");
+        ASSERT_LE(file.size(), ApolicationData::MAX_RECORD_FILE_BYTES);
+        platform::Scene first;
+        auto& loaded = first.CreateObject("GradeData").AddComponent<GradeData>();
+        first.Start();
+        EXPECT_EQ(loaded.GetGradeInfo(0).size(), GradeData::MAX_KEPT_RECORDS);
+        loaded.AddGradeStar(0, 1);
+
+        EXPECT_LE(ReadFile(FILES[0]).size(), ApolicationData::MAX_RECORD_FILE_BYTES);
+        platform::Scene next;
+        auto& again = next.CreateObject("GradeData").AddComponent<GradeData>();
+        next.Start();
+        EXPECT_EQ(again.GetGradeInfo(0), loaded.GetGradeInfo(0));
+        EXPECT_EQ(again.GetGradeStar(0, 1), 1);
+    }
 }
 
 TEST_F(GradeDataTest, HandEditedStarCountsAreLoadedAsTheyStandAndReadWithinRange) {

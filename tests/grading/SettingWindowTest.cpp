@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UIGroup.h"
 #include "storage/RecordDirFixture.h"
 #include "storage/SelectMenuWindow.h"
@@ -358,18 +359,31 @@ TEST_F(SettingWindowTest, TheQuotaAppliesToGradesOneToEightOnly) {
 }
 
 TEST_F(SettingWindowTest, EachKindStartsItsRunWithItsInputChoice) {
+    auto& toggle = scene.CreateObject("AutoInputSwitch").AddComponent<platform::Toggle>();
+    multi->AutoInputSwitch = &toggle.gameObject();
     StartIn(platform::SystemLanguage::English);
+    const auto keypadTakesInput = [](const DigitTestRun& run) {
+        return run.InputAnswerPanel->GetComponent<platform::UIGroup>()->interactable;
+    };
     multi->OnClickSelectGradeButton(10);
     multi->OnClickStartButton();
     EXPECT_EQ(multiRun->grade(), 10);
-    EXPECT_TRUE(multiRun->InputAnswerPanel->GetComponent<platform::UIGroup>()->interactable);
+    EXPECT_TRUE(keypadTakesInput(*multiRun));
     EXPECT_FLOAT_EQ(multiRun->testtime(), 5 * 60'000.0F);
+
+    toggle.SetIsOn(true, platform::Notify::No); // Answers from the abacus: the keypad is shut.
+    multi->OnClickStartButton();
+    EXPECT_FALSE(keypadTakesInput(*multiRun));
+
+    multi->AutoInputSwitch = nullptr; // No switch in the scene: the keypad.
+    multi->OnClickStartButton();
+    EXPECT_TRUE(keypadTakesInput(*multiRun));
 
     divRun->InputAnswerPanel->GetComponent<platform::UIGroup>()->interactable = false;
     div->OnClickSelectGradeButton(7);
     div->OnClickStartButton();
     EXPECT_EQ(divRun->grade(), 7);
-    EXPECT_TRUE(divRun->InputAnswerPanel->GetComponent<platform::UIGroup>()->interactable);
+    EXPECT_TRUE(keypadTakesInput(*divRun)); // Division always types its answers.
 }
 
 TEST_F(SettingWindowTest, ARunThatRefusesTheGradeLeavesTheMenuOnScreen) {

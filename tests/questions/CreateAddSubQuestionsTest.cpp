@@ -190,7 +190,8 @@ TEST(CreateAddSubQuestions, RejectsParametersNoColumnCanMeet) {
 TEST(CreateAddSubQuestions, SetsAtTheEdgeOfWhatIsPossibleAlwaysMakeTheirTest) {
     // Plain tries keep a column of these about once in 100,000 to once in 10^17 draws: six minus
     // lines among nine different one-digit lines, eight minus lines of two digits in ten, nine of
-    // three digits in ten, and 25 minus lines that only the five largest three-digit values can carry.
+    // three digits in ten, 25 minus lines that only the five largest three-digit values can carry,
+    // and nine six-digit minus lines under one plus line, too many values for a pool of them.
     struct Case {
         Params p;
         int seeds;
@@ -200,6 +201,7 @@ TEST(CreateAddSubQuestions, SetsAtTheEdgeOfWhatIsPossibleAlwaysMakeTheirTest) {
         {{2, 10, 3, 3, 8}, 20},
         {{3, 10, 10, 10, 9}, 5},
         {{3, 30, 1, 1, 25}, 5},
+        {{6, 10, 2, 2, 9}, 5},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(CreateAddSubQuestions::CheckParameters(c.p.digits, c.p.line, c.p.qnum, c.p.signedqnum,

@@ -47,13 +47,14 @@ void AllColumns(std::vector<int>& column, int line, int minusLines, std::vector<
 }
 
 TEST(HardColumnSampler, KeepsEveryPossibleColumnEquallyOften) {
-    // One plus line for three minus lines leans the values towards the ends of the range; two and
-    // two needs no lean. Either way every column that keeps the rules must come up about equally.
+    // One plus line for two minus lines leans the values towards the ends of the range; two plus
+    // lines for one minus line need no lean. Either way every column that keeps the rules must come
+    // up about equally often.
     struct Case {
         int line, minusLines;
         bool leans;
     };
-    for (const Case c : {Case{4, 3, true}, Case{4, 2, false}}) {
+    for (const Case c : {Case{3, 2, true}, Case{3, 1, false}}) {
         std::vector<std::vector<int>> possible;
         std::vector<int> column;
         AllColumns(column, c.line, c.minusLines, possible);
@@ -64,7 +65,7 @@ TEST(HardColumnSampler, KeepsEveryPossibleColumnEquallyOften) {
         HardColumnSampler sampler(1, 10, c.line, c.minusLines);
         EXPECT_EQ(sampler.lean() > 0.0, c.leans) << c.line << "/" << c.minusLines;
         QuestionDraws draws("test", 1'000'000'000);
-        const int perColumn = 200;
+        const int perColumn = 300;
         const int samples = perColumn * static_cast<int>(possible.size());
         std::map<std::vector<int>, int> seen;
         for (int n = 0; n < samples; ++n) {
@@ -74,7 +75,7 @@ TEST(HardColumnSampler, KeepsEveryPossibleColumnEquallyOften) {
         }
         ASSERT_EQ(seen.size(), possible.size()) << "a column that breaks a rule, or one never drawn";
         for (const auto& expected : possible) {
-            // Five standard deviations of a count around 200.
+            // Five standard deviations of a count around 300.
             EXPECT_NEAR(seen[expected], perColumn, 5.0 * std::sqrt(perColumn))
                 << c.line << "/" << c.minusLines;
         }

@@ -46,6 +46,50 @@ TEST_F(ApolicationDataBasePath, OtherPlatformsUseAppDataInTheApplicationDirector
     EXPECT_TRUE(services.log.lines.empty());
 }
 
+TEST_F(ApolicationDataBasePath, ADirectoryOthersCanWriteToIsUsedWithOneWarningLine) {
+    std::filesystem::create_directory(dir + "/AppData");
+    ASSERT_EQ(::chmod((dir + "/AppData").c_str(), 0777), 0);
+    EXPECT_EQ(ApolicationData::InitRootDirectory(), dir + "/AppData");
+    ASSERT_EQ(services.log.lines.size(), 1U);
+    EXPECT_NE(services.log.lines[0].find(dir + "/AppData can be written by other users"), std::string::npos)
+        << services.log.lines[0];
+}
+
+TEST_F(ApolicationDataBasePath, TheStartRemovesOnlyTheTemporaryFilesOfKilledSaves) {
+    const std::string data = dir + "/AppData";
+    std::filesystem::create_directories(data + "/sub");
+    const std::vector<std::string> leftovers = {"RateReq.xml.4242-1.tmp", "AddSubGrade.xml.7-12.tmp"};
+    const std::vector<std::string> kept = {"RateReq.xml",
+                                           "notes.tmp",
+                                           "RateReq.xml.4242-1.tmp.bak",
+                                           "RateReq.4242-1.tmp",
+                                           "RateReq.xml.42.tmp",
+                                           "RateReq.xml.a-1.tmp",
+                                           ".xml.1-2.tmp",
+                                           "sub"};
+    for (const auto& name : leftovers) {
+        WriteBytes(data + "/" + name, "half a record");
+    }
+    for (const auto& name : kept) {
+        if (name != "sub") {
+            WriteBytes(data + "/" + name, "not ours to remove");
+        }
+    }
+    // Only regular files directly in the data directory are the app's own leftovers.
+    std::filesystem::create_directory(data + "/Folder.xml.1-2.tmp");
+    std::filesystem::create_symlink(data + "/RateReq.xml", data + "/Link.xml.1-2.tmp");
+    WriteBytes(data + "/sub/RateReq.xml.1-2.tmp", "in a subdirectory");
+    WriteBytes(dir + "/RateReq.xml.1-2.tmp", "outside the data directory");
+
+    ApolicationData::InitRootDirectory();
+    std::vector<std::string> expected = kept;
+    expected.insert(expected.end(), {"Folder.xml.1-2.tmp", "Link.xml.1-2.tmp"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Listing(data), expected);
+    EXPECT_TRUE(std::filesystem::exists(data + "/sub/RateReq.xml.1-2.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(dir + "/RateReq.xml.1-2.tmp"));
+}
+
 TEST_F(ApolicationDataBasePath, IOSUsesAppDataInThePersistentDirectory) {
     services.device.platform = RuntimePlatform::IPhonePlayer;
     services.device.applicationDataPath = dir + "/application";

@@ -128,6 +128,39 @@ TEST_F(ApolicationDataForm, LocalTimeFromAnotherZoneReadsAsTheSameInstant) {
     EXPECT_EQ(back.expirationDate.Kind(), DateTimeKind::Local);
 }
 
+TEST_F(ApolicationDataForm, LocalTimesAtTheEndsOfTheCalendarStayWithinIt) {
+    const DateTime first = DateTime::FromCivil(1, 1, 1, 0, 0, 0, 0, DateTimeKind::Local);
+    const DateTime last{DateTime::MAX_TICKS, DateTimeKind::Local};
+    struct Case {
+        const char* written;
+        int hoursHere; ///< the device's offset from UTC when the file is read
+        DateTime read;
+    };
+    const Case cases[] = {
+        {"0001-01-01T02:00:00+09:00", -5, first},
+        {"9999-12-31T23:00:00-05:00", 9, last},
+        // Read in the zone it was written in, a time near an end comes back as it was.
+        {"0001-01-01T02:00:00+09:00", 9, DateTime::FromCivil(1, 1, 1, 2, 0, 0, 0, DateTimeKind::Local)},
+        {"9999-12-31T23:00:00-05:00", -5,
+         DateTime::FromCivil(9999, 12, 31, 23, 0, 0, 0, DateTimeKind::Local)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.written) + " read at " + std::to_string(c.hoursHere));
+        services.clock.utcOffsetTicks = c.hoursHere * DateTime::TICKS_PER_HOUR;
+        WriteBytes(PathOf("/RewardMng.xml"),
+                   std::string("<RewardMng><expirationDate>") + c.written + "</expirationDate></RewardMng>");
+        const Dates read = ApolicationData::Deserialize<Dates>(PathOf("/RewardMng.xml"));
+        EXPECT_EQ(read.expirationDate, c.read);
+
+        // What is read is written in a form that loads again.
+        ApolicationData::Seialize(PathOf("/RewardMng.xml"), read);
+        Dates again;
+        ASSERT_NO_THROW(again = ApolicationData::Deserialize<Dates>(PathOf("/RewardMng.xml")))
+            << ReadBytes(PathOf("/RewardMng.xml"));
+        EXPECT_EQ(again.expirationDate, c.read);
+    }
+}
+
 TEST(XmlRecordWriter, FloatsInTheShortestFormThatReadsBack) {
     struct Case {
         float value;
@@ -190,6 +223,37 @@ TEST(XmlRecordWriter, DateTimeFractionsAndOffsets) {
     }
 }
 
+TEST(XmlRecordReader, FloatsOfTooLargeAMagnitudeReadAsInfinityAndOfTooSmallAOneAsZero) {
+    const float infinity = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* text;
+        float value;
+    };
+    const Case cases[] = {
+        {"1e400", infinity},   {"-1e400", -infinity},       {"1E+999999999999999999", infinity},
+        {"1e39", infinity},    {"123456789e300", infinity}, {"0.0001e-400000", 0.0F},
+        {"1e-400", 0.0F},      {"-1e-400", -0.0F},          {"1e-50", 0.0F},
+        {"100000e-330", 0.0F}, {"0.00001e401", infinity},   {"1000e-1000", 0.0F},
+    };
+    for (const Case& c : cases) {
+        const auto read = XmlRecordReader::ParseFloat(c.text);
+        ASSERT_TRUE(read.has_value()) << c.text;
+        EXPECT_EQ(*read, c.value) << c.text;
+        EXPECT_EQ(std::signbit(*read), std::signbit(c.value)) << c.text;
+    }
+}
+
+TEST_F(ApolicationDataForm, AFloatBeyondTheDoubleRangeLoadsAndIsWrittenInItsOwnForm) {
+    WriteBytes(PathOf("/LayoutSetting.xml"),
+               "<LayoutSetting><windowScale><x>1e400</x><y>-1e-400</y></windowScale></LayoutSetting>");
+    const Layout read = ApolicationData::Deserialize<Layout>(PathOf("/LayoutSetting.xml"));
+    EXPECT_EQ(read.windowScale.x, std::numeric_limits<float>::infinity());
+    EXPECT_EQ(read.windowScale.y, 0.0F);
+    ApolicationData::Seialize(PathOf("/LayoutSetting.xml"), read);
+    EXPECT_NE(ReadBytes(PathOf("/LayoutSetting.xml")).find("<x>INF</x>"), std::string::npos);
+    EXPECT_EQ(ApolicationData::Deserialize<Layout>(PathOf("/LayoutSetting.xml")), read);
+}
+
 TEST(XmlRecordReader, RejectsTextsThatAreNoValue) {
     for (const char* text : {"", "yes", "TRUE", "2"}) {
         EXPECT_FALSE(XmlRecordReader::ParseBool(text).has_value()) << text;
@@ -197,7 +261,7 @@ TEST(XmlRecordReader, RejectsTextsThatAreNoValue) {
     for (const char* text : {"", "1.5", "0x10", "2147483648", "+-1", "1 2", "12abc"}) {
         EXPECT_FALSE(XmlRecordReader::ParseInt(text).has_value()) << text;
     }
-    for (const char* text : {"", "inf", "nan", "1,5", "1e", ".", "0x1p3", "Infinity", "1e999"}) {
+    for (const char* text : {"", "inf", "nan", "1,5", "1e", ".", "0x1p3", "Infinity"}) {
         EXPECT_FALSE(XmlRecordReader::ParseFloat(text).has_value()) << text;
     }
     for (const char* text : {"2026-02-29T00:00:00", "2026-13-01T00:00:00", "2026-01-01T24:00:00",

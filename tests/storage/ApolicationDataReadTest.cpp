@@ -128,6 +128,15 @@ TEST_F(ApolicationDataRead, FilesThatCannotBeReadFail) {
     // A pipe planted at a record's name must not stall the start waiting for a writer.
     ASSERT_EQ(::mkfifo(PathOf("/Pipe.xml").c_str(), 0600), 0);
     EXPECT_THROW(ApolicationData::Deserialize<Rate>(PathOf("/Pipe.xml")), RecordError);
+    // A link planted at a record's name is not followed, even to a good record.
+    ApolicationData::Seialize(PathOf("/Elsewhere.xml"), Rate{true, false, 3});
+    std::filesystem::create_symlink(PathOf("/Elsewhere.xml"), PathOf("/Linked.xml"));
+    try {
+        ApolicationData::Deserialize<Rate>(PathOf("/Linked.xml"));
+        ADD_FAILURE() << "the link was followed";
+    } catch (const RecordError& error) {
+        EXPECT_EQ(error.reason(), RecordError::Reason::Unreadable) << error.what();
+    }
     WriteBytes(PathOf("/Huge.xml"), "<RateManageData>" +
                                         std::string(ApolicationData::MAX_RECORD_FILE_BYTES, ' ') +
                                         "</RateManageData>");

@@ -94,8 +94,8 @@ TEST_F(ApolicationDataSave, ASaveIntoAMissingDirectoryFails) {
 }
 
 TEST(PosixFileSystem, CreateExclusiveRefusesAnyExistingName) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "soroban-fs-XXXXXX").string();
-    const std::string dir = ::mkdtemp(pattern.data());
+    const testing_support::TemporaryDirectory directory("soroban-fs");
+    const std::string& dir = directory.path();
     WriteBytes(dir + "/target", "target");
     std::filesystem::create_symlink(dir + "/target", dir + "/link");
     std::filesystem::create_symlink(dir + "/nowhere", dir + "/dangling");
@@ -113,5 +113,4 @@ TEST(PosixFileSystem, CreateExclusiveRefusesAnyExistingName) {
     struct stat info {};
     ASSERT_EQ(::stat((dir + "/new").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600U);
-    std::filesystem::remove_all(dir);
 }

@@ -6,6 +6,7 @@
 #include "platform/fakes/FakeServices.h"
 #include "storage/ApolicationData.h"
 #include "storage/RecordFields.h"
+#include "support/TemporaryDirectory.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -111,17 +112,11 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
 class RecordFiles : public ::testing::Test {
 protected:
     RecordFiles() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "soroban-storage-XXXXXX").string();
-        dir = ::mkdtemp(pattern.data());
         services.device.persistentDataPath = dir;
         services.device.applicationDataPath = dir;
         ApolicationData::ResetBasePathForTesting();
     }
-    ~RecordFiles() override {
-        ApolicationData::ResetBasePathForTesting();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
+    ~RecordFiles() override { ApolicationData::ResetBasePathForTesting(); }
 
     std::string PathOf(const std::string& name) const { return dir + name; }
     /// The names in the directory, sorted.
@@ -135,7 +130,12 @@ protected:
     }
 
     platform::FakeServices services;
-    std::string dir;
+
+private:
+    testing_support::TemporaryDirectory _directory{"soroban-storage"};
+
+protected:
+    const std::string dir = _directory.path();
 };
 
 constexpr const char* NS =

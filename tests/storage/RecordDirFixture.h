@@ -2,6 +2,7 @@
 
 #include "storage/ApolicationData.h"
 #include "support/SceneFixture.h"
+#include "support/TemporaryDirectory.h"
 #include "ui/BuildTargetManager.h"
 
 #include <cstdlib>
@@ -18,19 +19,13 @@ namespace testing_support {
 class RecordDirFixture : public SceneFixture {
 protected:
     RecordDirFixture() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "soroban-records-XXXXXX").string();
-        _root = mkdtemp(pattern.data());
-        services.device.applicationDataPath = _root;
+        services.device.applicationDataPath = _root.path();
         ApolicationData::ResetBasePathForTesting();
         flags = &scene.CreateObject("BuildTargetManager").AddComponent<BuildTargetManager>();
     }
-    ~RecordDirFixture() override {
-        ApolicationData::ResetBasePathForTesting();
-        std::error_code ignored;
-        std::filesystem::remove_all(_root, ignored);
-    }
+    ~RecordDirFixture() override { ApolicationData::ResetBasePathForTesting(); }
 
-    std::string DataDir() const { return _root + "/AppData"; }
+    std::string DataDir() const { return _root.path() + "/AppData"; }
     std::string PathOf(const std::string& file) const { return DataDir() + file; }
     bool Exists(const std::string& file) const { return std::filesystem::exists(PathOf(file)); }
 
@@ -53,7 +48,7 @@ protected:
     BuildTargetManager* flags = nullptr;
 
 private:
-    std::string _root;
+    TemporaryDirectory _root{"soroban-records"};
 };
 
 /// Contents a record file can be damaged to; every one of them must fail to load.

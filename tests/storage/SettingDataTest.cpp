@@ -150,6 +150,30 @@ TEST_F(SettingDataTest, AStoredPaletteWinsOverTheScenesDefaultAndIsLoadedUncheck
     EXPECT_EQ(Stored<Colors>(COLOR_FILE), stored);
 }
 
+TEST_F(SettingDataTest, ALongHandEditedPaletteIsCutSoThatWhatIsWrittenLoadsAgain) {
+    for (const std::size_t colours : {SettingData::MAX_KEPT_COLORS, 2 * SettingData::MAX_KEPT_COLORS}) {
+        SCOPED_TRACE(colours);
+        // Short as written by hand, far longer written out in full.
+        std::string file = "<ColorSetting><color>";
+        for (std::size_t i = 0; i < colours; ++i) {
+            file += "<Color32><r>255</r><g>255</g><b>255</b><a>255</a></Color32>";
+        }
+        WriteFile(COLOR_FILE, file + "</color><index>-2147483648</index></ColorSetting>");
+        ASSERT_LE(file.size(), ApolicationData::MAX_RECORD_FILE_BYTES);
+        platform::Scene first;
+        SettingData& loaded = Create(first);
+        first.Start();
+        EXPECT_EQ(loaded.GetColorSetting().color.size(), SettingData::MAX_KEPT_COLORS);
+        loaded.SaveColorSetting();
+
+        EXPECT_LE(ReadFile(COLOR_FILE).size(), ApolicationData::MAX_RECORD_FILE_BYTES);
+        platform::Scene next;
+        SettingData& again = Create(next);
+        next.Start();
+        EXPECT_EQ(again.GetColorSetting(), loaded.GetColorSetting());
+    }
+}
+
 TEST_F(SettingDataTest, LoadsFilesWrittenElsewhereAndWritesThemBackInItsOwnForm) {
     for (const char* file : {"LayoutSetting.xml", "SoundSetting.xml", "ColorSetting.xml"}) {
         PlantFixture(file);

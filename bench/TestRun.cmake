@@ -1,0 +1,1 @@
+soroban_add_benchmark(test_run_bench TestRunBench.cpp AllocationCounter.cpp)

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "storage/ApolicationData.h"
+#include "storage/RecordError.h"
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+/// How every record owner keeps its file: loaded once when the owner is created, saved after every
+/// change. `owner` starts each line this writes to the log.
+class RecordFile {
+public:
+    /// The record `path` holds. A missing file, or one whose content is no record of type T, gives
+    /// `defaults`, which are saved at once in its place. A file that is there but cannot be read (an
+    /// I/O error, no permission, not a regular file) gives `defaults` too, but only in memory: it
+    /// may hold a good record, so it is left as it is and one line goes to the log.
+    template <StoredDocument T>
+    static T Load(std::string_view owner, const std::string& path, const T& defaults) {
+        try {
+            return ApolicationData::Deserialize<T>(path);
+        } catch (const RecordError& error) {
+            if (error.reason() == RecordError::Reason::Unreadable) {
+                ReportUnreadable(owner, error.what());
+            } else {
+                Save(owner, path, defaults);
+            }
+        } catch (const std::exception& error) {
+            ReportUnreadable(owner, path + ": " + error.what());
+        }
+        return defaults;
+    }
+
+    /// Writes `record` to `path`. A failure goes to the log in one line and goes no further: the
+    /// old file stays as it was and the owner keeps its new values in memory.
+    template <StoredDocument T>
+    static void Save(std::string_view owner, const std::string& path, const T& record) {
+        try {
+            ApolicationData::Seialize(path, record);
+        } catch (const RecordError& error) {
+            ReportSave(owner, path, error.reason(), error.what());
+        } catch (const std::exception& error) {
+            ReportSave(owner, path, RecordError::Reason::NotSaved, error.what());
+        }
+    }
+
+private:
+    static void ReportUnreadable(std::string_view owner, const std::string& what);
+    static void ReportSave(std::string_view owner, const std::string& path, RecordError::Reason reason,
+                           const std::string& what);
+};
