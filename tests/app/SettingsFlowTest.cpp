@@ -103,6 +103,13 @@ TEST_F(SettingsFlowTest, AnAbacusMovedInTheLayoutMenuIsBackWhereItWasAfterAResta
         EXPECT_EQ(panel, (before + Vector3{-40.0F, 60.0F, 0.0F}));
         EXPECT_EQ(app->At("SorobanScaler1").XY(), panel.XY());
         EXPECT_EQ(app->SorobanValue(), 0); // The drag went to the panel, not to the beads.
+
+        // The question window takes the test screens along.
+        const Vector3 window = app->At("MainWindowLayout");
+        const Vector3 questions = app->At("AddSubQuestionWindow");
+        app->Drag(window, window + Vector3{30.0F, 50.0F, 0.0F});
+        EXPECT_EQ(app->At("MainWindowLayout"), (window + Vector3{30.0F, 50.0F, 0.0F}));
+        EXPECT_EQ(app->At("AddSubQuestionWindow"), (questions + Vector3{30.0F, 50.0F, 0.0F}));
         app->Tap("LayoutCloseButton");
         EXPECT_EQ(app->Alpha("SelectMenuWindow"), 1.0F);
     }
