@@ -54,9 +54,10 @@ void SorobanArea::InitLayout() {
         _defaultSorobanPosiWorld = SorobanScaler1->transform().position();
         const auto corners = Corners();
         const float h = Vector2::Distance(corners[2].XY(), corners[3].XY());
-        const float a = SorobanScaler2 != nullptr ? Vector2::Distance(SorobanScaler1->transform().position().XY(),
-                                                                      SorobanScaler2->transform().position().XY())
-                                                  : 0.0F;
+        const float a = SorobanScaler2 != nullptr
+                            ? Vector2::Distance(SorobanScaler1->transform().position().XY(),
+                                                SorobanScaler2->transform().position().XY())
+                            : 0.0F;
         // An abacus without a length to measure keeps its scale.
         if (a > 0.0F) {
             ScaleXY(SorobanScaler1, h / a, h / a);

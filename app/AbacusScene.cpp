@@ -1,9 +1,9 @@
 #include "app/AbacusScene.h"
 
 #include "abacus/ResetSorobanButton.h"
+#include "abacus/Soroban.h"
 #include "abacus/SorobanArea.h"
 #include "abacus/SorobanAreaItem.h"
-#include "abacus/Soroban.h"
 #include "abacus/SorobanDama5.h"
 #include "abacus/SorobanParts.h"
 #include "abacus/sorobanDama1.h"

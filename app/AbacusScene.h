@@ -23,8 +23,8 @@ inline constexpr int ABACUS_ROD_COUNT = 13;
 /// Builds the abacus in the lower middle of the 720x1280 reference screen (world units, origin at the
 /// screen's centre): frame, beam with unit dots, rods and beads, and the clear button below it.
 /// The abacus follows the panel "SorobanArea" (its question window is set by the caller). Rod i is
-/// the object "Rod<i>", its column "Rod<i>Area", its one-beads "Rod<i>Dama1_<j>" (j = 0 next to the beam) and its
-/// five-bead "Rod<i>Dama5".
+/// the object "Rod<i>", its column "Rod<i>Area", its one-beads "Rod<i>Dama1_<j>" (j = 0 next to the beam) and
+/// its five-bead "Rod<i>Dama5".
 AbacusObjects BuildAbacus(platform::Scene& scene, platform::GameObject* parent = nullptr);
 
 } // namespace app

@@ -44,7 +44,8 @@ void PutRunsInQuestionWindow(GameObject& window, const TestRunObjects& runs) {
     if (area != nullptr) {
         const auto corners = area->GetWorldCorners();
         window.transform().SetPosition((corners[0] + corners[2]) * 0.5F);
-        window.GetComponent<platform::UIRect>()->size = {corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+        window.GetComponent<platform::UIRect>()->size = {corners[2].x - corners[0].x,
+                                                         corners[2].y - corners[0].y};
     }
     for (TestRun* run : std::array<TestRun*, 3>{runs.addSubRun, runs.multiRun, runs.divRun}) {
         if (run == nullptr) {

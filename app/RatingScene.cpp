@@ -55,9 +55,8 @@ GameObject& BuildRatingWindow(platform::Scene& scene) {
                                        {580.0F, 4.0F}, Sprite::Rect, MENU_EDGE);
     GameObject& buttons =
         Panel(scene, "RatingButtons", &window, {0.0F, BUTTONS_Y, 0.0F}, BUTTONS_SIZE, /*blocking=*/false);
-    platform::Button& later =
-        CaptionButton(scene, "RatingLaterButton", &buttons, {-BUTTON_X, 0.0F, 0.0F}, BUTTON_SIZE, MENU_BUTTON,
-                      MENU_INK, 30.0F, "あとで", "Later");
+    platform::Button& later = CaptionButton(scene, "RatingLaterButton", &buttons, {-BUTTON_X, 0.0F, 0.0F},
+                                            BUTTON_SIZE, MENU_BUTTON, MENU_INK, 30.0F, "あとで", "Later");
     later.onClick.AddListener([&popup] { popup.CloseWindow(); });
     platform::Button& rate =
         CaptionButton(scene, "RatingRateButton", &buttons, {BUTTON_X, 0.0F, 0.0F}, BUTTON_SIZE, MENU_ACCENT,

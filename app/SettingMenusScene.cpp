@@ -68,8 +68,8 @@ struct ColourName {
 constexpr ColourName CHANNELS[3] = {{"赤", "Red"}, {"緑", "Green"}, {"青", "Blue"}};
 
 /// A menu panel over the settings content, with its paper, its title and its close button.
-GameObject& MenuPanel(platform::Scene& scene, const std::string& name, GameObject& content, const char* titleJ,
-                      const char* titleE, platform::Button*& close) {
+GameObject& MenuPanel(platform::Scene& scene, const std::string& name, GameObject& content,
+                      const char* titleJ, const char* titleE, platform::Button*& close) {
     GameObject& panel = Panel(scene, name, &content, {}, CONTENT_SIZE);
     Decoration(scene, name + "Paper", &panel, {}, {CONTENT_SIZE.x - 12.0F, CONTENT_SIZE.y - 12.0F},
                Sprite::RoundedRect, MENU_PAPER);
@@ -105,8 +105,9 @@ ColorSettingMenu& BuildColorMenu(platform::Scene& scene, GameObject& content, pl
         swatchObject.AddComponent<platform::UIRect>().size = SWATCH_SIZE;
         // The ring shows the swatch's bounds; the colour inside grows when chosen.
         Decoration(scene, name + "Ring", &swatchObject, {}, SWATCH_SIZE, Sprite::Ring, SWATCH_RING);
-        GameObject& image = Decoration(scene, name + "Img", &swatchObject, {},
-                                       {SWATCH_SIZE.x - 12.0F, SWATCH_SIZE.y - 12.0F}, Sprite::Circle, MENU_PAPER);
+        GameObject& image =
+            Decoration(scene, name + "Img", &swatchObject, {}, {SWATCH_SIZE.x - 12.0F, SWATCH_SIZE.y - 12.0F},
+                       Sprite::Circle, MENU_PAPER);
         image.transform().SetLocalScale({SWATCH_DESELECTED, SWATCH_DESELECTED, 1.0F});
         auto& swatch = swatchObject.AddComponent<SorobanColorButton>();
         swatch.PaletIndex = i;
@@ -121,9 +122,11 @@ ColorSettingMenu& BuildColorMenu(platform::Scene& scene, GameObject& content, pl
     menu.ColorSliderPanel = &sliders;
     for (int c = 0; c < 3; ++c) {
         const float y = SLIDER_PITCH * (1.0F - static_cast<float>(c));
-        Caption(scene, std::string("ColorSliderLabel") + CHANNELS[c].english, &sliders, {SLIDER_LABEL_X, y, 0.0F},
-                {120.0F, 50.0F}, 28.0F, MENU_INK, CHANNELS[c].japanese, CHANNELS[c].english);
-        GameObject& sliderObject = scene.CreateObject(std::string("ColorSlider") + CHANNELS[c].english, &sliders);
+        Caption(scene, std::string("ColorSliderLabel") + CHANNELS[c].english, &sliders,
+                {SLIDER_LABEL_X, y, 0.0F}, {120.0F, 50.0F}, 28.0F, MENU_INK, CHANNELS[c].japanese,
+                CHANNELS[c].english);
+        GameObject& sliderObject =
+            scene.CreateObject(std::string("ColorSlider") + CHANNELS[c].english, &sliders);
         sliderObject.transform().SetLocalPosition({SLIDER_X, y, 0.0F});
         sliderObject.AddComponent<platform::UIRect>().size = SLIDER_SIZE;
         auto& slider = sliderObject.AddComponent<platform::Slider>();
@@ -154,16 +157,16 @@ LayoutSettingMenu& BuildLayoutOverlay(platform::Scene& scene, const AbacusObject
                                       GameObject& questionWindow, const MenuObjects& menus) {
     GameObject& overlay = Panel(scene, "LayoutSettingMenu", nullptr, {0.0F, OVERLAY_Y, 0.0F}, OVERLAY_SIZE);
     Decoration(scene, "LayoutSettingMenuFrame", &overlay, {}, OVERLAY_SIZE, Sprite::RoundedRect, MENU_EDGE);
-    Decoration(scene, "LayoutSettingMenuPaper", &overlay, {}, {OVERLAY_SIZE.x - 10.0F, OVERLAY_SIZE.y - 10.0F},
-               Sprite::RoundedRect, MENU_PAPER);
+    Decoration(scene, "LayoutSettingMenuPaper", &overlay, {},
+               {OVERLAY_SIZE.x - 10.0F, OVERLAY_SIZE.y - 10.0F}, Sprite::RoundedRect, MENU_PAPER);
     auto& menu = overlay.AddComponent<LayoutSettingMenu>();
     menu.MainWindowLayout = &questionWindow;
     menu.SorobanArea = abacus.panel;
 
     Caption(scene, "LayoutSettingMenuHint", &overlay, {0.0F, OVERLAY_HINT_Y, 0.0F}, {660.0F, 44.0F}, 24.0F,
             MENU_INK, "指で動かし、2本の指で大きさを変えます", "Drag to move, pinch to resize");
-    Caption(scene, "WindowVisibleSwitchLabel", &overlay, {-250.0F, OVERLAY_ROW_Y, 0.0F}, {180.0F, 60.0F}, 24.0F,
-            MENU_INK, "問題ウィンドウ", "Questions");
+    Caption(scene, "WindowVisibleSwitchLabel", &overlay, {-250.0F, OVERLAY_ROW_Y, 0.0F}, {180.0F, 60.0F},
+            24.0F, MENU_INK, "問題ウィンドウ", "Questions");
     platform::Toggle& toggle = Switch(scene, "WindowVisibleSwitch", overlay, {-90.0F, OVERLAY_ROW_Y, 0.0F});
     toggle.onTurnedOn.AddListener([&menu] { menu.OnClickOnSwitch(); });
     toggle.onTurnedOff.AddListener([&menu] { menu.OnClickOffSwitch(); });
@@ -184,10 +187,11 @@ LayoutSettingMenu& BuildLayoutOverlay(platform::Scene& scene, const AbacusObject
         }
     });
 
-    auto* selectMenu = menus.selectMenu != nullptr ? menus.selectMenu->GetComponent<SelectMenuWindow>() : nullptr;
+    auto* selectMenu =
+        menus.selectMenu != nullptr ? menus.selectMenu->GetComponent<SelectMenuWindow>() : nullptr;
     platform::Button& done =
-        CaptionButton(scene, "LayoutCloseButton", &overlay, {260.0F, OVERLAY_ROW_Y, 0.0F}, OVERLAY_BUTTON_SIZE,
-                      MENU_BUTTON_SELECTED, MENU_LIGHT_INK, 26.0F, "完了", "Done");
+        CaptionButton(scene, "LayoutCloseButton", &overlay, {260.0F, OVERLAY_ROW_Y, 0.0F},
+                      OVERLAY_BUTTON_SIZE, MENU_BUTTON_SELECTED, MENU_LIGHT_INK, 26.0F, "完了", "Done");
     done.onClick.AddListener([&menu, selectMenu, windows = menus.settingWindows] {
         menu.OnClickCloseButton();
         if (selectMenu != nullptr) {
@@ -227,7 +231,8 @@ SettingMenusObjects BuildSettingMenus(platform::Scene& scene, const AbacusObject
     made.layout = &BuildLayoutOverlay(scene, abacus, questionWindow, menus);
     colorButton.onClick.AddListener([menu = made.color] { menu->EnableWindow(); });
     soundButton.onClick.AddListener([menu = made.sound] { menu->EnableWindow(); });
-    auto* selectMenu = menus.selectMenu != nullptr ? menus.selectMenu->GetComponent<SelectMenuWindow>() : nullptr;
+    auto* selectMenu =
+        menus.selectMenu != nullptr ? menus.selectMenu->GetComponent<SelectMenuWindow>() : nullptr;
     layoutButton.onClick.AddListener([menu = made.layout, settingsClose, selectMenu] {
         // The settings window folds away as its close button folds it, and the test menu makes way
         // for the question window beneath it.

@@ -59,14 +59,16 @@ void ColorSettingMenu::ShowSliders(int index) {
     }
 }
 
-std::vector<platform::Color32> ColorSettingMenu::CompletePalette(std::vector<platform::Color32> palette) const {
+std::vector<platform::Color32>
+ColorSettingMenu::CompletePalette(std::vector<platform::Color32> palette) const {
     const std::vector<platform::Color32>& defaults =
         _setting != nullptr ? _setting->DEFAULT_COLOR_SETTING : std::vector<platform::Color32>{};
     for (std::size_t i = palette.size(); i < ColorButtons.size(); ++i) {
         const SorobanColorButton* swatch = Swatch(static_cast<int>(i));
         // Past the default palette too, the swatch keeps its colour from the scene.
-        palette.push_back(i < defaults.size() ? defaults[i]
-                                              : (swatch != nullptr ? swatch->GetColor() : platform::Color32{}));
+        palette.push_back(i < defaults.size()
+                              ? defaults[i]
+                              : (swatch != nullptr ? swatch->GetColor() : platform::Color32{}));
     }
     return palette;
 }

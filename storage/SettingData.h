@@ -86,7 +86,9 @@ public:
     void SetColorSetting(int index, platform::Color32 color);
     /// Replaces the whole palette, in memory only: the colour menu completes a palette that has fewer
     /// entries than it has swatches.
-    void SetColorPalette(std::vector<platform::Color32> palette) { _colorSettings.color = std::move(palette); }
+    void SetColorPalette(std::vector<platform::Color32> palette) {
+        _colorSettings.color = std::move(palette);
+    }
     /// The entry in use, in memory only.
     void SetColorIndexSetting(int index) { _colorSettings.index = index; }
     void SaveColorSetting();

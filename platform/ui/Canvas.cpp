@@ -9,12 +9,14 @@ namespace platform {
 
 void Canvas::ForceUpdateCanvases(Scene& scene) {
     for (const auto& object : scene.objects()) {
-        if (auto* fitter = object->GetComponent<ContentSizeFitter>(); fitter != nullptr && object->activeInHierarchy()) {
+        if (auto* fitter = object->GetComponent<ContentSizeFitter>();
+            fitter != nullptr && object->activeInHierarchy()) {
             fitter->SetLayoutHorizontal();
         }
     }
     for (const auto& object : scene.objects()) {
-        if (auto* row = object->GetComponent<HorizontalLayoutGroup>(); row != nullptr && object->activeInHierarchy()) {
+        if (auto* row = object->GetComponent<HorizontalLayoutGroup>();
+            row != nullptr && object->activeInHierarchy()) {
             row->SetLayoutHorizontal();
         }
     }

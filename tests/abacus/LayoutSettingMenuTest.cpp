@@ -1,6 +1,6 @@
-#include "PanelFixture.h"
-
 #include "abacus/LayoutSettingMenu.h"
+
+#include "PanelFixture.h"
 #include "frontend/headless/HeadlessRunner.h"
 #include "platform/AudioSource.h"
 #include "platform/ui/Toggle.h"
@@ -86,8 +86,12 @@ protected:
 
 TEST_F(LayoutSettingMenuTest, TheFirstLaunchStoresTheScenesLayoutAndHidesTheMenu) {
     const auto app = Launch();
-    EXPECT_EQ(Stored(), (Layout{{1.0F, 1.0F}, PanelRig::WINDOW_AT.XY(), {1.0F, 1.0F}, PanelRig::PANEL_AT.XY(),
-                                /*windowOnOff=*/true, /*isvaliddata=*/true}));
+    EXPECT_EQ(Stored(), (Layout{{1.0F, 1.0F},
+                                PanelRig::WINDOW_AT.XY(),
+                                {1.0F, 1.0F},
+                                PanelRig::PANEL_AT.XY(),
+                                /*windowOnOff=*/true,
+                                /*isvaliddata=*/true}));
     EXPECT_EQ(app->MenuGroup().alpha, 0.0F);
     EXPECT_FALSE(app->MenuGroup().blocksRaycasts);
 }

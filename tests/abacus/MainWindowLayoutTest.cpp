@@ -1,8 +1,7 @@
 #include "PanelFixture.h"
-
+#include "ads/RateManager.h"
 #include "ads/RateReqData.h"
 #include "ads/RatingWindow.h"
-#include "ads/RateManager.h"
 #include "frontend/headless/HeadlessRunner.h"
 #include "platform/ui/UIGroup.h"
 #include "storage/ApolicationData.h"

@@ -1,5 +1,4 @@
 #include "PanelFixture.h"
-
 #include "abacus/LayoutTouchWindow.h"
 #include "abacus/SorobanDigitsSlider.h"
 #include "platform/ui/Slider.h"
@@ -152,10 +151,9 @@ TEST_F(SorobanAreaTest, ADragKeepsPartOfThePanelOnTheScreen) {
         Vector3 at;
     };
     // The screen spans x -360..360 and y -640..640; 80 units of the 400x300 panel stay on it.
-    for (const Case c : {Case{{-2000.0F, 0.0F}, {-480.0F, -300.0F, 0.0F}},
-                         Case{{2000.0F, 0.0F}, {480.0F, -300.0F, 0.0F}},
-                         Case{{0.0F, -3000.0F}, {0.0F, -710.0F, 0.0F}},
-                         Case{{0.0F, 3000.0F}, {0.0F, 710.0F, 0.0F}}}) {
+    for (const Case c :
+         {Case{{-2000.0F, 0.0F}, {-480.0F, -300.0F, 0.0F}}, Case{{2000.0F, 0.0F}, {480.0F, -300.0F, 0.0F}},
+          Case{{0.0F, -3000.0F}, {0.0F, -710.0F, 0.0F}}, Case{{0.0F, 3000.0F}, {0.0F, 710.0F, 0.0F}}}) {
         SCOPED_TRACE(c.by.x + c.by.y);
         Area().SetLayout(PanelRig::PANEL_AT, {1.0F, 1.0F, 1.0F});
         const int finger = Press({0.0F, -300.0F});

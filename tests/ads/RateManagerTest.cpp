@@ -26,7 +26,8 @@ protected:
         runner.Step();
     }
     bool Logged(const std::string& line) const {
-        return std::find(services.log.lines.begin(), services.log.lines.end(), line) != services.log.lines.end();
+        return std::find(services.log.lines.begin(), services.log.lines.end(), line) !=
+               services.log.lines.end();
     }
 
     RateManager* manager = nullptr;

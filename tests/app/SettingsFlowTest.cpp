@@ -1,5 +1,4 @@
 #include "AppSceneFixture.h"
-
 #include "abacus/Soroban.h"
 #include "ads/RateReqData.h"
 #include "platform/GameObject.h"
@@ -79,7 +78,8 @@ protected:
         return std::make_unique<Launch>();
     }
     SettingData::LayoutSetting StoredLayout() const {
-        return ApolicationData::Deserialize<SettingData::LayoutSetting>((DataDir() / "LayoutSetting.xml").string());
+        return ApolicationData::Deserialize<SettingData::LayoutSetting>(
+            (DataDir() / "LayoutSetting.xml").string());
     }
     void StoreLayout(const SettingData::LayoutSetting& layout) const {
         std::filesystem::create_directories(DataDir());
@@ -145,9 +145,10 @@ TEST_F(SettingsFlowTest, TheSettingWindowMeasuresTheStoredLayoutAtStart) {
         const auto app = Start();
         return StoredLayout();
     }();
-    for (const Case& c : {Case{"as built", built.sorobanPosi, built.windowPosi, false},
-                          Case{"ones place off the right edge", {300.0F, built.sorobanPosi.y}, built.windowPosi, true},
-                          Case{"window over the rods", built.sorobanPosi, built.sorobanPosi, true}}) {
+    for (const Case& c :
+         {Case{"as built", built.sorobanPosi, built.windowPosi, false},
+          Case{"ones place off the right edge", {300.0F, built.sorobanPosi.y}, built.windowPosi, true},
+          Case{"window over the rods", built.sorobanPosi, built.sorobanPosi, true}}) {
         SCOPED_TRACE(c.what);
         SettingData::LayoutSetting stored = built;
         stored.sorobanPosi = c.abacusAt;
@@ -169,8 +170,9 @@ TEST_F(SettingsFlowTest, AColourChosenAndEditedReachesEveryBeadAndTheNextStart) 
         const auto* slider = app->Object("ColorSliderGreen").GetComponent<platform::Slider>();
         const auto corners = slider->gameObject().GetComponent<platform::UIRect>()->GetWorldCorners();
         const float y = (corners[0].y + corners[1].y) * 0.5F;
-        const float handle = platform::Slider::HandleCentre(corners[0].x, corners[2].x - corners[0].x,
-                                                            corners[1].y - corners[0].y, slider->normalizedValue());
+        const float handle =
+            platform::Slider::HandleCentre(corners[0].x, corners[2].x - corners[0].x,
+                                           corners[1].y - corners[0].y, slider->normalizedValue());
         app->Drag({handle, y, 0.0F}, {corners[2].x + 40.0F, y, 0.0F});
         EXPECT_EQ(app->BeadColor(), (Color32{178, 255, 34, 255}));
         app->Tap("ColorSettingMenuCloseButton");

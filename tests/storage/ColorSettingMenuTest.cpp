@@ -1,11 +1,11 @@
 #include "storage/ColorSettingMenu.h"
 
+#include "frontend/headless/HeadlessRunner.h"
 #include "platform/Material.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UIGroup.h"
 #include "platform/ui/UIRect.h"
-#include "frontend/headless/HeadlessRunner.h"
 #include "storage/ApolicationData.h"
 #include "storage/RecordDirFixture.h"
 #include "storage/SettingData.h"
@@ -83,10 +83,13 @@ struct ColorMenuApp {
     }
 
     Color32 SliderColor() const {
-        return {static_cast<std::uint8_t>(sliders[0]->value()), static_cast<std::uint8_t>(sliders[1]->value()),
+        return {static_cast<std::uint8_t>(sliders[0]->value()),
+                static_cast<std::uint8_t>(sliders[1]->value()),
                 static_cast<std::uint8_t>(sliders[2]->value()), 255};
     }
-    Color32 BeadColor(int b) const { return Color32::FromColor(beads[static_cast<std::size_t>(b)]->DrawnColor()); }
+    Color32 BeadColor(int b) const {
+        return Color32::FromColor(beads[static_cast<std::size_t>(b)]->DrawnColor());
+    }
     /// The one chosen swatch; -1 when none is.
     int Selected() const {
         int chosen = -1;
@@ -98,7 +101,9 @@ struct ColorMenuApp {
         }
         return chosen;
     }
-    float ScaleOf(int i) const { return swatches[static_cast<std::size_t>(i)]->ButtonImg->transform().localScale().x; }
+    float ScaleOf(int i) const {
+        return swatches[static_cast<std::size_t>(i)]->ButtonImg->transform().localScale().x;
+    }
 
     platform::Scene scene;
     headless::HeadlessRunner runner{scene};
@@ -220,8 +225,7 @@ TEST_F(ColorSettingMenuTest, AShortPaletteOrAStrayIndexReadsNothingOutOfRange) {
     const Color32 edited{1, 2, 3, 255};
     for (const Case& c : {Case{"two entries, the second chosen", {{PALETTE[0], edited}, 1}, 1},
                           Case{"two entries, a missing one chosen", {{PALETTE[0], edited}, 3}, 3},
-                          Case{"no entries", {{}, 0}, 0},
-                          Case{"index past the swatches", {PALETTE, 9}, 0},
+                          Case{"no entries", {{}, 0}, 0}, Case{"index past the swatches", {PALETTE, 9}, 0},
                           Case{"negative index", {PALETTE, -1}, 0}}) {
         SCOPED_TRACE(c.what);
         Plant(c.saved);
