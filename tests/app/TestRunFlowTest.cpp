@@ -305,7 +305,12 @@ TEST_F(TestRunFlowTest, TheKeypadIsBackAtZeroWhenTheClockStartsAfterEachAnswerAn
     WaitForFirstQuestion();
     EXPECT_EQ(keypad->GetValue(), 0);
 
+    Type("Multi", 56);
+    ASSERT_TRUE(runner.Tap("MultiKey9")); // Clear.
+    runner.Step();
+    EXPECT_EQ(TextOf("MultiAnswerText"), "0");
     ASSERT_TRUE(runner.Tap("MultiAnswerArea")); // 0: the first question is wrong.
+    EXPECT_EQ(multi->nowQuestionIndex(), 1);
     for (std::size_t i = 1; i < 10; ++i) {
         const auto& q = multi->doQuestionList()[i].question;
         Type("Multi", q[0] * q[1]);
