@@ -1,0 +1,150 @@
+#include "frontend/web/WebApp.h"
+
+#include "frontend/web/WebAudioOutput.h"
+#include "platform/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <emscripten.h>
+
+namespace web {
+namespace {
+
+constexpr const char* CANVAS = "#canvas";
+
+} // namespace
+
+WebApp::WebApp(platform::Scene& scene, WebAudioOutput& audio) : _scene(scene), _audio(audio) {}
+
+void WebApp::Start() {
+    emscripten_set_touchstart_callback(CANVAS, this, EM_FALSE, &WebApp::OnTouch);
+    emscripten_set_touchmove_callback(CANVAS, this, EM_FALSE, &WebApp::OnTouch);
+    emscripten_set_touchend_callback(CANVAS, this, EM_FALSE, &WebApp::OnTouch);
+    emscripten_set_touchcancel_callback(CANVAS, this, EM_FALSE, &WebApp::OnTouch);
+    // The button goes down on the canvas; moves and the release are followed anywhere on the page,
+    // so that a drag that leaves the canvas still ends.
+    emscripten_set_mousedown_callback(CANVAS, this, EM_FALSE, &WebApp::OnMouse);
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &WebApp::OnMouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &WebApp::OnMouse);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &WebApp::OnBlur);
+    FollowPageSize();
+    _last = emscripten_get_now();
+    emscripten_set_main_loop_arg(&WebApp::Frame, this, 0, EM_FALSE);
+}
+
+platform::Vector2 WebApp::ToScreen(double pageX, double pageY) const {
+    return {static_cast<float>(pageX * _pixelRatio),
+            static_cast<float>(static_cast<double>(_outputHeight) - pageY * _pixelRatio)};
+}
+
+EM_BOOL WebApp::OnTouch(int type, const EmscriptenTouchEvent* event, void* self) {
+    auto& app = *static_cast<WebApp*>(self);
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART || type == EMSCRIPTEN_EVENT_TOUCHEND) {
+        app._audio.Unlock();
+    }
+    for (int i = 0; i < event->numTouches; ++i) {
+        const EmscriptenTouchPoint& point = event->touches[i];
+        if (!point.isChanged) {
+            continue;
+        }
+        const platform::Vector2 screen =
+            app.ToScreen(static_cast<double>(point.clientX), static_cast<double>(point.clientY));
+        // Identifiers are the browser's; the tracker gives each finger the app's own id.
+        const std::int64_t finger = static_cast<std::int64_t>(point.identifier);
+        switch (type) {
+        case EMSCRIPTEN_EVENT_TOUCHSTART:
+            app._touches.Down(finger, screen);
+            break;
+        case EMSCRIPTEN_EVENT_TOUCHMOVE:
+            app._touches.Move(finger, screen);
+            break;
+        default:
+            // A cancelled finger (the browser took it for a gesture of its own) ends where it was.
+            app._touches.Up(finger, screen);
+            break;
+        }
+    }
+    // Handled: the browser neither scrolls nor makes up mouse events from these touches.
+    return EM_TRUE;
+}
+
+EM_BOOL WebApp::OnMouse(int type, const EmscriptenMouseEvent* event, void* self) {
+    auto& app = *static_cast<WebApp*>(self);
+    if (event->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) {
+        return EM_FALSE;
+    }
+    const platform::Vector2 screen =
+        app.ToScreen(static_cast<double>(event->clientX), static_cast<double>(event->clientY));
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
+        app._audio.Unlock();
+        app._mouseDown = true;
+        app._touches.Down(desktop::TouchTracker::MOUSE, screen);
+    } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+        if (!app._mouseDown) {
+            return EM_FALSE;
+        }
+        app._touches.Move(desktop::TouchTracker::MOUSE, screen);
+    } else {
+        if (!app._mouseDown) {
+            return EM_FALSE;
+        }
+        app._audio.Unlock();
+        app._mouseDown = false;
+        app._touches.Up(desktop::TouchTracker::MOUSE, screen);
+    }
+    return EM_TRUE;
+}
+
+EM_BOOL WebApp::OnBlur(int, const EmscriptenFocusEvent*, void* self) {
+    auto& app = *static_cast<WebApp*>(self);
+    app._mouseDown = false;
+    app._touches.CancelAll();
+    return EM_FALSE;
+}
+
+void WebApp::FollowPageSize() {
+    double cssWidth = 0.0;
+    double cssHeight = 0.0;
+    if (emscripten_get_element_css_size(CANVAS, &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS) {
+        return;
+    }
+    const double ratio = std::max(1.0, emscripten_get_device_pixel_ratio());
+    const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
+    const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+    _pixelRatio = ratio;
+    if (width == _outputWidth && height == _outputHeight) {
+        return;
+    }
+    _outputWidth = width;
+    _outputHeight = height;
+    _scene.camera().SetScreenSize(width, height);
+    _scene.camera().FitReference(_sceneRenderer.referenceSize.x, _sceneRenderer.referenceSize.y);
+}
+
+void WebApp::Frame(void* self) {
+    static_cast<WebApp*>(self)->RunFrame();
+}
+
+void WebApp::RunFrame() {
+    FollowPageSize();
+    const double now = emscripten_get_now();
+    const auto elapsed = static_cast<float>((now - _last) / 1000.0);
+    _last = now;
+
+    _scene.input().SetTouches(_touches.touches());
+    _scene.Step(std::min(elapsed, MAX_FRAME_TIME));
+    _touches.EndFrame();
+
+    _sceneRenderer.Build(_scene, _list);
+    _backend.Draw(_list);
+
+    const double done = emscripten_get_now();
+    std::rotate(_frameTimes.begin(), _frameTimes.begin() + 1, _frameTimes.end());
+    _frameTimes.back() = static_cast<float>(done - now);
+    if (_frames == 0) {
+        _firstFrameAt = done;
+    }
+    ++_frames;
+}
+
+} // namespace web

@@ -1,0 +1,192 @@
+// The browser app in headless Chromium: it loads cleanly, beads follow fingers, Clear sweeps,
+// records outlive a reload and the app starts again without a network.
+'use strict';
+const assert = require('node:assert/strict');
+const { after, before, describe, test } = require('node:test');
+const { Site } = require('./support/site');
+const {
+  LaunchBrowser, NewContext, OpenApp, WaitForFrames, State, Rect, Centre, Touches,
+} = require('./support/browser');
+
+const RECORD_FILES = ['AddSubGrade.xml', 'ColorSetting.xml', 'DivGrade.xml', 'LayoutSetting.xml',
+                      'MulGrade.xml', 'RateReq.xml', 'RewardMng.xml', 'SoundSetting.xml'];
+
+let site;
+let browser;
+
+before(async () => {
+  site = new Site();
+  await site.Start();
+  browser = await LaunchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await site?.Stop();
+});
+
+// The value the abacus shows once a test's beads have settled.
+async function SettledValue(page, expected) {
+  await page.waitForFunction((v) => window.sorobanTest.state().value === v, expected, { timeout: 5000 })
+    .catch(() => {});
+  return (await State(page)).value;
+}
+
+describe('loading', () => {
+  const languages = [
+    { locale: 'en-US', caption: 'Clear' },
+    { locale: 'ja-JP', caption: 'ご破算' },
+  ];
+  for (const { locale, caption } of languages) {
+    test(`loads without console errors and fills the page in ${locale}`, async () => {
+      const context = await NewContext(browser, { locale });
+      try {
+        const { page, errors } = await OpenApp(context, site.url);
+        const size = await page.evaluate(() => {
+          const canvas = document.getElementById('canvas');
+          return { width: canvas.width, height: canvas.height, touchAction: getComputedStyle(canvas).touchAction };
+        });
+        // The canvas is as large as the page in device pixels; the browser leaves touches to the app.
+        assert.deepEqual(size, { width: 780, height: 1560, touchAction: 'none' });
+        assert.equal((await Rect(page, 'ResetSorobanButtonText')).text, caption);
+        assert.equal((await State(page)).value, '0');
+        assert.deepEqual(errors, []);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+
+  test('draws the abacus inside the layout and the bars outside it', async () => {
+    // A page wider than the layout's 9:16 puts bars left and right.
+    const context = await NewContext(browser, { viewport: { width: 800, height: 600 }, deviceScaleFactor: 1 });
+    try {
+      const { page } = await OpenApp(context, site.url);
+      const bead = Centre(await Rect(page, 'Rod0Dama5'));
+      const frame = await Rect(page, 'SorobanFrame');
+      const pixels = await page.evaluate(([beadPoint, framePoint]) => {
+        const canvas = document.getElementById('canvas');
+        const ctx = canvas.getContext('2d');
+        const at = (p) => Array.from(ctx.getImageData(Math.round(p.x), Math.round(p.y), 1, 1).data.slice(0, 3));
+        return { bar: at({ x: 5, y: 300 }), bead: at(beadPoint), frame: at(framePoint) };
+      }, [bead, { x: frame.x + 3, y: frame.y + frame.h / 2 }]);
+      assert.deepEqual(pixels.bar, [28, 26, 23]);
+      // The bead's brown, shaded, and the frame's dark wood.
+      assert.ok(pixels.bead[0] > pixels.bead[2] && pixels.bead[0] > 40 && pixels.bead[0] < 200, `bead ${pixels.bead}`);
+      assert.deepEqual(pixels.frame, [58, 34, 18]);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('touches', () => {
+  let context;
+  let page;
+  let errors;
+  let touches;
+
+  before(async () => {
+    context = await NewContext(browser);
+    ({ page, errors } = await OpenApp(context, site.url));
+    touches = await Touches.On(page);
+  });
+
+  after(async () => {
+    await context.close();
+  });
+
+  test('a finger pushes a one-bead up to the beam and the value counts it', async () => {
+    const bead = await Rect(page, 'Rod0Dama1_0');
+    await touches.Start({ id: 1, ...Centre(bead) });
+    await touches.MoveBy([1], 0, -bead.h * 1.6);
+    await touches.End(1);
+    assert.equal(await SettledValue(page, '1'), '1');
+    assert.ok((await Rect(page, 'Rod0Dama1_0')).y < bead.y, 'the bead moved up');
+  });
+
+  test('two fingers at once move beads on two rods', async () => {
+    const tens = await Rect(page, 'Rod1Dama1_0');
+    const hundreds = await Rect(page, 'Rod2Dama5');
+    await touches.Start({ id: 2, ...Centre(tens) }, { id: 3, ...Centre(hundreds) });
+    // Both fingers move in the same events: the tens' one-bead up, the hundreds' five-bead down.
+    for (let step = 0; step < 6; ++step) {
+      await touches.MoveBy([2], 0, -tens.h * 1.6 / 6, 1);
+      await touches.MoveBy([3], 0, hundreds.h * 1.6 / 6, 1);
+    }
+    await touches.End(2, 3);
+    assert.equal(await SettledValue(page, '511'), '511');
+  });
+
+  test('Clear sweeps the abacus back to zero', async () => {
+    assert.notEqual((await State(page)).value, '0');
+    await touches.Tap(Centre(await Rect(page, 'ResetSorobanButton')));
+    assert.equal(await SettledValue(page, '0'), '0');
+  });
+
+  test('the mouse drags a bead as finger 0', async () => {
+    const bead = Centre(await Rect(page, 'Rod0Dama1_0'));
+    const height = (await Rect(page, 'Rod0Dama1_0')).h;
+    await page.mouse.move(bead.x, bead.y);
+    await page.mouse.down();
+    await page.mouse.move(bead.x, bead.y - height * 1.6, { steps: 6 });
+    await page.mouse.up();
+    assert.equal(await SettledValue(page, '1'), '1');
+  });
+
+  test('nothing went to the console as an error', () => {
+    assert.deepEqual(errors, []);
+  });
+});
+
+describe('records and offline use', () => {
+  test('the record files written at the first start are read again after a reload', async () => {
+    const context = await NewContext(browser);
+    try {
+      const { page, errors } = await OpenApp(context, site.url);
+      const first = await State(page);
+      assert.equal(first.saves, RECORD_FILES.length);
+      await page.waitForFunction(() => {
+        const persisted = window.sorobanTest.persisted();
+        return persisted.count >= 1 && !persisted.busy;
+      });
+      const written = await page.evaluate(() => window.sorobanTest.records());
+      assert.deepEqual(Object.keys(written).sort(), RECORD_FILES);
+
+      await page.reload();
+      await WaitForFrames(page, 3);
+      // Read back from the browser's storage, not made anew: no save on this start.
+      assert.equal((await State(page)).saves, 0);
+      assert.deepEqual(await page.evaluate(() => window.sorobanTest.records()), written);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('with the network cut after the first load, a reload still runs the app', async () => {
+    const context = await NewContext(browser);
+    try {
+      const { page } = await OpenApp(context, site.url);
+      // The worker has kept the page's files once it is active.
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.waitForFunction(async () => {
+        const cache = await caches.open('soroban-v1');
+        return (await cache.keys()).length >= 6;
+      });
+      await site.Stop();
+      await context.setOffline(true);
+      try {
+        await page.reload();
+        await WaitForFrames(page, 5);
+        assert.equal((await State(page)).value, '0');
+        assert.equal((await Rect(page, 'ResetSorobanButtonText')).text, 'Clear');
+      } finally {
+        await context.setOffline(false);
+        await site.Start();
+      }
+    } finally {
+      await context.close();
+    }
+  });
+});
