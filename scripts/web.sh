@@ -2,17 +2,26 @@
 # Builds the browser app into build-web/ with Debian's Emscripten, installing what is missing.
 #   scripts/web.sh          build, then say how to serve it
 #   scripts/web.sh --serve  build, then serve it on http://localhost:8080 (PORT overrides the port)
+#   scripts/web.sh --test   build, then run the page tests in headless Chromium (tests/web)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build-web
+mode=${1:-}
 packages=(emscripten cmake make python3 dpkg-dev)
+if [ "$mode" = "--test" ]; then
+    packages+=(chromium fonts-ipaexfont-gothic)
+fi
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
         missing+=("$package")
     fi
 done
+# Any Node.js with npm will do for the tests (Debian's, or one installed otherwise).
+if [ "$mode" = "--test" ] && ! command -v npm >/dev/null; then
+    missing+=(nodejs npm)
+fi
 if [ ${#missing[@]} -gt 0 ]; then
     if [ "$(id -u)" -eq 0 ]; then
         echo "Installing: ${missing[*]}"
@@ -59,7 +68,14 @@ emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSOROBAN_DESKTOP=OFF 
 cmake --build "$build" -j "$(nproc)" --target soroban-web
 site="$build/frontend/web"
 
-if [ "${1:-}" = "--serve" ]; then
+if [ "$mode" = "--test" ]; then
+    # playwright-core only, at the version the lock file pins; it drives the system's chromium.
+    (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+    export SOROBAN_WEB_SITE="$PWD/$site"
+    cd tests/web
+    exec node --test
+fi
+if [ "$mode" = "--serve" ]; then
     port=${PORT:-8080}
     echo "Serving $site on http://localhost:$port/ (Ctrl-C stops it)"
     exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"

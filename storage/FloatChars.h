@@ -45,9 +45,11 @@ template <typename T> std::to_chars_result PortableToChars(char* first, char* la
     return {first + length, std::errc()};
 }
 
-/// std::from_chars(first, last, value) in the general format. A value beyond the type's range reads
+/// std::from_chars(first, last, value) in the general format, without the words "inf" and "nan"
+/// (the record reader takes neither). A value beyond the type's range reads
 /// as strtod reads it (an infinity, or zero or a subnormal) and is not reported as out of range.
-template <typename T> std::from_chars_result PortableFromChars(const char* first, const char* last, T& value) {
+template <typename T>
+std::from_chars_result PortableFromChars(const char* first, const char* last, T& value) {
     static_assert(std::is_floating_point_v<T>);
     const std::string text(first, last);
     // strtod would also skip spaces, take a '+' and read hexadecimal, infinities and NaN.

@@ -77,7 +77,8 @@ EMSCRIPTEN_KEEPALIVE const char* soroban_test_state() {
         web::Append(out, ",\"shapeImages\":%.0f", static_cast<double>(app.backend().shapes().size()));
         out += ",\"frameTimes\":[";
         const auto& times = app.frameTimes();
-        const auto count = static_cast<std::size_t>(std::min<long>(app.frames(), static_cast<long>(times.size())));
+        const auto count =
+            static_cast<std::size_t>(std::min<long>(app.frames(), static_cast<long>(times.size())));
         for (std::size_t i = times.size() - count; i < times.size(); ++i) {
             web::Append(out, i + count == times.size() ? "%.3f" : ",%.3f", static_cast<double>(times[i]));
         }
