@@ -5,7 +5,7 @@ const assert = require('node:assert/strict');
 const { after, before, describe, test } = require('node:test');
 const { Site } = require('./support/site');
 const {
-  LaunchBrowser, NewContext, OpenApp, WaitForFrames, State, Rect, Centre, Touches,
+  LaunchBrowser, NewContext, OpenApp, WaitForFrames, NextFrames, State, Rect, Centre, Touches,
 } = require('./support/browser');
 
 const RECORD_FILES = ['AddSubGrade.xml', 'ColorSetting.xml', 'DivGrade.xml', 'LayoutSetting.xml',
@@ -57,6 +57,25 @@ describe('loading', () => {
     });
   }
 
+  test('follows the page when it is resized', async () => {
+    const context = await NewContext(browser, { deviceScaleFactor: 1 });
+    try {
+      const { page } = await OpenApp(context, site.url);
+      const narrow = await Rect(page, 'SorobanFrame');
+      await page.setViewportSize({ width: 1000, height: 500 });
+      await NextFrames(page, 3);
+      const canvas = await page.evaluate(() => [document.getElementById('canvas').width,
+                                                  document.getElementById('canvas').height]);
+      assert.deepEqual(canvas, [1000, 500]);
+      // The layout now fits the page's height, centred between bars.
+      const wide = await Rect(page, 'SorobanFrame');
+      assert.ok(wide.w < narrow.w, `${wide.w} < ${narrow.w}`);
+      assert.ok(Math.abs(wide.x + wide.w / 2 - 500) < 1, `centred at ${wide.x + wide.w / 2}`);
+    } finally {
+      await context.close();
+    }
+  });
+
   test('draws the abacus inside the layout and the bars outside it', async () => {
     // A page wider than the layout's 9:16 puts bars left and right.
     const context = await NewContext(browser, { viewport: { width: 800, height: 600 }, deviceScaleFactor: 1 });
@@ -97,12 +116,18 @@ describe('touches', () => {
   });
 
   test('a finger pushes a one-bead up to the beam and the value counts it', async () => {
+    // No sound before the first touch: browsers allow none.
+    assert.equal((await page.evaluate(() => window.sorobanTest.audio())).state, 'none');
     const bead = await Rect(page, 'Rod0Dama1_0');
     await touches.Start({ id: 1, ...Centre(bead) });
     await touches.MoveBy([1], 0, -bead.h * 1.6);
     await touches.End(1);
     assert.equal(await SettledValue(page, '1'), '1');
     assert.ok((await Rect(page, 'Rod0Dama1_0')).y < bead.y, 'the bead moved up');
+    // The touch started the sound; the bead's click was played from the synthesized clips.
+    const audio = await page.evaluate(() => window.sorobanTest.audio());
+    assert.equal(audio.clips, 8);
+    assert.ok(audio.plays >= 1, `plays ${audio.plays} in state ${audio.state}`);
   });
 
   test('two fingers at once move beads on two rods', async () => {
@@ -169,10 +194,11 @@ describe('records and offline use', () => {
     try {
       const { page } = await OpenApp(context, site.url);
       // The worker has kept the page's files once it is active.
-      await page.evaluate(() => navigator.serviceWorker.ready);
       await page.waitForFunction(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
         const cache = await caches.open('soroban-v1');
-        return (await cache.keys()).length >= 6;
+        return registration?.active !== null && registration?.active !== undefined &&
+          (await cache.keys()).length >= 6;
       });
       await site.Stop();
       await context.setOffline(true);

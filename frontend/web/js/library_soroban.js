@@ -11,6 +11,7 @@ var SorobanLibrary = {
     audio: null,
     gain: null,
     clips: [],
+    plays: 0,
     persisting: false,
     persistAgain: false,
     persisted: 0,
@@ -210,6 +211,7 @@ var SorobanLibrary = {
     source.buffer = clip;
     source.connect(page.gain);
     source.start();
+    ++page.plays;
   },
 
   soroban_page_language: function(buffer, size) {

@@ -36,6 +36,12 @@ window['sorobanTest'] = {
     }
     return files;
   },
+  // The page's audio: its state ('none' before the first touch), clips kept and clips played.
+  'audio': function() {
+    var audio = SorobanPage.audio;
+    return {'state': audio ? audio.state : 'none', 'clips': SorobanPage.clips.filter(Boolean).length,
+            'plays': SorobanPage.plays};
+  },
   // Copies of the record folder the browser's storage has taken, and whether one is under way.
   'persisted': function() {
     return {'count': SorobanPage.persisted, 'busy': SorobanPage.persisting || SorobanPage.persistAgain};
