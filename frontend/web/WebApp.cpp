@@ -44,28 +44,41 @@ EM_BOOL WebApp::OnTouch(int type, const EmscriptenTouchEvent* event, void* self)
     }
     for (int i = 0; i < event->numTouches; ++i) {
         const EmscriptenTouchPoint& point = event->touches[i];
-        if (!point.isChanged) {
-            continue;
-        }
-        const platform::Vector2 screen =
-            app.ToScreen(static_cast<double>(point.clientX), static_cast<double>(point.clientY));
-        // Identifiers are the browser's; the tracker gives each finger the app's own id.
-        const std::int64_t finger = static_cast<std::int64_t>(point.identifier);
-        switch (type) {
-        case EMSCRIPTEN_EVENT_TOUCHSTART:
-            app._touches.Down(finger, screen);
-            break;
-        case EMSCRIPTEN_EVENT_TOUCHMOVE:
-            app._touches.Move(finger, screen);
-            break;
-        default:
-            // A cancelled finger (the browser took it for a gesture of its own) ends where it was.
-            app._touches.Up(finger, screen);
-            break;
+        if (point.isChanged) {
+            app.OnTouchPoint(
+                type, point.identifier,
+                app.ToScreen(static_cast<double>(point.clientX), static_cast<double>(point.clientY)));
         }
     }
     // Handled: the browser neither scrolls nor makes up mouse events from these touches.
     return EM_TRUE;
+}
+
+void WebApp::OnTouchPoint(int type, long identifier, platform::Vector2 screen) {
+    const auto held = std::find_if(_fingers.begin(), _fingers.end(),
+                                   [identifier](const auto& finger) { return finger.first == identifier; });
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+        if (held == _fingers.end()) {
+            if (const int id = _touches.Press(screen, 1); id >= 0) {
+                _fingers.emplace_back(identifier, id);
+            }
+        }
+        return;
+    }
+    if (held == _fingers.end()) {
+        return;
+    }
+    if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+        _touches.Move(held->second, screen);
+        return;
+    }
+    if (type == EMSCRIPTEN_EVENT_TOUCHEND) {
+        _touches.Release(held->second, screen);
+    } else {
+        // The browser took the finger for a gesture of its own.
+        _touches.Cancel(held->second);
+    }
+    _fingers.erase(held);
 }
 
 EM_BOOL WebApp::OnMouse(int type, const EmscriptenMouseEvent* event, void* self) {
@@ -77,28 +90,30 @@ EM_BOOL WebApp::OnMouse(int type, const EmscriptenMouseEvent* event, void* self)
         app.ToScreen(static_cast<double>(event->clientX), static_cast<double>(event->clientY));
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
         app._audio.Unlock();
-        app._mouseDown = true;
-        app._touches.Down(desktop::TouchTracker::MOUSE, screen);
-    } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
-        if (!app._mouseDown) {
-            return EM_FALSE;
+        if (app._mouseFinger < 0) {
+            // A press while the previous one still ends this frame gets another id for it.
+            app._mouseFinger = app._touches.Press(screen, 0);
         }
-        app._touches.Move(desktop::TouchTracker::MOUSE, screen);
+        return EM_TRUE;
+    }
+    if (app._mouseFinger < 0) {
+        return EM_FALSE;
+    }
+    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+        app._touches.Move(app._mouseFinger, screen);
     } else {
-        if (!app._mouseDown) {
-            return EM_FALSE;
-        }
         app._audio.Unlock();
-        app._mouseDown = false;
-        app._touches.Up(desktop::TouchTracker::MOUSE, screen);
+        app._touches.Release(app._mouseFinger, screen);
+        app._mouseFinger = -1;
     }
     return EM_TRUE;
 }
 
 EM_BOOL WebApp::OnBlur(int, const EmscriptenFocusEvent*, void* self) {
     auto& app = *static_cast<WebApp*>(self);
-    app._mouseDown = false;
     app._touches.CancelAll();
+    app._fingers.clear();
+    app._mouseFinger = -1;
     return EM_FALSE;
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "frontend/desktop/TouchTracker.h"
 #include "frontend/render/DrawList.h"
 #include "frontend/render/SceneRenderer.h"
 #include "frontend/web/CanvasRenderBackend.h"
+#include "platform/TouchLifecycle.h"
 #include "platform/Vector.h"
 
 #include <array>
 #include <emscripten/html5.h>
+#include <utility>
+#include <vector>
 
 namespace platform {
 class Scene;
@@ -19,7 +21,8 @@ class WebAudioOutput;
 
 /// The app on the page: a canvas filling the page at the device's pixel ratio, whose frames (one per
 /// animation frame of the browser) feed touches and the mouse to the scene, step it with the real
-/// elapsed time and draw it.
+/// elapsed time and draw it. The mouse is touch 0 while its button is held; each finger of a touch
+/// screen gets the smallest id from 1 up that is free when it goes down.
 class WebApp {
 public:
     /// The longest frame the scene is told about, so that a stall (a hidden tab) does not jump animations.
@@ -53,14 +56,18 @@ private:
     void FollowPageSize();
     /// A point in page coordinates (CSS pixels, top-left origin) as screen pixels, origin bottom-left.
     platform::Vector2 ToScreen(double pageX, double pageY) const;
+    void OnTouchPoint(int type, long identifier, platform::Vector2 screen);
 
     platform::Scene& _scene;
     WebAudioOutput& _audio;
     render::SceneRenderer _sceneRenderer;
     render::DrawList _list;
     CanvasRenderBackend _backend;
-    desktop::TouchTracker _touches;
-    bool _mouseDown = false;
+    platform::TouchLifecycle _touches;
+    /// The browser's identifiers of the fingers that are down, with their ids in `_touches`.
+    std::vector<std::pair<long, int>> _fingers;
+    /// The mouse's id in `_touches` while its button is held, else -1.
+    int _mouseFinger = -1;
     int _outputWidth = 0;
     int _outputHeight = 0;
     double _pixelRatio = 1.0;

@@ -7,6 +7,7 @@
 #include "frontend/web/WebFileSystem.h"
 #include "platform/FileSystem.h"
 #include "platform/Scene.h"
+#include "platform/review/UnsupportedReviewService.h"
 #include "platform/system/StderrLog.h"
 #include "platform/system/SystemClock.h"
 #include "platform/system/SystemRandom.h"
@@ -24,9 +25,10 @@ struct Page {
     platform::SystemClock clock;
     platform::SystemRandom random;
     web::WebAudioOutput audio;
+    platform::UnsupportedReviewService review;
     web::WebFileSystem files;
     platform::ScopedFileSystem installedFiles{files};
-    platform::ScopedServices services{{&device, &log, &clock, &random, &audio, nullptr}};
+    platform::ScopedServices services{{&device, &log, &clock, &random, &audio, nullptr, &review}};
     platform::Scene scene;
     web::WebApp app{scene, audio};
 };
