@@ -65,7 +65,9 @@ fi
 
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSOROBAN_DESKTOP=OFF -DSOROBAN_TESTS=OFF \
     -DSOROBAN_BENCHMARKS=OFF -DSOROBAN_PUGIXML_SOURCE="$PWD/$pugixml_dir" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target soroban-web
+targets=(soroban-web)
+[ "$mode" = "--test" ] && targets+=(soroban-web-drawlist)
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 site="$build/frontend/web"
 
 if [ "$mode" = "--test" ]; then

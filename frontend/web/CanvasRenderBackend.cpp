@@ -66,8 +66,9 @@ void CanvasRenderBackend::DrawShape(const render::DrawCommand& command, float pi
         soroban_canvas_fill_rect(clip.x, clip.y, clip.w, clip.h, red, green, blue, alpha);
         return;
     }
-    if (command.sprite == Sprite::RoundedRect && !radial) {
-        const float radius = std::min({cornerRadius * pixelsPerUnit, r.w * 0.5F, r.h * 0.5F});
+    if ((command.sprite == Sprite::RoundedRect || command.sprite == Sprite::Pill) && !radial) {
+        const float corner = command.sprite == Sprite::Pill ? r.h * 0.5F : cornerRadius * pixelsPerUnit;
+        const float radius = std::min({corner, r.w * 0.5F, r.h * 0.5F});
         soroban_canvas_fill_rounded_rect(r.x, r.y, r.w, r.h, radius, clip.x, clip.y, clip.w, clip.h, red,
                                          green, blue, alpha);
         return;

@@ -8,8 +8,8 @@
 namespace web {
 
 /// Draws a draw list on the page's canvas as the desktop back end draws it: plain and rounded
-/// rectangles as filled paths, every other shape from its anti-aliased image (fills as a part of the
-/// image or a swept sector), text from the text cache. A steady frame only draws kept images.
+/// rectangles and pills as filled paths, every other shape from its anti-aliased image (fills as a part of
+/// the image or a swept sector), text from the text cache. A steady frame only draws kept images.
 class CanvasRenderBackend {
 public:
     /// Colour of the letterbox bars around the layout.

@@ -43,7 +43,7 @@ private:
         long lastUsed = 0;
     };
 
-    static constexpr int SPRITES = static_cast<int>(platform::Sprite::Triangle) + 1;
+    static constexpr int SPRITES = static_cast<int>(platform::Sprite::Pill) + 1;
     /// The highlight is kept as one more sprite after the last.
     static constexpr int HIGHLIGHT = SPRITES;
 
