@@ -2,10 +2,13 @@
 // records outlive a reload and the app starts again without a network.
 'use strict';
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
 const { Site } = require('./support/site');
 const {
-  LaunchBrowser, NewContext, OpenApp, WaitForFrames, NextFrames, State, Rect, Centre, Touches,
+  LaunchBrowser, LaunchWithProfile, NewContext, OpenApp, WaitForFrames, NextFrames, State, Rect, Centre, Touches,
 } = require('./support/browser');
 
 const RECORD_FILES = ['AddSubGrade.xml', 'ColorSetting.xml', 'DivGrade.xml', 'LayoutSetting.xml',
@@ -186,6 +189,22 @@ describe('records and offline use', () => {
       assert.deepEqual(errors, []);
     } finally {
       await context.close();
+    }
+  });
+
+  test('the browser can install the page as an app', async () => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'soroban-profile-'));
+    const context = await LaunchWithProfile(folder);
+    try {
+      const { page } = await OpenApp(context, site.url);
+      await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration())?.active != null);
+      const session = await context.newCDPSession(page);
+      const manifest = await session.send('Page.getAppManifest');
+      assert.deepEqual(manifest.errors, []);
+      assert.deepEqual((await session.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+    } finally {
+      await context.close();
+      fs.rmSync(folder, { recursive: true, force: true });
     }
   });
 

@@ -16,16 +16,26 @@ function ChromiumPath() {
   throw new Error('no chromium on PATH (Debian: apt-get install chromium)');
 }
 
-async function LaunchBrowser() {
+function LaunchOptions() {
   const asRoot = typeof process.getuid === 'function' && process.getuid() === 0;
-  return chromium.launch({
+  return {
     executablePath: ChromiumPath(),
     headless: true,
     // The sandbox cannot start as root; elsewhere it stays on.
     chromiumSandbox: !asRoot,
     args: ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
            '--disable-sync', '--no-first-run'],
-  });
+  };
+}
+
+async function LaunchBrowser() {
+  return chromium.launch(LaunchOptions());
+}
+
+// A browser with a profile on disk in `folder`, as a user's is: what a page may do only outside a
+// throwaway profile (being installed) can be checked there.
+async function LaunchWithProfile(folder, options = {}) {
+  return chromium.launchPersistentContext(folder, { ...LaunchOptions(), viewport: { width: 390, height: 780 }, ...options });
 }
 
 // A fresh profile (its own storage) with a phone-sized touch screen.
@@ -117,4 +127,4 @@ class Touches {
   }
 }
 
-module.exports = { LaunchBrowser, NewContext, OpenApp, WaitForFrames, NextFrames, State, Rect, Centre, Touches };
+module.exports = { LaunchBrowser, LaunchWithProfile, NewContext, OpenApp, WaitForFrames, NextFrames, State, Rect, Centre, Touches };
