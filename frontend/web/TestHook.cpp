@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIGroup.h"
 #include "platform/ui/UIRect.h"
 
 #include <algorithm>
@@ -62,8 +63,8 @@ void InstallTestHook(const TestHookView& view) {
 extern "C" {
 
 /// The app's state as JSON: {"frames", "firstFrameAt" (ms since navigation), "value" (the abacus's
-/// exact value, a decimal string), "saves", "textLines", "textRenders", "shapeImages", "frameTimes"
-/// (ms, oldest first, the frames run so far only)}.
+/// exact value, a decimal string), "clearing" (whether the abacus is sweeping itself clear), "saves",
+/// "textLines", "textRenders", "shapeImages", "frameTimes" (ms, oldest first, the frames run so far only)}.
 EMSCRIPTEN_KEEPALIVE const char* soroban_test_state() {
     const web::TestHookView& view = web::Installed();
     std::string& out = web::Answer();
@@ -93,6 +94,7 @@ EMSCRIPTEN_KEEPALIVE const char* soroban_test_state() {
         const auto* soroban = object != nullptr ? object->GetComponent<Soroban>() : nullptr;
         if (soroban != nullptr) {
             out += ",\"value\":\"" + std::to_string(soroban->GetExactValue()) + "\"";
+            out += soroban->isGohasanPlaying() ? ",\"clearing\":true" : ",\"clearing\":false";
         }
     }
     out += "}";
@@ -100,8 +102,8 @@ EMSCRIPTEN_KEEPALIVE const char* soroban_test_state() {
 }
 
 /// The named object's rectangle on the page as JSON {"x", "y", "w", "h"} in CSS pixels from the
-/// page's top-left corner, whether it is active and, for a label, its "text"; "null" when there is
-/// no such object.
+/// page's top-left corner, whether it is active, its "alpha" and whether it is "interactable" through
+/// its groups and, for a label, its "text"; "null" when there is no such object.
 EMSCRIPTEN_KEEPALIVE const char* soroban_test_rect(const char* name) {
     const web::TestHookView& view = web::Installed();
     std::string& out = web::Answer();
@@ -126,6 +128,9 @@ EMSCRIPTEN_KEEPALIVE const char* soroban_test_rect(const char* name) {
     web::Append(out, ",\"w\":%.3f", std::abs(b.x - a.x) / ratio);
     web::Append(out, ",\"h\":%.3f", std::abs(b.y - a.y) / ratio);
     out += object->activeInHierarchy() ? ",\"active\":true" : ",\"active\":false";
+    web::Append(out, ",\"alpha\":%.3f", platform::UIGroup::EffectiveAlpha(*object));
+    out += platform::UIGroup::EffectiveInteractable(*object) ? ",\"interactable\":true"
+                                                             : ",\"interactable\":false";
     if (const auto* label = object->GetComponent<platform::Text>()) {
         out += ",\"text\":";
         web::AppendString(out, label->text);
