@@ -26,6 +26,8 @@ void WebApp::Start() {
     emscripten_set_mousedown_callback(CANVAS, this, EM_FALSE, &WebApp::OnMouse);
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &WebApp::OnMouse);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &WebApp::OnMouse);
+    // A pinch needs two fingers; with a mouse the wheel resizes what lies under it instead.
+    emscripten_set_wheel_callback(CANVAS, this, EM_FALSE, &WebApp::OnWheel);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &WebApp::OnBlur);
     FollowPageSize();
     _last = emscripten_get_now();
@@ -88,6 +90,7 @@ EM_BOOL WebApp::OnMouse(int type, const EmscriptenMouseEvent* event, void* self)
     }
     const platform::Vector2 screen =
         app.ToScreen(static_cast<double>(event->clientX), static_cast<double>(event->clientY));
+    app._mouse = screen;
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
         app._audio.Unlock();
         if (app._mouseFinger < 0) {
@@ -106,6 +109,23 @@ EM_BOOL WebApp::OnMouse(int type, const EmscriptenMouseEvent* event, void* self)
         app._touches.Release(app._mouseFinger, screen);
         app._mouseFinger = -1;
     }
+    return EM_TRUE;
+}
+
+EM_BOOL WebApp::OnWheel(int, const EmscriptenWheelEvent* event, void* self) {
+    auto& app = *static_cast<WebApp*>(self);
+    // Browsers count down-scrolls as positive, in pixels (about 100 a notch), lines (3) or pages;
+    // the engine counts notches away from the user as positive.
+    double perNotch = 100.0;
+    if (event->deltaMode == DOM_DELTA_LINE) {
+        perNotch = 3.0;
+    } else if (event->deltaMode == DOM_DELTA_PAGE) {
+        perNotch = 1.0;
+    }
+    app._mouse =
+        app.ToScreen(static_cast<double>(event->mouse.clientX), static_cast<double>(event->mouse.clientY));
+    app._wheelNotches -= static_cast<float>(event->deltaY / perNotch);
+    // Handled: the page neither scrolls nor zooms.
     return EM_TRUE;
 }
 
@@ -147,6 +167,8 @@ void WebApp::RunFrame() {
     _last = now;
 
     _scene.input().SetTouches(_touches.touches());
+    _scene.input().SetMouse(_mouse, _wheelNotches);
+    _wheelNotches = 0.0F;
     _scene.Step(std::min(elapsed, MAX_FRAME_TIME));
     _touches.EndFrame();
 

@@ -50,6 +50,7 @@ private:
     static void Frame(void* self);
     static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* self);
     static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* self);
+    static EM_BOOL OnWheel(int type, const EmscriptenWheelEvent* event, void* self);
     static EM_BOOL OnBlur(int type, const EmscriptenFocusEvent* event, void* self);
 
     void RunFrame();
@@ -68,6 +69,9 @@ private:
     std::vector<std::pair<long, int>> _fingers;
     /// The mouse's id in `_touches` while its button is held, else -1.
     int _mouseFinger = -1;
+    /// Where the mouse last was, in screen pixels, and the wheel's notches since the last frame.
+    platform::Vector2 _mouse;
+    float _wheelNotches = 0.0F;
     int _outputWidth = 0;
     int _outputHeight = 0;
     double _pixelRatio = 1.0;

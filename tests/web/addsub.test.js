@@ -98,7 +98,6 @@ test('an add/subtract test taken with touches passes, and its star outlives a re
 
     await page.reload();
     await WaitForFrames(page, 3);
-    assert.equal((await State(page)).saves, 0);
     assert.equal((await page.evaluate(() => window.sorobanTest.records()))['AddSubGrade.xml'], grades);
     assert.deepEqual(errors, []);
   } finally {

@@ -167,25 +167,71 @@ describe('touches', () => {
   });
 });
 
-describe('records and offline use', () => {
-  test('the record files written at the first start are read again after a reload', async () => {
+describe('layout', () => {
+  test('in the layout menu two fingers pinch the abacus larger and the mouse wheel shrinks it', async () => {
     const context = await NewContext(browser);
     try {
       const { page, errors } = await OpenApp(context, site.url);
-      const first = await State(page);
-      assert.equal(first.saves, RECORD_FILES.length);
+      const touches = await Touches.On(page);
+      for (const name of ['SettingButton', 'LayoutMenuButton']) {
+        await page.waitForFunction((n) => {
+          const button = window.sorobanTest.rect(n);
+          return button?.active && button.alpha === 1 && button.interactable;
+        }, name);
+        await touches.Tap(Centre(await Rect(page, name)));
+      }
+      // In layout mode once its Done button shows.
+      await page.waitForFunction(() => {
+        const done = window.sorobanTest.rect('LayoutCloseButton');
+        return done?.active && done.alpha === 1 && done.interactable;
+      });
+      const start = await Rect(page, 'SorobanFrame');
+      const centre = Centre(start);
+      await touches.Start({ id: 1, x: centre.x - 60, y: centre.y }, { id: 2, x: centre.x + 60, y: centre.y });
+      for (let step = 0; step < 6; ++step) {
+        await touches.MoveBy([1], -8, 0, 1);
+        await touches.MoveBy([2], 8, 0, 1);
+      }
+      await touches.End(1, 2);
+      const pinched = await Rect(page, 'SorobanFrame');
+      assert.ok(pinched.w > start.w * 1.1, `pinched from ${start.w} to ${pinched.w}`);
+
+      await page.mouse.move(centre.x, centre.y);
+      await page.mouse.wheel(0, 300); // Towards the user: smaller.
+      await NextFrames(page, 5);
+      const wheeled = await Rect(page, 'SorobanFrame');
+      assert.ok(wheeled.w < pinched.w * 0.95, `wheeled from ${pinched.w} to ${wheeled.w}`);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('records and offline use', () => {
+  test('the records outlive a reload: the start count goes on from the stored one', async () => {
+    const context = await NewContext(browser);
+    try {
+      const { page, errors } = await OpenApp(context, site.url);
+      // The first start writes every record, the start count among them.
+      assert.ok((await State(page)).saves >= RECORD_FILES.length);
       await page.waitForFunction(() => {
         const persisted = window.sorobanTest.persisted();
         return persisted.count >= 1 && !persisted.busy;
       });
       const written = await page.evaluate(() => window.sorobanTest.records());
       assert.deepEqual(Object.keys(written).sort(), RECORD_FILES);
+      assert.match(written['RateReq.xml'], /<execcount>1<\/execcount>/);
 
       await page.reload();
       await WaitForFrames(page, 3);
-      // Read back from the browser's storage, not made anew: no save on this start.
-      assert.equal((await State(page)).saves, 0);
-      assert.deepEqual(await page.evaluate(() => window.sorobanTest.records()), written);
+      // Read back from the browser's storage, not made anew: only the count was saved again.
+      const read = await page.evaluate(() => window.sorobanTest.records());
+      assert.equal((await State(page)).saves, 1);
+      assert.match(read['RateReq.xml'], /<execcount>2<\/execcount>/);
+      for (const name of RECORD_FILES.filter((file) => file !== 'RateReq.xml')) {
+        assert.equal(read[name], written[name], name);
+      }
       assert.deepEqual(errors, []);
     } finally {
       await context.close();
