@@ -124,6 +124,32 @@ TEST_F(SorobanAreaTest, AReleaseLeavingOneFingerInsideGoesOnAsADragAnchoredOnIt)
     EXPECT_EQ(PanelAt(), (Vector3{20.0F, -310.0F, 0.0F}));
 }
 
+TEST_F(SorobanAreaTest, LiftingTheOnlyFingerInsideEndsTheDragInsteadOfHandingItToTheOtherFinger) {
+    struct Case {
+        const char* what;
+        bool firstInside; // The first finger pressed is the first touch in the list.
+    };
+    for (const Case c :
+         {Case{"the first touch inside lifts", true}, Case{"the second touch inside lifts", false}}) {
+        SCOPED_TRACE(c.what);
+        Area().SetLayout(PanelRig::PANEL_AT, {1.0F, 1.0F, 1.0F});
+        Area().StartChangeLayout();
+        const Vector2 inside{-50.0F, -300.0F};
+        const Vector2 outside{0.0F, 0.0F};
+        const int first = Press(c.firstInside ? inside : outside);
+        const int second = Press(c.firstInside ? outside : inside);
+        const int lifting = c.firstInside ? first : second;
+        const int staying = c.firstInside ? second : first;
+        Lift(lifting); // The one left down is outside the panel: nothing to drag with.
+        EXPECT_FALSE(Area().IsMoving());
+        EXPECT_EQ(PanelAt(), PanelRig::PANEL_AT);
+        Move(staying, {30.0F, 20.0F});
+        EXPECT_EQ(PanelAt(), PanelRig::PANEL_AT);
+        Lift(staying);
+        Area().FinishChangeLayout();
+    }
+}
+
 TEST_F(SorobanAreaTest, APinchCannotShrinkOrGrowThePanelPastItsBounds) {
     Area().StartChangeLayout();
     // Fingers on two corners closing in on the centre would scale the panel to nothing.
