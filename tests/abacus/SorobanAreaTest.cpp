@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -275,8 +276,10 @@ TEST(SorobanDigitsSlider, WritesTheValueToTheLogAndNothingElse) {
     auto& digits = object.AddComponent<SorobanDigitsSlider>();
     digits.slider = &slider;
     digits.OnValueChanged();
-    ASSERT_EQ(services.log.lines.size(), 1U);
-    EXPECT_NE(services.log.lines[0].find('7'), std::string::npos);
+    slider.SetValue(7.5F, platform::Notify::No);
+    digits.OnValueChanged();
+    // The line is the value and nothing more.
+    EXPECT_EQ(services.log.lines, (std::vector<std::string>{"7", "7.5"}));
 }
 
 } // namespace
