@@ -36,6 +36,9 @@ TEST_F(SorobanAreaTest, TheStartFitPutsTheAbacusOnThePanelAtItsHeightOnce) {
     EXPECT_EQ(PanelScale(), (Vector3{1.5F, 1.5F, 1.0F}));
     EXPECT_EQ(AbacusScale(), (Vector3{3.0F, 3.0F, 1.0F})); // The fitted scale times the stored one.
 
+    Area().InitLayout(); // Again, away from the start place: the defaults stay those of the start.
+    EXPECT_EQ(PanelAt(), (Vector3{100.0F, -250.0F, 0.0F}));
+    EXPECT_EQ(AbacusScale(), (Vector3{3.0F, 3.0F, 1.0F}));
     Area().SetDefault();
     EXPECT_EQ(PanelAt(), PanelRig::PANEL_AT);
     EXPECT_EQ(AbacusAt(), (Vector3{0.0F, -300.0F, PanelRig::ABACUS_Z}));
