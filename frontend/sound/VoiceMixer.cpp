@@ -14,6 +14,10 @@ constexpr float MAX_GROUP_GAIN = 2.5F;
 
 } // namespace
 
+std::size_t VoiceMixer::Remaining(const Voice& voice) {
+    return voice.samples->size() - voice.position;
+}
+
 VoiceMixer::VoiceMixer(int sampleRate)
     : _release(std::exp(-1.0F / (RELEASE_SECONDS * static_cast<float>(std::max(sampleRate, 1))))) {}
 
@@ -28,13 +32,15 @@ void VoiceMixer::Play(const std::vector<float>& samples) {
             return;
         }
     }
+    // A free voice, or else the one nearest its end: it is the quietest to cut, and a long sweep
+    // is not lost to a run of clicks.
     Voice* chosen = &_voices[0];
     for (Voice& voice : _voices) {
         if (voice.samples == nullptr) {
             chosen = &voice;
             break;
         }
-        if (voice.position > chosen->position) {
+        if (Remaining(voice) < Remaining(*chosen)) {
             chosen = &voice;
         }
     }

@@ -24,8 +24,8 @@ public:
 
     /// Starts `samples` from its beginning. Starting a clip that has not yet been mixed since it was
     /// last started makes that voice louder rather than taking another: a dozen beads landing in one
-    /// frame are one louder click, not a dozen voices. With every voice busy, the one that has played
-    /// longest gives way.
+    /// frame are one louder click, not a dozen voices. With every voice busy, the one nearest its end
+    /// gives way.
     void Play(const std::vector<float>& samples);
 
     /// Writes the next `count` samples of the mix to `out`.
@@ -41,6 +41,7 @@ private:
         float gain = 0.0F;
     };
 
+    static std::size_t Remaining(const Voice& voice);
     float Limit(float sample);
 
     std::array<Voice, MAX_VOICES> _voices{};

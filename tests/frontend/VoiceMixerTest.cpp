@@ -146,11 +146,15 @@ TEST(VoiceMixer, ClipsStartedInOneCallbackShareAVoice) {
     EXPECT_EQ(mixer.ActiveVoices(), 3U);
 }
 
-// With every voice busy, a new clip takes the voice that has played longest and is heard in full.
-TEST(VoiceMixer, ANewClipTakesTheOldestVoiceWhenAllAreBusy) {
+// With every voice busy, a new clip takes the voice nearest its end and is heard in full; a long
+// clip started first keeps sounding.
+TEST(VoiceMixer, ANewClipTakesTheVoiceNearestItsEndWhenAllAreBusy) {
     VoiceMixer mixer(RATE);
-    const auto drone = Sine(200.0F, 0.01F, 2.0F);
-    for (std::size_t n = 0; n < VoiceMixer::MAX_VOICES; ++n) {
+    const auto sweep = Sine(200.0F, 0.01F, 1.0F);
+    const auto drone = Sine(300.0F, 0.01F, 0.2F);
+    mixer.Play(sweep);
+    MixBlocks(mixer, 1);
+    for (std::size_t n = 1; n < VoiceMixer::MAX_VOICES; ++n) {
         mixer.Play(drone);
         MixBlocks(mixer, 1);
     }
@@ -160,8 +164,10 @@ TEST(VoiceMixer, ANewClipTakesTheOldestVoiceWhenAllAreBusy) {
     EXPECT_EQ(mixer.ActiveVoices(), VoiceMixer::MAX_VOICES);
     const auto out = MixBlocks(mixer, 1);
     EXPECT_GT(Peak(out), 0.2F);
-    // The blip has ended and no drone was started afresh: one voice fewer.
+    // The blip has ended, and so have the drones by now; the long clip is still sounding.
     EXPECT_EQ(mixer.ActiveVoices(), VoiceMixer::MAX_VOICES - 1);
+    MixBlocks(mixer, RATE / 4 / BLOCK);
+    EXPECT_EQ(mixer.ActiveVoices(), 1U);
 }
 
 TEST(VoiceMixer, AnEmptyClipTakesNoVoice) {
