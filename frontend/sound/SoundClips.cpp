@@ -17,6 +17,7 @@ constexpr float FADE_IN_SECONDS = 0.0015F;
 constexpr float FADE_OUT_SECONDS = 0.006F;
 // Below hearing: removes the offset that filtered noise and decaying partials leave behind.
 constexpr float DC_CUTOFF_HZ = 20.0F;
+constexpr float TONE_RAMP_SECONDS = 0.003F;
 
 /// A small deterministic noise source, so that every start sounds the same.
 class Noise {
@@ -53,7 +54,7 @@ void AddKnock(std::vector<float>& out, int rate, float start, float pitch, float
     }
 }
 
-/// Adds a sine gliding from `fromHz` to `toHz`, with a short attack and an exponential decay.
+/// Adds a sine gliding from `fromHz` to `toHz`, with an exponential decay.
 /// `brightness` mixes in the second harmonic.
 void AddTone(std::vector<float>& out, int rate, float start, float duration, float fromHz, float toHz,
              float gain, float decay, float brightness = 0.0F) {
@@ -64,9 +65,10 @@ void AddTone(std::vector<float>& out, int rate, float start, float duration, flo
         const float t = static_cast<float>(i) / static_cast<float>(rate);
         const float hz = fromHz + (toHz - fromHz) * (t / duration);
         phase += TAU * hz / static_cast<float>(rate);
-        const float attack = std::min(1.0F, t / 0.003F);
+        // Ramped at both ends: a tone that stops on a step clicks even in the middle of a clip.
+        const float ramp = std::min({1.0F, t / TONE_RAMP_SECONDS, (duration - t) / TONE_RAMP_SECONDS});
         const float wave = std::sin(phase) + brightness * std::sin(2.0F * phase);
-        out[first + i] += gain * attack * std::exp(-decay * t) * wave;
+        out[first + i] += gain * ramp * std::exp(-decay * t) * wave;
     }
 }
 
