@@ -21,8 +21,19 @@ void Tint(SDL_Texture* texture, SDL_Color color) {
     SDL_SetTextureAlphaMod(texture, color.a);
 }
 
-float Lerp(float a, float b, float t) {
-    return a + (b - a) * t;
+/// A rectangle placed as SDL's software renderer places a stretched copy: corner and size cut to
+/// whole pixels. Beads keep the place they had when they were stretched.
+SDL_Rect Truncate(const render::PixelRect& rect) {
+    return {static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(1, static_cast<int>(rect.w)),
+            std::max(1, static_cast<int>(rect.h))};
+}
+
+/// A rectangle with its edges moved to the nearest whole pixels.
+SDL_Rect Snap(const render::PixelRect& rect) {
+    const int left = static_cast<int>(std::lround(rect.x));
+    const int top = static_cast<int>(std::lround(rect.y));
+    return {left, top, static_cast<int>(std::lround(rect.x + rect.w)) - left,
+            static_cast<int>(std::lround(rect.y + rect.h)) - top};
 }
 
 } // namespace
@@ -31,9 +42,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, std::string fontPath)
     : _renderer(renderer), _shapes(renderer), _text(renderer, std::move(fontPath)) {}
 
 void SdlRenderBackend::Draw(const render::DrawList& list) {
-    const SDL_Color clear = ToSdl(clearColor);
-    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(_renderer);
+    ClearAround(list);
     for (const render::DrawCommand& command : list.commands()) {
         if (command.kind == render::CommandKind::Shape) {
             DrawShape(command, list.pixelsPerUnit);
@@ -42,6 +51,37 @@ void SdlRenderBackend::Draw(const render::DrawList& list) {
         }
     }
     _text.EndFrame();
+}
+
+void SdlRenderBackend::ClearAround(const render::DrawList& list) {
+    const SDL_Color clear = ToSdl(clearColor);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
+    const auto& commands = list.commands();
+    const bool page = !commands.empty() && commands.front().kind == render::CommandKind::Shape &&
+                      commands.front().sprite == platform::Sprite::Rect && !commands.front().filled &&
+                      ToByte(commands.front().color.a) == 255;
+    if (!page) {
+        SDL_RenderClear(_renderer);
+        return;
+    }
+    // The bars reach into the page's edge pixels, which the page then paints as far as it covers them.
+    const render::PixelRect& r = commands.front().rect;
+    const int width = list.targetWidth;
+    const int height = list.targetHeight;
+    const int left = std::clamp(static_cast<int>(std::ceil(r.x)), 0, width);
+    const int right = std::clamp(static_cast<int>(std::floor(r.x + r.w)), left, width);
+    const int top = std::clamp(static_cast<int>(std::ceil(r.y)), 0, height);
+    const int bottom = std::clamp(static_cast<int>(std::floor(r.y + r.h)), top, height);
+    const std::array<SDL_Rect, 4> bars{{{0, 0, width, top},
+                                        {0, bottom, width, height - bottom},
+                                        {0, top, left, bottom - top},
+                                        {right, top, width - right, bottom - top}}};
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w > 0 && bar.h > 0) {
+            SDL_RenderFillRect(_renderer, &bar);
+        }
+    }
 }
 
 void SdlRenderBackend::DrawShape(const render::DrawCommand& command, float pixelsPerUnit) {
@@ -62,16 +102,7 @@ void SdlRenderBackend::DrawShape(const render::DrawCommand& command, float pixel
     if ((command.sprite == Sprite::RoundedRect || command.sprite == Sprite::Pill) && !radial) {
         const float corner = command.sprite == Sprite::Pill ? r.h * 0.5F : cornerRadius * pixelsPerUnit;
         const float radius = std::min({corner, r.w * 0.5F, r.h * 0.5F});
-        SDL_Texture* circle = _shapes.Pick(Sprite::Circle, radius * 2.0F, radius * 2.0F);
-        const float xs[] = {r.x, r.x + radius, r.x + r.w - radius, r.x + r.w};
-        const float ys[] = {r.y, r.y + radius, r.y + r.h - radius, r.y + r.h};
-        // The middle pieces stretch the circle's central texel; a span of one texel rather than none
-        // keeps SDL's software renderer from dropping them.
-        int size = 1;
-        SDL_QueryTexture(circle, nullptr, nullptr, &size, nullptr);
-        const float half = 0.5F / static_cast<float>(std::max(1, size));
-        const float uv[] = {0.0F, 0.5F - half, 0.5F + half, 1.0F};
-        DrawGrid(circle, xs, uv, 4, ys, uv, 4, clip, color);
+        DrawRoundedRect(Snap(r), Snap(clip), static_cast<int>(std::lround(radius)), color);
         return;
     }
 
@@ -84,6 +115,17 @@ void SdlRenderBackend::DrawShape(const render::DrawCommand& command, float pixel
         return;
     }
 
+    if (command.sprite == Sprite::Bead && !command.filled) {
+        // Shading, tint and sheen are in the texture, made at the bead's size: one unscaled copy.
+        const SDL_Rect box = Truncate(r);
+        SDL_Texture* bead = _shapes.LitBead(box.w, box.h, color);
+        if (bead != nullptr) {
+            Tint(bead, SDL_Color{255, 255, 255, color.a});
+            SDL_RenderCopy(_renderer, bead, nullptr, &box);
+        }
+        return;
+    }
+
     SDL_Texture* texture = _shapes.Pick(command.sprite, r.w, r.h);
     if (texture == nullptr) {
         return;
@@ -91,100 +133,90 @@ void SdlRenderBackend::DrawShape(const render::DrawCommand& command, float pixel
     if (radial) {
         DrawRadial(texture, r, command.fillAmount, color);
     } else if (command.filled) {
-        const float xs[] = {r.x, r.x + r.w};
-        const float ys[] = {r.y, r.y + r.h};
-        const float uv[] = {0.0F, 1.0F};
-        DrawGrid(texture, xs, uv, 2, ys, uv, 2, clip, color);
+        DrawClipped(texture, r, clip, color);
     } else {
         Tint(texture, color);
         const SDL_FRect destination{r.x, r.y, r.w, r.h};
         SDL_RenderCopyF(_renderer, texture, nullptr, &destination);
     }
-    if (command.sprite == Sprite::Bead && !command.filled) {
-        SDL_Texture* sheen = _shapes.PickBeadHighlight(r.w, r.h);
-        Tint(sheen, SDL_Color{255, 255, 255, static_cast<Uint8>(color.a * 0.55F)});
-        const SDL_FRect destination{r.x, r.y, r.w, r.h};
-        SDL_RenderCopyF(_renderer, sheen, nullptr, &destination);
+}
+
+void SdlRenderBackend::DrawRoundedRect(const SDL_Rect& box, const SDL_Rect& clip, int radius, SDL_Color color) {
+    const int c = std::clamp(radius, 0, std::min(box.w, box.h) / 2);
+    const int right = box.x + box.w;
+    const int bottom = box.y + box.h;
+    const std::array<SDL_Rect, 3> fills{{{box.x + c, box.y, box.w - 2 * c, box.h},
+                                         {box.x, box.y + c, c, box.h - 2 * c},
+                                         {right - c, box.y + c, c, box.h - 2 * c}}};
+    std::array<SDL_Rect, 3> visible{};
+    int count = 0;
+    for (const SDL_Rect& fill : fills) {
+        if (SDL_IntersectRect(&fill, &clip, &visible[static_cast<std::size_t>(count)]) == SDL_TRUE) {
+            ++count;
+        }
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    if (count > 0) {
+        SDL_RenderFillRects(_renderer, visible.data(), count);
+    }
+    if (c == 0) {
+        return;
+    }
+    SDL_Texture* disc = _shapes.Disc(2 * c);
+    if (disc == nullptr) {
+        return;
+    }
+    Tint(disc, color);
+    // Each corner is the matching quarter of the disc, copied pixel for pixel.
+    const std::array<SDL_Point, 4> corners{{{box.x, box.y}, {right - c, box.y}, {box.x, bottom - c},
+                                            {right - c, bottom - c}}};
+    const std::array<SDL_Point, 4> quarters{{{0, 0}, {c, 0}, {0, c}, {c, c}}};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const SDL_Rect corner{corners[i].x, corners[i].y, c, c};
+        SDL_Rect shown;
+        if (SDL_IntersectRect(&corner, &clip, &shown) == SDL_FALSE) {
+            continue;
+        }
+        const SDL_Rect source{quarters[i].x + shown.x - corner.x, quarters[i].y + shown.y - corner.y, shown.w,
+                              shown.h};
+        SDL_RenderCopy(_renderer, disc, &source, &shown);
     }
 }
 
-void SdlRenderBackend::DrawGrid(SDL_Texture* texture, const float* xs, const float* us, int nx,
-                                const float* ys, const float* vs, int ny, const render::PixelRect& clip,
-                                SDL_Color color) {
-    // Grid and clip lines on whole pixels: SDL's software renderer draws axis-aligned quads as
-    // rectangles with truncated corners, which leaves hairline gaps where pieces meet at fractions
-    // of a pixel. The edges stay smooth, as the texture carries them.
-    std::array<float, 4> snappedX{};
-    std::array<float, 4> snappedY{};
-    nx = std::min(nx, 4);
-    ny = std::min(ny, 4);
-    for (int i = 0; i < nx; ++i) {
-        snappedX[static_cast<std::size_t>(i)] = std::round(xs[i]);
+void SdlRenderBackend::DrawClipped(SDL_Texture* texture, const render::PixelRect& rect,
+                                   const render::PixelRect& clip, SDL_Color color) {
+    // Edges on whole pixels: SDL's software renderer draws axis-aligned quads as rectangles with
+    // truncated corners, which leaves hairline gaps where a cut lands at a fraction of a pixel.
+    const SDL_Rect box = Snap(rect);
+    SDL_Rect shown;
+    const SDL_Rect cut = Snap(clip);
+    if (box.w <= 0 || box.h <= 0 || SDL_IntersectRect(&box, &cut, &shown) == SDL_FALSE) {
+        return;
     }
-    for (int j = 0; j < ny; ++j) {
-        snappedY[static_cast<std::size_t>(j)] = std::round(ys[j]);
-    }
-    xs = snappedX.data();
-    ys = snappedY.data();
-    int vertexCount = 0;
-    int indexCount = 0;
-    const float clipLeft = std::round(clip.x);
-    const float clipTop = std::round(clip.y);
-    const float clipRight = std::round(clip.x + clip.w);
-    const float clipBottom = std::round(clip.y + clip.h);
-    for (int j = 0; j + 1 < ny; ++j) {
-        const float y0 = std::max(ys[j], clipTop);
-        const float y1 = std::min(ys[j + 1], clipBottom);
-        if (y1 <= y0) {
-            continue;
-        }
-        const float spanY = ys[j + 1] - ys[j];
-        const float v0 = Lerp(vs[j], vs[j + 1], spanY > 0.0F ? (y0 - ys[j]) / spanY : 0.0F);
-        const float v1 = Lerp(vs[j], vs[j + 1], spanY > 0.0F ? (y1 - ys[j]) / spanY : 1.0F);
-        for (int i = 0; i + 1 < nx; ++i) {
-            const float x0 = std::max(xs[i], clipLeft);
-            const float x1 = std::min(xs[i + 1], clipRight);
-            if (x1 <= x0) {
-                continue;
-            }
-            const float spanX = xs[i + 1] - xs[i];
-            const float u0 = Lerp(us[i], us[i + 1], spanX > 0.0F ? (x0 - xs[i]) / spanX : 0.0F);
-            const float u1 = Lerp(us[i], us[i + 1], spanX > 0.0F ? (x1 - xs[i]) / spanX : 1.0F);
-            if (vertexCount + 4 > static_cast<int>(_vertices.size()) ||
-                indexCount + 6 > static_cast<int>(_indices.size())) {
-                break;
-            }
-            SDL_Vertex* v = &_vertices[static_cast<std::size_t>(vertexCount)];
-            v[0] = {{x0, y0}, color, {u0, v0}};
-            v[1] = {{x1, y0}, color, {u1, v0}};
-            v[2] = {{x1, y1}, color, {u1, v1}};
-            v[3] = {{x0, y1}, color, {u0, v1}};
-            int* index = &_indices[static_cast<std::size_t>(indexCount)];
-            const int base = vertexCount;
-            index[0] = base;
-            index[1] = base + 1;
-            index[2] = base + 3;
-            index[3] = base + 1;
-            index[4] = base + 2;
-            index[5] = base + 3;
-            vertexCount += 4;
-            indexCount += 6;
-        }
-    }
-    if (indexCount > 0) {
-        SDL_RenderGeometry(_renderer, texture, _vertices.data(), vertexCount, _indices.data(), indexCount);
-    }
+    const float u0 = static_cast<float>(shown.x - box.x) / static_cast<float>(box.w);
+    const float u1 = static_cast<float>(shown.x + shown.w - box.x) / static_cast<float>(box.w);
+    const float v0 = static_cast<float>(shown.y - box.y) / static_cast<float>(box.h);
+    const float v1 = static_cast<float>(shown.y + shown.h - box.y) / static_cast<float>(box.h);
+    const auto x0 = static_cast<float>(shown.x);
+    const auto y0 = static_cast<float>(shown.y);
+    const auto x1 = static_cast<float>(shown.x + shown.w);
+    const auto y1 = static_cast<float>(shown.y + shown.h);
+    _vertices[0] = {{x0, y0}, color, {u0, v0}};
+    _vertices[1] = {{x1, y0}, color, {u1, v0}};
+    _vertices[2] = {{x1, y1}, color, {u1, v1}};
+    _vertices[3] = {{x0, y1}, color, {u0, v1}};
+    const std::array<int, 6> quad{0, 1, 3, 1, 2, 3};
+    SDL_RenderGeometry(_renderer, texture, _vertices.data(), 4, quad.data(), static_cast<int>(quad.size()));
 }
 
 void SdlRenderBackend::DrawRadial(SDL_Texture* texture, const render::PixelRect& rect, float amount,
                                   SDL_Color color) {
-    // A fan from the centre, clockwise from the top. Steps of 1/64 turn land on the square's corners,
-    // so the fan's outer edge follows the rectangle's border exactly.
-    constexpr int STEPS = 64;
-    const float sweep = std::clamp(amount, 0.0F, 1.0F) * static_cast<float>(STEPS);
+    // A fan from the centre, clockwise from the top, whose outer edge follows the rectangle's border.
+    const float sweep = std::clamp(amount, 0.0F, 1.0F) * static_cast<float>(FAN_STEPS);
     const int full = static_cast<int>(sweep);
     const auto border = [&](float step) {
-        const float angle = 2.0F * std::numbers::pi_v<float> * step / static_cast<float>(STEPS);
+        const float angle = 2.0F * std::numbers::pi_v<float> * step / static_cast<float>(FAN_STEPS);
         const float dx = std::sin(angle);
         const float dy = -std::cos(angle);
         const float scale = 1.0F / std::max(std::abs(dx), std::abs(dy));

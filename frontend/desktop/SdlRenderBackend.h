@@ -11,9 +11,11 @@
 
 namespace desktop {
 
-/// Draws a draw list with an SDL renderer: shapes from their anti-aliased textures (rounded
-/// rectangles in nine pieces so that corners keep their radius, fills as clipped or swept geometry),
-/// text from the text cache. Uses only fixed buffers per frame.
+/// Draws a draw list with an SDL renderer. Pixel-aligned pieces are copied unscaled: rounded
+/// rectangles as solid fills with the four quarters of a disc for corners, beads from a texture
+/// made at their size on screen. Other shapes are stretched from their anti-aliased textures, fills
+/// drawn as clipped or swept geometry; text comes from the text cache. Uses only fixed buffers per
+/// frame.
 class SdlRenderBackend {
 public:
     /// Colour of the letterbox bars around the layout.
@@ -25,27 +27,28 @@ public:
 
     bool ok() const { return _shapes.ok(); }
     void Draw(const render::DrawList& list);
-    TextCache& text() { return _text; }
+    /// The textures made so far, for measuring what a frame needs.
+    const ShapeTextures& shapes() const { return _shapes; }
 
 private:
-    struct Span {
-        float from;
-        float to;
-    };
+    /// Fan steps of a radial fill: 1/64 turn lands on the square's corners.
+    static constexpr int FAN_STEPS = 64;
 
+    /// Paints the target where the first command, when it is an opaque page fill, leaves it bare.
+    void ClearAround(const render::DrawList& list);
     void DrawShape(const render::DrawCommand& command, float pixelsPerUnit);
+    void DrawRoundedRect(const SDL_Rect& box, const SDL_Rect& clip, int radius, SDL_Color color);
     void DrawText(const render::DrawList& list, const render::DrawCommand& command);
-    /// Draws a grid of nx * ny quads: columns at xs with texture coordinates us, rows at ys with vs,
-    /// clipped to `clip`.
-    void DrawGrid(SDL_Texture* texture, const float* xs, const float* us, int nx, const float* ys,
-                  const float* vs, int ny, const render::PixelRect& clip, SDL_Color color);
+    /// Draws `texture` stretched over `rect`, cut to `clip`.
+    void DrawClipped(SDL_Texture* texture, const render::PixelRect& rect, const render::PixelRect& clip,
+                     SDL_Color color);
     void DrawRadial(SDL_Texture* texture, const render::PixelRect& rect, float amount, SDL_Color color);
 
     SDL_Renderer* _renderer;
     ShapeTextures _shapes;
     TextCache _text;
-    std::array<SDL_Vertex, 160> _vertices{};
-    std::array<int, 240> _indices{};
+    std::array<SDL_Vertex, FAN_STEPS + 3> _vertices{};
+    std::array<int, (FAN_STEPS + 1) * 3> _indices{};
 };
 
 } // namespace desktop

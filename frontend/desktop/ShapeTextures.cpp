@@ -2,48 +2,25 @@
 
 #include "frontend/render/ShapeMask.h"
 
+#include <algorithm>
+
 namespace desktop {
 namespace {
-
-SDL_Texture* Upload(SDL_Renderer* renderer, const render::ShapeMask& mask) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             mask.width, mask.height);
-    if (texture == nullptr) {
-        return nullptr;
-    }
-    SDL_UpdateTexture(texture, nullptr, mask.rgba.data(), mask.width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return texture;
-}
 
 /// Large textures are only ever drawn smaller, where fewer samples per texel do not show.
 int SamplesFor(int height) {
     return height >= 128 ? 3 : 4;
 }
 
+std::uint32_t Pack(SDL_Color color) {
+    return (static_cast<std::uint32_t>(color.r) << 16) | (static_cast<std::uint32_t>(color.g) << 8) | color.b;
+}
+
 } // namespace
 
-ShapeTextures::ShapeTextures(SDL_Renderer* renderer) {
-    for (int s = 0; s < SPRITES; ++s) {
-        const auto sprite = static_cast<platform::Sprite>(s);
-        const int aspect = render::ShapeMask::AspectOf(sprite);
-        for (int level = 0; level < LEVELS; ++level) {
-            const int height = SMALLEST << level;
-            // A plain rectangle looks the same at every size.
-            const int size = sprite == platform::Sprite::Rect ? 4 : height;
-            SDL_Texture* texture =
-                Upload(renderer, render::ShapeMask::Make(sprite, size * aspect, size, SamplesFor(size)));
-            _chains[static_cast<std::size_t>(s)][static_cast<std::size_t>(level)] = texture;
-            _ok = _ok && texture != nullptr;
-        }
-    }
-    for (int level = 0; level < LEVELS; ++level) {
-        const int height = SMALLEST << level;
-        _highlight[static_cast<std::size_t>(level)] =
-            Upload(renderer, render::ShapeMask::MakeBeadHighlight(height * 2, height, SamplesFor(height)));
-        _ok = _ok && _highlight[static_cast<std::size_t>(level)] != nullptr;
-    }
+ShapeTextures::ShapeTextures(SDL_Renderer* renderer) : _renderer(renderer) {
+    // Nothing is drawn yet; one small texture tells whether the renderer can make any.
+    _ok = Pick(platform::Sprite::Rect, 1.0F, 1.0F) != nullptr;
 }
 
 ShapeTextures::~ShapeTextures() {
@@ -54,33 +31,101 @@ ShapeTextures::~ShapeTextures() {
             }
         }
     }
-    for (SDL_Texture* texture : _highlight) {
-        if (texture != nullptr) {
-            SDL_DestroyTexture(texture);
-        }
+    for (const Exact& exact : _exact) {
+        SDL_DestroyTexture(exact.texture);
     }
 }
 
-SDL_Texture* ShapeTextures::PickFrom(const Chain& chain, int aspect, float width, float height) {
-    for (int level = 0; level < LEVELS; ++level) {
-        const float size = static_cast<float>(SMALLEST << level);
-        if (size >= height && size * static_cast<float>(aspect) >= width) {
-            return chain[static_cast<std::size_t>(level)];
-        }
+SDL_Texture* ShapeTextures::Upload(const render::ShapeMask& mask) {
+    if (_renderer == nullptr) {
+        return nullptr;
     }
-    return chain[LEVELS - 1];
+    // The renderer's own pixel order, so that copies need no conversion.
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             mask.width, mask.height);
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    const int pitch = mask.width * 4;
+    std::vector<std::uint8_t> pixels(mask.rgba.size());
+    SDL_ConvertPixels(mask.width, mask.height, SDL_PIXELFORMAT_RGBA32, mask.rgba.data(), pitch,
+                      SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), pitch);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    ++_made;
+    return texture;
 }
 
-SDL_Texture* ShapeTextures::Pick(platform::Sprite sprite, float width, float height) const {
+SDL_Texture* ShapeTextures::Pick(platform::Sprite sprite, float width, float height) {
     const auto index = static_cast<std::size_t>(sprite);
     if (index >= _chains.size()) {
         return nullptr;
     }
-    return PickFrom(_chains[index], render::ShapeMask::AspectOf(sprite), width, height);
+    const int aspect = render::ShapeMask::AspectOf(sprite);
+    int level = 0;
+    while (level + 1 < LEVELS &&
+           (static_cast<float>(SMALLEST << level) < height ||
+            static_cast<float>((SMALLEST << level) * aspect) < width)) {
+        ++level;
+    }
+    SDL_Texture*& texture = _chains[index][static_cast<std::size_t>(level)];
+    if (texture == nullptr) {
+        // A plain rectangle looks the same at every size.
+        const int size = sprite == platform::Sprite::Rect ? 4 : SMALLEST << level;
+        texture = Upload(render::ShapeMask::Make(sprite, size * aspect, size, SamplesFor(size)));
+    }
+    return texture;
 }
 
-SDL_Texture* ShapeTextures::PickBeadHighlight(float width, float height) const {
-    return PickFrom(_highlight, 2, width, height);
+SDL_Texture* ShapeTextures::Disc(int diameter) {
+    diameter = std::max(1, diameter);
+    if (SDL_Texture* texture = FindExact(ExactKind::Disc, diameter, diameter, 0)) {
+        return texture;
+    }
+    SDL_Texture* texture = Upload(render::ShapeMask::Make(platform::Sprite::Circle, diameter, diameter));
+    KeepExact({ExactKind::Disc, diameter, diameter, 0, texture, _uses});
+    return texture;
+}
+
+SDL_Texture* ShapeTextures::LitBead(int width, int height, SDL_Color tint) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    const std::uint32_t key = Pack(tint);
+    if (SDL_Texture* texture = FindExact(ExactKind::LitBead, width, height, key)) {
+        return texture;
+    }
+    const platform::Color colour{static_cast<float>(tint.r) / 255.0F, static_cast<float>(tint.g) / 255.0F,
+                                 static_cast<float>(tint.b) / 255.0F, 1.0F};
+    SDL_Texture* texture = Upload(render::ShapeMask::MakeLitBead(width, height, colour, BEAD_SHEEN));
+    KeepExact({ExactKind::LitBead, width, height, key, texture, _uses});
+    return texture;
+}
+
+SDL_Texture* ShapeTextures::FindExact(ExactKind kind, int width, int height, std::uint32_t tint) {
+    ++_uses;
+    for (Exact& exact : _exact) {
+        if (exact.kind == kind && exact.width == width && exact.height == height && exact.tint == tint) {
+            exact.lastUsed = _uses;
+            return exact.texture;
+        }
+    }
+    return nullptr;
+}
+
+void ShapeTextures::KeepExact(Exact exact) {
+    if (exact.texture == nullptr) {
+        return;
+    }
+    if (_exact.size() < EXACT_KEPT) {
+        _exact.push_back(exact);
+        return;
+    }
+    auto oldest = std::min_element(_exact.begin(), _exact.end(), [](const Exact& a, const Exact& b) {
+        return a.lastUsed < b.lastUsed;
+    });
+    SDL_DestroyTexture(oldest->texture);
+    *oldest = exact;
 }
 
 } // namespace desktop

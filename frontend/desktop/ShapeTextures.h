@@ -4,36 +4,70 @@
 
 #include <SDL.h>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
+
+namespace render {
+class ShapeMask;
+}
 
 namespace desktop {
 
-/// The anti-aliased textures of every sprite, made once: for each, a chain of sizes from 16 to 256
-/// pixels high, so that a shape is always drawn from a texture at most twice its size on screen
-/// (plain bilinear filtering stays smooth at that ratio).
+/// The anti-aliased textures of the sprites, each made the first time it is drawn. Shapes that are
+/// stretched or clipped come from a chain of sizes from 16 to 256 pixels high, so that a shape is
+/// always drawn from a texture at most twice its size on screen (plain bilinear filtering stays
+/// smooth at that ratio). Beads and the discs whose quarters round rectangle corners are made at
+/// exactly the size they are drawn, so that they are copied without scaling.
 class ShapeTextures {
 public:
     static constexpr int LEVELS = 5;
     static constexpr int SMALLEST = 16;
+    /// Exact-size textures kept at once; past that the one unused longest goes. Beads come in one
+    /// size and tint, so this only matters while the window is being resized.
+    static constexpr std::size_t EXACT_KEPT = 16;
+    /// Strength of the sheen laid over a bead.
+    static constexpr float BEAD_SHEEN = 0.55F;
 
     explicit ShapeTextures(SDL_Renderer* renderer);
     ~ShapeTextures();
     ShapeTextures(const ShapeTextures&) = delete;
     ShapeTextures& operator=(const ShapeTextures&) = delete;
 
-    /// The texture of `sprite` best suited to drawing it `width` x `height` pixels large.
-    SDL_Texture* Pick(platform::Sprite sprite, float width, float height) const;
-    /// The sheen drawn over a bead.
-    SDL_Texture* PickBeadHighlight(float width, float height) const;
+    /// The texture of `sprite` best suited to stretching it to `width` x `height` pixels.
+    SDL_Texture* Pick(platform::Sprite sprite, float width, float height);
+    /// A disc exactly `diameter` pixels across, white with its coverage in alpha.
+    SDL_Texture* Disc(int diameter);
+    /// A bead exactly `width` x `height` pixels in `tint` with its sheen, to draw untinted.
+    SDL_Texture* LitBead(int width, int height, SDL_Color tint);
+
+    /// False when the renderer cannot make textures at all.
     bool ok() const { return _ok; }
+    /// How many textures have been made so far.
+    int made() const { return _made; }
 
 private:
     using Chain = std::array<SDL_Texture*, LEVELS>;
-    static SDL_Texture* PickFrom(const Chain& chain, int aspect, float width, float height);
+    enum class ExactKind : std::uint8_t { Disc, LitBead };
+    struct Exact {
+        ExactKind kind = ExactKind::Disc;
+        int width = 0;
+        int height = 0;
+        std::uint32_t tint = 0;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
 
+    SDL_Texture* FindExact(ExactKind kind, int width, int height, std::uint32_t tint);
+    void KeepExact(Exact exact);
+    SDL_Texture* Upload(const render::ShapeMask& mask);
+
+    SDL_Renderer* _renderer;
     static constexpr int SPRITES = static_cast<int>(platform::Sprite::Pill) + 1;
     std::array<Chain, SPRITES> _chains{};
-    Chain _highlight{};
+    std::vector<Exact> _exact;
+    std::uint64_t _uses = 0;
+    int _made = 0;
     bool _ok = true;
 };
 

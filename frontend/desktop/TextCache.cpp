@@ -74,7 +74,6 @@ TextCache::Line TextCache::Get(std::string_view text, int pixelSize) {
             if (line.texture != nullptr) {
                 SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
             }
-            ++_renders;
         }
     }
     std::size_t slot = _entries.size();

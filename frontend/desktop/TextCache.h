@@ -36,10 +36,6 @@ public:
     /// Moves the frame counter on and, now and then, drops lines not drawn for KEEP_FRAMES frames.
     void EndFrame();
 
-    std::size_t size() const { return _index.size(); }
-    /// How many lines were rendered since start (a measure of how well the cache works).
-    long renders() const { return _renders; }
-
 private:
     struct Entry {
         std::string text;
@@ -59,7 +55,6 @@ private:
     std::vector<std::size_t> _free;
     std::unordered_multimap<std::uint64_t, std::size_t> _index;
     long _frame = 0;
-    long _renders = 0;
 };
 
 } // namespace desktop

@@ -194,4 +194,24 @@ ShapeMask ShapeMask::MakeBeadHighlight(int width, int height, int samples) {
     return mask;
 }
 
+ShapeMask ShapeMask::MakeLitBead(int width, int height, platform::Color tint, float sheen, int samples) {
+    ShapeMask bead = Make(platform::Sprite::Bead, width, height, samples);
+    const ShapeMask highlight = MakeBeadHighlight(width, height, samples);
+    const float channels[] = {tint.r, tint.g, tint.b};
+    for (std::size_t i = 0; i < bead.rgba.size(); i += 4) {
+        const float coverage = static_cast<float>(bead.rgba[i + 3]) / 255.0F;
+        const float shade = static_cast<float>(bead.rgba[i]) / 255.0F;
+        const float glow = sheen * static_cast<float>(highlight.rgba[i + 3]) / 255.0F;
+        // The two layers blended one over the other, in straight alpha.
+        const float alpha = 1.0F - (1.0F - coverage) * (1.0F - glow);
+        for (std::size_t c = 0; c < 3; ++c) {
+            const float shaded = channels[c] * shade;
+            bead.rgba[i + c] =
+                ToByte(alpha > 0.0F ? (coverage * shaded * (1.0F - glow) + glow) / alpha : shaded);
+        }
+        bead.rgba[i + 3] = ToByte(alpha);
+    }
+    return bead;
+}
+
 } // namespace render

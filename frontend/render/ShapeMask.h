@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Color.h"
 #include "platform/ui/Image.h"
 
 #include <cstdint>
@@ -7,7 +8,7 @@
 
 namespace render {
 
-/// Pixels of one shape, made once at start by supersampling: straight-alpha RGBA8, rows from the top.
+/// Pixels of one shape, made by supersampling: straight-alpha RGBA8, rows from the top.
 /// Shapes are white with their coverage in alpha, so that a back end tints them with the command's
 /// colour; the bead carries its shading in the colour channels, which the tint multiplies.
 class ShapeMask {
@@ -20,6 +21,10 @@ public:
     static ShapeMask Make(platform::Sprite sprite, int width, int height, int samples = 4);
     /// The soft white sheen laid over a bead (drawn untinted, with the bead's alpha).
     static ShapeMask MakeBeadHighlight(int width, int height, int samples = 4);
+    /// A bead in `tint` with its sheen laid over at `sheen` strength (0..1), as drawing the tinted bead
+    /// and then the sheen would leave it over an opaque background: made at the size it is drawn, it
+    /// takes one untinted copy instead of two scaled ones.
+    static ShapeMask MakeLitBead(int width, int height, platform::Color tint, float sheen, int samples = 4);
     /// Width over height of the image a sprite is best made at.
     static int AspectOf(platform::Sprite sprite) { return sprite == platform::Sprite::Bead ? 2 : 1; }
 

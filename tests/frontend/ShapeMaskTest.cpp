@@ -77,4 +77,25 @@ TEST(ShapeMask, ShadesTheBeadsLowerConeDarker) {
     EXPECT_EQ(sheen.AlphaAt(0, 0), 0);
 }
 
+TEST(ShapeMask, LitBeadIsTheTintedBeadWithItsSheenLaidOver) {
+    const platform::Color tint{0.4F, 0.2F, 0.1F, 1.0F};
+    const ShapeMask lit = ShapeMask::MakeLitBead(128, 64, tint, 0.5F);
+    const ShapeMask bead = ShapeMask::Make(Sprite::Bead, 128, 64);
+    const ShapeMask sheen = ShapeMask::MakeBeadHighlight(128, 64);
+    const auto at = [](const ShapeMask& mask, int x, int y, int channel) {
+        return static_cast<int>(mask.rgba[(static_cast<std::size_t>(y) * mask.width + x) * 4 + channel]);
+    };
+    // Low on the bead the sheen is gone: the bead's shade times the tint, per channel.
+    ASSERT_EQ(sheen.AlphaAt(64, 50), 0);
+    EXPECT_NEAR(at(lit, 64, 50, 0), at(bead, 64, 50, 0) * 0.4F, 1.0F);
+    EXPECT_NEAR(at(lit, 64, 50, 2), at(bead, 64, 50, 2) * 0.1F, 1.0F);
+    EXPECT_EQ(lit.AlphaAt(64, 50), bead.AlphaAt(64, 50));
+    // Where the sheen is strongest the colour moves towards white, most in the darkest channel.
+    ASSERT_GT(sheen.AlphaAt(52, 16), 128);
+    EXPECT_GT(at(lit, 52, 16, 2), at(bead, 52, 16, 2) * 0.1F + 40.0F);
+    EXPECT_LT(at(lit, 52, 16, 0), 255);
+    // Outside the bead nothing is added.
+    EXPECT_EQ(lit.AlphaAt(0, 0), 0);
+}
+
 } // namespace

@@ -1,0 +1,126 @@
+#include "frontend/desktop/OffscreenRenderer.h"
+
+#include "app/AppScene.h"
+#include "frontend/desktop/Screenshot.h"
+#include "platform/Scene.h"
+#include "platform/fakes/FakeServices.h"
+#include "storage/ApolicationData.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+/// An RGB image read from a PNG file; empty when it cannot be read.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;
+
+    static Image Read(const std::string& path) {
+        Image image;
+        int channels = 0;
+        unsigned char* pixels = stbi_load(path.c_str(), &image.width, &image.height, &channels, 3);
+        if (pixels != nullptr) {
+            image.rgb.assign(pixels, pixels + static_cast<std::size_t>(image.width) * image.height * 3);
+            stbi_image_free(pixels);
+        }
+        return image;
+    }
+
+    const unsigned char* At(int x, int y) const {
+        return &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+    }
+};
+
+int ChannelDistance(const unsigned char* a, const unsigned char* b) {
+    return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+}
+
+/// How far the colours around a pixel spread: large on an edge, small inside a flat area.
+int Contrast(const Image& image, int x, int y) {
+    int spread = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = std::clamp(x + dx, 0, image.width - 1);
+            const int ny = std::clamp(y + dy, 0, image.height - 1);
+            spread = std::max(spread, ChannelDistance(image.At(x, y), image.At(nx, ny)));
+        }
+    }
+    return spread;
+}
+
+struct Comparison {
+    /// Pixels that changed where the reference is flat, which smoothing edges cannot explain.
+    int flatChanged = 0;
+    /// Pixels that changed by more than a faint shade anywhere.
+    int strongChanged = 0;
+};
+
+/// Text is left out: its pixels depend on the installed font, not on this drawing code.
+Comparison Compare(const Image& reference, const Image& shot, const std::vector<render::PixelRect>& skip) {
+    constexpr int FAINT = 12;
+    constexpr int STRONG = 32;
+    Comparison result;
+    for (int y = 0; y < reference.height; ++y) {
+        for (int x = 0; x < reference.width; ++x) {
+            const bool skipped = std::any_of(skip.begin(), skip.end(), [&](const render::PixelRect& r) {
+                return x >= r.x - 1 && x <= r.x + r.w + 1 && y >= r.y - 1 && y <= r.y + r.h + 1;
+            });
+            if (skipped) {
+                continue;
+            }
+            const int distance = ChannelDistance(reference.At(x, y), shot.At(x, y));
+            result.flatChanged += distance > std::max(FAINT, Contrast(reference, x, y)) ? 1 : 0;
+            result.strongChanged += distance > STRONG ? 1 : 0;
+        }
+    }
+    return result;
+}
+
+TEST(ScreenshotLook, MatchesTheReferenceImageUpToEdgeSmoothing) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const std::filesystem::path directory = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "soroban-look-XXXXXX").string();
+        return std::filesystem::path(mkdtemp(pattern.data()));
+    }();
+    std::vector<render::PixelRect> texts;
+    {
+        platform::FakeServices services;
+        services.device.applicationDataPath = directory.string();
+        ApolicationData::ResetBasePathForTesting();
+        platform::Scene scene;
+        app::BuildAppScene(scene);
+        std::string error;
+        ASSERT_TRUE(desktop::Screenshot::Take(scene, 60, (directory / "shot.png").string(), error)) << error;
+        desktop::OffscreenRenderer renderer;
+        renderer.FitCamera(scene);
+        renderer.Render(scene);
+        for (const render::DrawCommand& command : renderer.drawList().commands()) {
+            if (command.kind == render::CommandKind::Text) {
+                texts.push_back(command.rect);
+            }
+        }
+        ApolicationData::ResetBasePathForTesting();
+    }
+    const Image reference = Image::Read(SOROBAN_RENDER_FIXTURES "/app-450x800.png");
+    const Image shot = Image::Read((directory / "shot.png").string());
+    std::error_code ignored;
+    std::filesystem::remove_all(directory, ignored);
+    ASSERT_FALSE(reference.rgb.empty());
+    ASSERT_EQ(shot.width, reference.width);
+    ASSERT_EQ(shot.height, reference.height);
+    ASSERT_FALSE(texts.empty());
+
+    const Comparison comparison = Compare(reference, shot, texts);
+    EXPECT_EQ(comparison.flatChanged, 0);
+    // A shape moved by a whole pixel changes far more than its smoothed edge.
+    EXPECT_LE(comparison.strongChanged, reference.width * reference.height / 1000);
+}
+
+} // namespace

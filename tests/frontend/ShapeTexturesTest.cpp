@@ -1,0 +1,66 @@
+#include "frontend/desktop/ShapeTextures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using desktop::ShapeTextures;
+using platform::Sprite;
+
+class ShapeTexturesTest : public ::testing::Test {
+protected:
+    ShapeTexturesTest()
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface)) {}
+    ~ShapeTexturesTest() override {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+};
+
+TEST_F(ShapeTexturesTest, MakesEachTextureWhenFirstAskedForAndKeepsIt) {
+    ShapeTextures shapes(renderer);
+    ASSERT_TRUE(shapes.ok());
+    const int atStart = shapes.made();
+    EXPECT_LE(atStart, 1);
+
+    SDL_Texture* star = shapes.Pick(Sprite::Star, 40.0F, 40.0F);
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(shapes.Pick(Sprite::Star, 33.0F, 60.0F), star) << "the same level of the chain";
+    EXPECT_NE(shapes.Pick(Sprite::Star, 10.0F, 10.0F), star);
+    SDL_Texture* bead = shapes.LitBead(30, 17, SDL_Color{92, 58, 33, 255});
+    EXPECT_EQ(shapes.LitBead(30, 17, SDL_Color{92, 58, 33, 128}), bead) << "alpha is applied when drawn";
+    EXPECT_NE(shapes.LitBead(30, 17, SDL_Color{200, 58, 33, 255}), bead);
+    EXPECT_NE(shapes.LitBead(31, 17, SDL_Color{92, 58, 33, 255}), bead);
+    SDL_Texture* disc = shapes.Disc(18);
+    EXPECT_EQ(shapes.Disc(18), disc);
+    EXPECT_EQ(shapes.made(), atStart + 6);
+
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(bead, nullptr, nullptr, &width, &height);
+    EXPECT_EQ(width, 30);
+    EXPECT_EQ(height, 17);
+    SDL_QueryTexture(disc, nullptr, nullptr, &width, &height);
+    EXPECT_EQ(width, 18);
+}
+
+TEST_F(ShapeTexturesTest, ExactSizesBeyondTheKeptNumberReplaceTheLeastRecentlyUsed) {
+    ShapeTextures shapes(renderer);
+    SDL_Texture* kept = shapes.Disc(2);
+    for (int diameter = 3; diameter < 2 + static_cast<int>(ShapeTextures::EXACT_KEPT) + 4; ++diameter) {
+        shapes.Disc(diameter);
+        // Used every time, so never the one to go.
+        ASSERT_EQ(shapes.Disc(2), kept);
+    }
+    const int made = shapes.made();
+    shapes.Disc(3);
+    EXPECT_EQ(shapes.made(), made + 1) << "the disc of 3 was dropped and is made again";
+    shapes.Disc(2);
+    EXPECT_EQ(shapes.made(), made + 1);
+}
+
+} // namespace
