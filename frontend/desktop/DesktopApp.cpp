@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace desktop {
 
@@ -23,14 +24,20 @@ DesktopApp::~DesktopApp() {
 }
 
 bool DesktopApp::Open(std::string& error) {
+    // Found while SDL opens the window and its renderer, which is most of the start.
+    FontLocator::StartLookup();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open the window on (") + SDL_GetError() + ")";
         return false;
     }
     _video = true;
-    // SDL falls back to a driver without a screen when it finds none; a window there shows nothing.
+    // SDL falls back to a driver without a screen when it finds none; a window there shows nothing,
+    // so it is only opened there when SDL_VIDEODRIVER asks for that driver by name (to time the
+    // start without a display, say).
     const std::string_view driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
-    if (driver.empty() || driver == "offscreen" || driver == "dummy") {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool screenless = driver == "offscreen" || driver == "dummy";
+    if (driver.empty() || (screenless && (asked == nullptr || driver != asked))) {
         error = "no display to open the window on (SDL video driver \"" + std::string(driver) +
                 "\"); set DISPLAY or WAYLAND_DISPLAY, or use --screenshot FILE";
         return false;
@@ -98,7 +105,13 @@ void DesktopApp::HandleEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             _touches.CancelAll();
+        } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            _redraw = true;
         }
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        _redraw = true;
         break;
     // Mouse events that SDL makes up from touches are left out: the touches come on their own.
     case SDL_MOUSEBUTTONDOWN:
@@ -160,12 +173,12 @@ void DesktopApp::WriteObjectMap(const platform::Scene& scene, float elapsed) {
     _objectMapFailed = !written;
 }
 
-void DesktopApp::Run(platform::Scene& scene) {
+void DesktopApp::Run(platform::Scene& scene, int frameLimit) {
     FollowWindowSize(scene);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     SDL_Event event;
-    while (_running) {
+    for (int frame = 0; _running && (frameLimit <= 0 || frame < frameLimit); ++frame) {
         FollowWindowSize(scene);
         while (SDL_PollEvent(&event) != 0) {
             HandleEvent(event);
@@ -184,10 +197,21 @@ void DesktopApp::Run(platform::Scene& scene) {
             WriteObjectMap(scene, elapsed);
         }
         _sceneRenderer.Build(scene, _list);
-        _backend->Draw(_list);
-        SDL_RenderPresent(_renderer);
-        if (!_vsync) {
-            // Without vertical sync, keep to about 60 frames a second instead of spinning.
+        // A frame like the one on screen is neither drawn nor presented: at rest the window costs
+        // only the scene's step.
+        const bool unchanged = !_redraw && _list == _shown;
+        if (!unchanged) {
+            _backend->Draw(_list);
+            SDL_RenderPresent(_renderer);
+            if (!_firstPresented) {
+                _firstPresented = std::chrono::system_clock::now();
+            }
+            std::swap(_list, _shown);
+            _redraw = false;
+        }
+        if (!_vsync || unchanged) {
+            // Without a present that waits for vertical sync, keep to about 60 frames a second
+            // instead of spinning.
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
             if (spent < 1.0 / 60.0) {
                 SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));

@@ -9,6 +9,7 @@
 #include "platform/Vector.h"
 
 #include <SDL.h>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,8 +37,10 @@ public:
     /// Starts SDL's video and opens the window. False, with a one-line reason in `error`, when there
     /// is no display to open it on.
     bool Open(std::string& error);
-    /// Runs frames until the window is closed.
-    void Run(platform::Scene& scene);
+    /// Runs frames until the window is closed, or `frameLimit` frames when it is above 0.
+    void Run(platform::Scene& scene, int frameLimit = 0);
+    /// When the first frame was presented, once it has been.
+    std::optional<std::chrono::system_clock::time_point> firstPresented() const { return _firstPresented; }
     /// While it runs, keeps a map of where the shown objects are in the window in the file at `path`
     /// (see ObjectMapWriter), for scripts that drive the window.
     void WriteObjectMapTo(std::string path) { _objectMap.emplace(std::move(path)); }
@@ -57,6 +60,11 @@ private:
     std::unique_ptr<SdlRenderBackend> _backend;
     render::SceneRenderer _sceneRenderer;
     render::DrawList _list;
+    /// The list of the frame on screen.
+    render::DrawList _shown;
+    /// Set when the window's pixels were lost or never drawn, whatever the list.
+    bool _redraw = true;
+    std::optional<std::chrono::system_clock::time_point> _firstPresented;
     TouchTracker _touches;
     /// Where the mouse last was, in screen pixels, and the wheel's notches since the last frame.
     platform::Vector2 _mouse;

@@ -1,10 +1,27 @@
 #include "frontend/desktop/FontLocator.h"
 
 #include <fontconfig/fontconfig.h>
+#include <future>
+#include <mutex>
 
 namespace desktop {
+namespace {
+
+std::once_flag started;
+std::shared_future<std::string> lookup;
+
+} // namespace
+
+void FontLocator::StartLookup() {
+    std::call_once(started, [] { lookup = std::async(std::launch::async, &FontLocator::LookUp).share(); });
+}
 
 std::string FontLocator::FindJapaneseFont() {
+    StartLookup();
+    return lookup.get();
+}
+
+std::string FontLocator::LookUp() {
     // A configuration of our own, released below, rather than fontconfig's process-wide one.
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (config == nullptr) {

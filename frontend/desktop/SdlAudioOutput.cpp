@@ -6,7 +6,10 @@
 
 namespace desktop {
 
-SdlAudioOutput::SdlAudioOutput() {
+void SdlAudioOutput::Open() {
+    if (_subsystem) {
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         platform::Log(std::string("audio: none (") + SDL_GetError() + "), running silently");
         return;

@@ -12,16 +12,20 @@
 namespace desktop {
 
 /// Plays the synthesized clips on SDL's default audio device through a VoiceMixer, so that every
-/// one-shot still sounding is heard. Without an audio device it stays silent; plays are then ignored.
+/// one-shot still sounding is heard. Until it is opened, and without an audio device, it stays
+/// silent; plays are then ignored.
 class SdlAudioOutput : public platform::IAudioOutput {
 public:
     static constexpr int SAMPLE_RATE = 48000;
 
-    SdlAudioOutput();
+    SdlAudioOutput() = default;
     ~SdlAudioOutput() override;
     SdlAudioOutput(const SdlAudioOutput&) = delete;
     SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 
+    /// Opens the default device and makes the clips; the first call only. Opening takes a while, so
+    /// the window shows its first frame before.
+    void Open();
     bool IsOpen() const { return _device != 0; }
     void PlayOneShot(const platform::AudioClip& clip) override;
 

@@ -12,6 +12,7 @@
 #include "platform/system/SystemClock.h"
 #include "platform/system/SystemRandom.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -22,14 +23,18 @@
 namespace {
 
 int Usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [--screenshot FILE [--frames N] [--tap OBJECT]...]\n", program);
+    std::fprintf(stderr,
+                 "usage: %s [--screenshot FILE [--tap OBJECT]...] [--frames N] [--print-first-frame-time]\n",
+                 program);
     return 2;
 }
 
 int Run(int argc, char** argv) {
     std::string screenshot;
-    int frames = 60;
+    // Unset, a screenshot is taken after 60 frames and the window stays open until it is closed.
+    std::optional<int> frames;
     std::vector<std::string> taps;
+    bool printFirstFrameTime = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--screenshot" && i + 1 < argc) {
@@ -43,6 +48,8 @@ int Run(int argc, char** argv) {
                 return Usage(argv[0]);
             }
             frames = static_cast<int>(value);
+        } else if (arg == "--print-first-frame-time") {
+            printFirstFrameTime = true;
         } else {
             return Usage(argv[0]);
         }
@@ -62,7 +69,7 @@ int Run(int argc, char** argv) {
         platform::Scene scene;
         app::BuildAppScene(scene);
         std::string error;
-        if (!desktop::Screenshot::Take(scene, frames, screenshot, error, taps)) {
+        if (!desktop::Screenshot::Take(scene, frames.value_or(60), screenshot, error, taps)) {
             std::fprintf(stderr, "soroban: %s\n", error.c_str());
             return 1;
         }
@@ -82,7 +89,20 @@ int Run(int argc, char** argv) {
     const platform::ScopedServices services({&device, &log, &clock, &random, &audio, nullptr, &review});
     platform::Scene scene;
     app::BuildAppScene(scene);
-    window.Run(scene);
+    // The window shows its first frame before the audio device is opened, which takes a while.
+    const int limit = frames.value_or(0);
+    window.Run(scene, 1);
+    audio.Open();
+    if (limit != 1) {
+        window.Run(scene, limit > 1 ? limit - 1 : 0);
+    }
+    if (printFirstFrameTime && window.firstPresented()) {
+        // Microseconds since the epoch, for a start-up benchmark to set against the time it started us.
+        const auto since = window.firstPresented()->time_since_epoch();
+        std::printf(
+            "first frame presented %lld\n",
+            static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(since).count()));
+    }
     return 0;
 }
 

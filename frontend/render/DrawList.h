@@ -42,6 +42,8 @@ struct DrawCommand {
     /// Height of the text line in target pixels.
     float textSize = 0.0F;
     platform::TextAlignment alignment = platform::TextAlignment::Center;
+
+    friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 /// The commands of one frame, back to front. Clear() keeps the capacity, so a list that is rebuilt
@@ -63,6 +65,9 @@ public:
     int targetHeight = 0;
     /// Target pixels per world unit; back ends size corner radii and stroke widths with it.
     float pixelsPerUnit = 1.0F;
+
+    /// The same commands with the same texts on the same target: the same picture.
+    friend bool operator==(const DrawList&, const DrawList&) = default;
 
 private:
     std::vector<DrawCommand> _commands;
