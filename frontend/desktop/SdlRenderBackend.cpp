@@ -22,7 +22,7 @@ void Tint(SDL_Texture* texture, SDL_Color color) {
 }
 
 /// A rectangle placed as SDL's software renderer places a stretched copy: corner and size cut to
-/// whole pixels. Beads keep the place they had when they were stretched.
+/// whole pixels. Shapes drawn at their own size keep the place they had when they were stretched.
 SDL_Rect Truncate(const render::PixelRect& rect) {
     return {static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(1, static_cast<int>(rect.w)),
             std::max(1, static_cast<int>(rect.h))};
@@ -126,6 +126,16 @@ void SdlRenderBackend::DrawShape(const render::DrawCommand& command, float pixel
         return;
     }
 
+    if (command.sprite == Sprite::Circle && !command.filled) {
+        const SDL_Rect box = Truncate(r);
+        SDL_Texture* dot = _shapes.Disc(box.w, box.h);
+        if (dot != nullptr) {
+            Tint(dot, color);
+            SDL_RenderCopy(_renderer, dot, nullptr, &box);
+        }
+        return;
+    }
+
     SDL_Texture* texture = _shapes.Pick(command.sprite, r.w, r.h);
     if (texture == nullptr) {
         return;
@@ -163,7 +173,7 @@ void SdlRenderBackend::DrawRoundedRect(const SDL_Rect& box, const SDL_Rect& clip
     if (c == 0) {
         return;
     }
-    SDL_Texture* disc = _shapes.Disc(2 * c);
+    SDL_Texture* disc = _shapes.Disc(2 * c, 2 * c);
     if (disc == nullptr) {
         return;
     }

@@ -36,7 +36,7 @@ ShapeTextures::~ShapeTextures() {
     }
 }
 
-SDL_Texture* ShapeTextures::Upload(const render::ShapeMask& mask) {
+SDL_Texture* ShapeTextures::Upload(const render::ShapeMask& mask, SDL_ScaleMode scaleMode) {
     if (_renderer == nullptr) {
         return nullptr;
     }
@@ -52,7 +52,7 @@ SDL_Texture* ShapeTextures::Upload(const render::ShapeMask& mask) {
                       SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), pitch);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture, scaleMode);
     ++_made;
     return texture;
 }
@@ -73,18 +73,20 @@ SDL_Texture* ShapeTextures::Pick(platform::Sprite sprite, float width, float hei
     if (texture == nullptr) {
         // A plain rectangle looks the same at every size.
         const int size = sprite == platform::Sprite::Rect ? 4 : SMALLEST << level;
-        texture = Upload(render::ShapeMask::Make(sprite, size * aspect, size, SamplesFor(size)));
+        texture = Upload(render::ShapeMask::Make(sprite, size * aspect, size, SamplesFor(size)), SDL_ScaleModeLinear);
     }
     return texture;
 }
 
-SDL_Texture* ShapeTextures::Disc(int diameter) {
-    diameter = std::max(1, diameter);
-    if (SDL_Texture* texture = FindExact(ExactKind::Disc, diameter, diameter, 0)) {
+SDL_Texture* ShapeTextures::Disc(int width, int height) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (SDL_Texture* texture = FindExact(ExactKind::Disc, width, height, 0)) {
         return texture;
     }
-    SDL_Texture* texture = Upload(render::ShapeMask::Make(platform::Sprite::Circle, diameter, diameter));
-    KeepExact({ExactKind::Disc, diameter, diameter, 0, texture, _uses});
+    SDL_Texture* texture =
+        Upload(render::ShapeMask::Make(platform::Sprite::Circle, width, height), SDL_ScaleModeNearest);
+    KeepExact({ExactKind::Disc, width, height, 0, texture, _uses});
     return texture;
 }
 
@@ -97,7 +99,8 @@ SDL_Texture* ShapeTextures::LitBead(int width, int height, SDL_Color tint) {
     }
     const platform::Color colour{static_cast<float>(tint.r) / 255.0F, static_cast<float>(tint.g) / 255.0F,
                                  static_cast<float>(tint.b) / 255.0F, 1.0F};
-    SDL_Texture* texture = Upload(render::ShapeMask::MakeLitBead(width, height, colour, BEAD_SHEEN));
+    SDL_Texture* texture =
+        Upload(render::ShapeMask::MakeLitBead(width, height, colour, BEAD_SHEEN), SDL_ScaleModeNearest);
     KeepExact({ExactKind::LitBead, width, height, key, texture, _uses});
     return texture;
 }

@@ -17,8 +17,9 @@ namespace desktop {
 /// The anti-aliased textures of the sprites, each made the first time it is drawn. Shapes that are
 /// stretched or clipped come from a chain of sizes from 16 to 256 pixels high, so that a shape is
 /// always drawn from a texture at most twice its size on screen (plain bilinear filtering stays
-/// smooth at that ratio). Beads and the discs whose quarters round rectangle corners are made at
-/// exactly the size they are drawn, so that they are copied without scaling.
+/// smooth at that ratio). Beads, dots and the discs whose quarters round rectangle corners are made
+/// at exactly the size they are drawn, so that they are copied pixel for pixel (and sampled without
+/// filtering, which keeps the first frame from needing a filtered-texture pipeline).
 class ShapeTextures {
 public:
     static constexpr int LEVELS = 5;
@@ -36,8 +37,9 @@ public:
 
     /// The texture of `sprite` best suited to stretching it to `width` x `height` pixels.
     SDL_Texture* Pick(platform::Sprite sprite, float width, float height);
-    /// A disc exactly `diameter` pixels across, white with its coverage in alpha.
-    SDL_Texture* Disc(int diameter);
+    /// The circle sprite exactly `width` x `height` pixels large (a disc when square), white with its
+    /// coverage in alpha.
+    SDL_Texture* Disc(int width, int height);
     /// A bead exactly `width` x `height` pixels in `tint` with its sheen, to draw untinted.
     SDL_Texture* LitBead(int width, int height, SDL_Color tint);
 
@@ -60,7 +62,7 @@ private:
 
     SDL_Texture* FindExact(ExactKind kind, int width, int height, std::uint32_t tint);
     void KeepExact(Exact exact);
-    SDL_Texture* Upload(const render::ShapeMask& mask);
+    SDL_Texture* Upload(const render::ShapeMask& mask, SDL_ScaleMode scaleMode);
 
     SDL_Renderer* _renderer;
     static constexpr int SPRITES = static_cast<int>(platform::Sprite::Pill) + 1;
