@@ -1,5 +1,6 @@
 // The cost of drawing the app's scene: turning it into a draw list each frame, and drawing one
-// frame off-screen with SDL's software renderer at the default window size.
+// frame off-screen with SDL's software renderer, against the floor of a frame that only clears and
+// presents on the same renderer.
 #include "app/AppScene.h"
 #include "frontend/desktop/OffscreenRenderer.h"
 #include "frontend/headless/HeadlessRunner.h"
@@ -11,6 +12,7 @@
 #include "support/TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -64,5 +66,53 @@ void BM_RenderFrameSoftware(benchmark::State& state) {
     state.counters["commands"] = static_cast<double>(renderer.drawList().commands().size());
 }
 BENCHMARK(BM_RenderFrameSoftware)->Unit(benchmark::kMillisecond);
+
+/// The app's first screen drawn and presented from its draw list, at `width` x `height`; the time
+/// reported is the drawn frame's. Each iteration also times the floor, a frame that only clears and
+/// presents, so that `floor_us` and `ratio` come from the same run under the same load.
+void BM_DrawnFrameAgainstFloor(benchmark::State& state) {
+    const auto width = static_cast<int>(state.range(0));
+    const auto height = static_cast<int>(state.range(1));
+    AppScene app;
+    desktop::OffscreenRenderer renderer(width, height);
+    if (!renderer.ok()) {
+        state.SkipWithError(renderer.error().c_str());
+        return;
+    }
+    headless::HeadlessRunner runner(app.scene, width, height);
+    renderer.FitCamera(app.scene);
+    runner.Step(2);
+    render::SceneRenderer sceneRenderer;
+    render::DrawList frame;
+    sceneRenderer.Build(app.scene, frame);
+    render::DrawList empty;
+    empty.targetWidth = width;
+    empty.targetHeight = height;
+    renderer.Draw(frame);
+    renderer.Draw(empty);
+
+    using Clock = std::chrono::steady_clock;
+    Clock::duration drawn{};
+    Clock::duration floor{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        renderer.Draw(empty);
+        const auto cleared = Clock::now();
+        renderer.Draw(frame);
+        const auto done = Clock::now();
+        floor += cleared - start;
+        drawn += done - cleared;
+        state.SetIterationTime(std::chrono::duration<double>(done - cleared).count());
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["floor_us"] = std::chrono::duration<double, std::micro>(floor).count() / iterations;
+    state.counters["ratio"] = std::chrono::duration<double>(drawn) / std::chrono::duration<double>(floor);
+    state.counters["commands"] = static_cast<double>(frame.commands().size());
+}
+BENCHMARK(BM_DrawnFrameAgainstFloor)
+    ->Args({desktop::DEFAULT_WINDOW_WIDTH, desktop::DEFAULT_WINDOW_HEIGHT})
+    ->Args({1080, 1920})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -208,6 +208,7 @@ void DesktopApp::Run(platform::Scene& scene, int frameLimit) {
             }
             std::swap(_list, _shown);
             _redraw = false;
+            ++_framesDrawn;
         }
         if (!_vsync || unchanged) {
             // Without a present that waits for vertical sync, keep to about 60 frames a second

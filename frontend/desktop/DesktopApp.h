@@ -39,6 +39,8 @@ public:
     bool Open(std::string& error);
     /// Runs frames until the window is closed, or `frameLimit` frames when it is above 0.
     void Run(platform::Scene& scene, int frameLimit = 0);
+    /// Frames drawn and presented so far; frames like the one on screen are not.
+    int framesDrawn() const { return _framesDrawn; }
     /// When the first frame was presented, once it has been.
     std::optional<std::chrono::system_clock::time_point> firstPresented() const { return _firstPresented; }
     /// While it runs, keeps a map of where the shown objects are in the window in the file at `path`
@@ -65,6 +67,7 @@ private:
     /// Set when the window's pixels were lost or never drawn, whatever the list.
     bool _redraw = true;
     std::optional<std::chrono::system_clock::time_point> _firstPresented;
+    int _framesDrawn = 0;
     TouchTracker _touches;
     /// Where the mouse last was, in screen pixels, and the wheel's notches since the last frame.
     platform::Vector2 _mouse;

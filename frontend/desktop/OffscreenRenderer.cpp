@@ -50,7 +50,14 @@ void OffscreenRenderer::Render(const platform::Scene& scene) {
         return;
     }
     _sceneRenderer.Build(scene, _list);
-    _backend->Draw(_list);
+    Draw(_list);
+}
+
+void OffscreenRenderer::Draw(const render::DrawList& list) {
+    if (!ok()) {
+        return;
+    }
+    _backend->Draw(list);
     SDL_RenderPresent(_renderer);
 }
 

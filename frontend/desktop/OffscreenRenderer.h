@@ -37,6 +37,8 @@ public:
     void FitCamera(platform::Scene& scene) const;
     /// Builds the scene's draw list and draws it.
     void Render(const platform::Scene& scene);
+    /// Draws a list built elsewhere and presents it; an empty list only clears.
+    void Draw(const render::DrawList& list);
 
     int width() const { return _width; }
     int height() const { return _height; }
@@ -46,7 +48,6 @@ public:
     bool WritePng(const std::string& path) const;
 
     const render::DrawList& drawList() const { return _list; }
-    render::SceneRenderer& sceneRenderer() { return _sceneRenderer; }
 
 private:
     int _width;
