@@ -67,8 +67,12 @@ void SdlRenderBackend::ClearAround(const render::DrawList& list) {
     }
     // The bars reach into the page's edge pixels, which the page then paints as far as it covers them.
     const render::PixelRect& r = commands.front().rect;
-    const int width = list.targetWidth;
-    const int height = list.targetHeight;
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) {
+        SDL_RenderClear(_renderer);
+        return;
+    }
     const int left = std::clamp(static_cast<int>(std::ceil(r.x)), 0, width);
     const int right = std::clamp(static_cast<int>(std::floor(r.x + r.w)), left, width);
     const int top = std::clamp(static_cast<int>(std::ceil(r.y)), 0, height);
@@ -115,23 +119,15 @@ void SdlRenderBackend::DrawShape(const render::DrawCommand& command, float pixel
         return;
     }
 
-    if (command.sprite == Sprite::Bead && !command.filled) {
-        // Shading, tint and sheen are in the texture, made at the bead's size: one unscaled copy.
+    if (!command.filled && (command.sprite == Sprite::Bead || command.sprite == Sprite::Circle)) {
+        // Made at the size they are drawn, one unscaled copy each; a bead's texture carries its
+        // shading, tint and sheen.
         const SDL_Rect box = Truncate(r);
-        SDL_Texture* bead = _shapes.LitBead(box.w, box.h, color);
-        if (bead != nullptr) {
-            Tint(bead, SDL_Color{255, 255, 255, color.a});
-            SDL_RenderCopy(_renderer, bead, nullptr, &box);
-        }
-        return;
-    }
-
-    if (command.sprite == Sprite::Circle && !command.filled) {
-        const SDL_Rect box = Truncate(r);
-        SDL_Texture* dot = _shapes.Disc(box.w, box.h);
-        if (dot != nullptr) {
-            Tint(dot, color);
-            SDL_RenderCopy(_renderer, dot, nullptr, &box);
+        const bool bead = command.sprite == Sprite::Bead;
+        SDL_Texture* texture = bead ? _shapes.LitBead(box.w, box.h, color) : _shapes.Disc(box.w, box.h);
+        if (texture != nullptr) {
+            Tint(texture, bead ? SDL_Color{255, 255, 255, color.a} : color);
+            SDL_RenderCopy(_renderer, texture, nullptr, &box);
         }
         return;
     }
