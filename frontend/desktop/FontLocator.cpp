@@ -1,19 +1,52 @@
 #include "frontend/desktop/FontLocator.h"
 
+#include <cstdlib>
 #include <fontconfig/fontconfig.h>
+#include <fstream>
 #include <future>
 #include <mutex>
+#include <system_error>
 
 namespace desktop {
 namespace {
 
+/// Longer lines in the cache file are not a path this program wrote.
+constexpr std::size_t LONGEST_PATH = 4096;
+
 std::once_flag started;
 std::shared_future<std::string> lookup;
+
+std::string ReadCachedPath(const std::filesystem::path& cacheFile) {
+    std::ifstream in(cacheFile);
+    std::string path;
+    if (!in || !std::getline(in, path) || path.empty() || path.size() > LONGEST_PATH) {
+        return {};
+    }
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) ? path : std::string();
+}
+
+/// Written beside and renamed into place, so that a start that reads it meanwhile sees all or nothing.
+void WriteCachedPath(const std::filesystem::path& cacheFile, const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(cacheFile.parent_path(), error);
+    std::filesystem::path partial = cacheFile;
+    partial += ".partial";
+    {
+        std::ofstream out(partial, std::ios::trunc);
+        out << path << '\n';
+        if (!out.flush()) {
+            std::filesystem::remove(partial, error);
+            return;
+        }
+    }
+    std::filesystem::rename(partial, cacheFile, error);
+}
 
 } // namespace
 
 void FontLocator::StartLookup() {
-    std::call_once(started, [] { lookup = std::async(std::launch::async, &FontLocator::LookUp).share(); });
+    std::call_once(started, [] { lookup = std::async(std::launch::async, [] { return LookUp(CacheFile()); }).share(); });
 }
 
 std::string FontLocator::FindJapaneseFont() {
@@ -21,7 +54,34 @@ std::string FontLocator::FindJapaneseFont() {
     return lookup.get();
 }
 
-std::string FontLocator::LookUp() {
+std::filesystem::path FontLocator::CacheFile() {
+    // The XDG rules ignore a relative XDG_CACHE_HOME.
+    const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+    if (cacheHome != nullptr && cacheHome[0] == '/') {
+        return std::filesystem::path(cacheHome) / "soroban" / "japanese-font";
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') {
+        return std::filesystem::path(home) / ".cache" / "soroban" / "japanese-font";
+    }
+    return {};
+}
+
+std::string FontLocator::LookUp(const std::filesystem::path& cacheFile) {
+    if (!cacheFile.empty()) {
+        if (std::string cached = ReadCachedPath(cacheFile); !cached.empty()) {
+            return cached;
+        }
+    }
+    std::string path = AskFontconfig();
+    // Nothing found is not kept: the next start asks again, in case a font was installed.
+    if (!cacheFile.empty() && !path.empty()) {
+        WriteCachedPath(cacheFile, path);
+    }
+    return path;
+}
+
+std::string FontLocator::AskFontconfig() {
     // A configuration of our own, released below, rather than fontconfig's process-wide one.
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (config == nullptr) {

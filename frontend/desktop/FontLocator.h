@@ -1,11 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace desktop {
 
 /// Finds font files through fontconfig. Loading fontconfig's configuration takes a good part of a
-/// start, so the lookup runs once per process, on a thread of its own, and its result is kept.
+/// start, so its answer is kept in a small cache file between starts, the lookup runs once per
+/// process on a thread of its own, and its result is kept.
 class FontLocator {
 public:
     /// Starts the lookup without waiting for it, so that it overlaps other start-up work.
@@ -14,8 +16,14 @@ public:
     /// empty string when fontconfig knows no font that has Japanese kana. Waits for the lookup.
     static std::string FindJapaneseFont();
 
+    /// The lookup itself: the font named in `cacheFile` while that font file is still there, else
+    /// fontconfig's answer, which is then written to `cacheFile`. An empty path leaves the cache out.
+    static std::string LookUp(const std::filesystem::path& cacheFile);
+    /// $XDG_CACHE_HOME/soroban/japanese-font, or ~/.cache/soroban/japanese-font; empty without either.
+    static std::filesystem::path CacheFile();
+
 private:
-    static std::string LookUp();
+    static std::string AskFontconfig();
 };
 
 } // namespace desktop
