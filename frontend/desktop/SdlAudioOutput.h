@@ -26,7 +26,6 @@ public:
     /// Opens the default device and makes the clips; the first call only. Opening takes a while, so
     /// the window shows its first frame before.
     void Open();
-    bool IsOpen() const { return _device != 0; }
     void PlayOneShot(const platform::AudioClip& clip) override;
 
 private:

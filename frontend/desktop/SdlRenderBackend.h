@@ -27,8 +27,6 @@ public:
 
     bool ok() const { return _shapes.ok(); }
     void Draw(const render::DrawList& list);
-    /// The textures made so far, for measuring what a frame needs.
-    const ShapeTextures& shapes() const { return _shapes; }
 
 private:
     /// Fan steps of a radial fill: 1/64 turn lands on the square's corners.
