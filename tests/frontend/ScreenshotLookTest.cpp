@@ -83,7 +83,9 @@ Comparison Compare(const Image& reference, const Image& shot, const std::vector<
     return result;
 }
 
-TEST(ScreenshotLook, MatchesTheReferenceImageUpToEdgeSmoothing) {
+// The reference is the README's picture of the app: when the layout changes on purpose, that
+// picture is taken again (soroban --screenshot docs/screenshot.png --frames 60).
+TEST(ScreenshotLook, MatchesTheReadmePictureUpToEdgeSmoothing) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     const std::filesystem::path directory = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "soroban-look-XXXXXX").string();
@@ -108,7 +110,7 @@ TEST(ScreenshotLook, MatchesTheReferenceImageUpToEdgeSmoothing) {
         }
         ApolicationData::ResetBasePathForTesting();
     }
-    const Image reference = Image::Read(SOROBAN_RENDER_FIXTURES "/app-450x800.png");
+    const Image reference = Image::Read(SOROBAN_README_SCREENSHOT);
     const Image shot = Image::Read((directory / "shot.png").string());
     std::error_code ignored;
     std::filesystem::remove_all(directory, ignored);
