@@ -60,6 +60,8 @@ struct Comparison {
     int flatChanged = 0;
     /// Pixels that changed by more than a faint shade anywhere.
     int strongChanged = 0;
+    /// Pixels of the reference on a marked edge.
+    int edges = 0;
 };
 
 /// Text is left out: its pixels depend on the installed font, not on this drawing code.
@@ -76,8 +78,10 @@ Comparison Compare(const Image& reference, const Image& shot, const std::vector<
                 continue;
             }
             const int distance = ChannelDistance(reference.At(x, y), shot.At(x, y));
-            result.flatChanged += distance > std::max(FAINT, Contrast(reference, x, y)) ? 1 : 0;
+            const int contrast = Contrast(reference, x, y);
+            result.flatChanged += distance > std::max(FAINT, contrast) ? 1 : 0;
             result.strongChanged += distance > STRONG ? 1 : 0;
+            result.edges += contrast > STRONG ? 1 : 0;
         }
     }
     return result;
@@ -121,8 +125,9 @@ TEST(ScreenshotLook, MatchesTheReadmePictureUpToEdgeSmoothing) {
 
     const Comparison comparison = Compare(reference, shot, texts);
     EXPECT_EQ(comparison.flatChanged, 0);
-    // A shape moved by a whole pixel changes far more than its smoothed edge.
-    EXPECT_LE(comparison.strongChanged, reference.width * reference.height / 1000);
+    // Smoothing differently changes a few pixels of some edges; a shape moved by a whole pixel
+    // changes most of its edge.
+    EXPECT_LE(comparison.strongChanged, comparison.edges / 10) << comparison.edges << " edge pixels";
 }
 
 } // namespace
