@@ -252,7 +252,8 @@ void SdlRenderBackend::DrawRadial(SDL_Texture* texture, const render::PixelRect&
 
 void SdlRenderBackend::DrawText(const render::DrawList& list, const render::DrawCommand& command) {
     const int pixelSize = static_cast<int>(std::lround(command.textSize));
-    const TextCache::Line line = _text.Get(list.TextOf(command), pixelSize);
+    const SDL_Color color = ToSdl(command.color);
+    const TextCache::Line line = _text.Get(list.TextOf(command), pixelSize, color);
     if (line.texture == nullptr) {
         return;
     }
@@ -264,7 +265,7 @@ void SdlRenderBackend::DrawText(const render::DrawList& list, const render::Draw
         x = box.x + box.w - static_cast<float>(line.width);
     }
     const float y = box.y + (box.h - static_cast<float>(line.height)) * 0.5F;
-    Tint(line.texture, ToSdl(command.color));
+    Tint(line.texture, SDL_Color{255, 255, 255, color.a});
     // Whole pixels keep the glyphs as crisp as they were rendered.
     const SDL_FRect destination{std::round(x), std::round(y), static_cast<float>(line.width),
                                 static_cast<float>(line.height)};

@@ -32,8 +32,8 @@ TextCache::~TextCache() {
     }
 }
 
-std::uint64_t TextCache::Key(std::string_view text, int pixelSize) {
-    return std::hash<std::string_view>{}(text)*31U + static_cast<std::uint64_t>(pixelSize);
+std::uint64_t TextCache::Key(std::string_view text, int pixelSize, std::uint32_t color) {
+    return (std::hash<std::string_view>{}(text)*31U + static_cast<std::uint64_t>(pixelSize)) * 31U + color;
 }
 
 TTF_Font* TextCache::FontOfSize(int pixelSize) {
@@ -48,15 +48,17 @@ TTF_Font* TextCache::FontOfSize(int pixelSize) {
     return font;
 }
 
-TextCache::Line TextCache::Get(std::string_view text, int pixelSize) {
+TextCache::Line TextCache::Get(std::string_view text, int pixelSize, SDL_Color color) {
     if (text.empty() || pixelSize <= 0) {
         return {};
     }
-    const std::uint64_t key = Key(text, pixelSize);
+    const std::uint32_t rgb = (static_cast<std::uint32_t>(color.r) << 16) |
+                              (static_cast<std::uint32_t>(color.g) << 8) | color.b;
+    const std::uint64_t key = Key(text, pixelSize, rgb);
     auto [first, last] = _index.equal_range(key);
     for (auto it = first; it != last; ++it) {
         Entry& entry = _entries[it->second];
-        if (entry.pixelSize == pixelSize && entry.text == text) {
+        if (entry.pixelSize == pixelSize && entry.color == rgb && entry.text == text) {
             entry.lastUsed = _frame;
             return entry.line;
         }
@@ -66,7 +68,7 @@ TextCache::Line TextCache::Get(std::string_view text, int pixelSize) {
     if (TTF_Font* font = FontOfSize(pixelSize)) {
         const std::string copy(text);
         if (SDL_Surface* surface =
-                TTF_RenderUTF8_Blended(font, copy.c_str(), SDL_Color{255, 255, 255, 255})) {
+                TTF_RenderUTF8_Blended(font, copy.c_str(), SDL_Color{color.r, color.g, color.b, 255})) {
             line.texture = SDL_CreateTextureFromSurface(_renderer, surface);
             line.width = surface->w;
             line.height = surface->h;
@@ -83,7 +85,7 @@ TextCache::Line TextCache::Get(std::string_view text, int pixelSize) {
     } else {
         _entries.emplace_back();
     }
-    _entries[slot] = Entry{std::string(text), pixelSize, line, _frame};
+    _entries[slot] = Entry{std::string(text), pixelSize, rgb, line, _frame};
     _index.emplace(key, slot);
     return line;
 }

@@ -11,9 +11,10 @@
 
 namespace desktop {
 
-/// Text lines rendered once with SDL2_ttf and kept as textures. Lines are rendered in white and
-/// tinted when drawn, so a line is keyed by its text and pixel size only, and fades or colour changes
-/// reuse it. Lines not drawn for a while are dropped.
+/// Text lines rendered once with SDL2_ttf and kept as textures. Lines are rendered in their colour,
+/// since copying a tinted texture costs SDL's software renderer several times a plain copy, so a
+/// line is keyed by its text, pixel size and colour; fades only change the alpha they are drawn with
+/// and reuse it. Lines not drawn for a while are dropped.
 class TextCache {
 public:
     struct Line {
@@ -31,8 +32,9 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     bool HasFont() const { return _ttf && !_fontPath.empty(); }
-    /// The line's texture at a pixel size; a null texture when it cannot be rendered.
-    Line Get(std::string_view text, int pixelSize);
+    /// The line's texture at a pixel size in an opaque colour (its alpha is left out); a null
+    /// texture when it cannot be rendered.
+    Line Get(std::string_view text, int pixelSize, SDL_Color color);
     /// Moves the frame counter on and, now and then, drops lines not drawn for KEEP_FRAMES frames.
     void EndFrame();
 
@@ -40,12 +42,13 @@ private:
     struct Entry {
         std::string text;
         int pixelSize = 0;
+        std::uint32_t color = 0;
         Line line;
         long lastUsed = 0;
     };
 
     TTF_Font* FontOfSize(int pixelSize);
-    static std::uint64_t Key(std::string_view text, int pixelSize);
+    static std::uint64_t Key(std::string_view text, int pixelSize, std::uint32_t color);
 
     SDL_Renderer* _renderer;
     std::string _fontPath;
