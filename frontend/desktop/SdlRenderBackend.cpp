@@ -36,14 +36,46 @@ SDL_Rect Snap(const render::PixelRect& rect) {
             static_cast<int>(std::lround(rect.y + rect.h)) - top};
 }
 
+bool IsWhole(float value) {
+    return value == std::floor(value);
+}
+
+/// Whether a command paints its whole rectangle, or its rounded box, opaquely.
+bool PaintsOpaquely(const render::DrawCommand& command) {
+    using platform::Sprite;
+    return command.kind == render::CommandKind::Shape && !command.filled && ToByte(command.color.a) == 255 &&
+           (command.sprite == Sprite::Rect || command.sprite == Sprite::RoundedRect ||
+            command.sprite == Sprite::Pill);
+}
+
+/// The pixels a fill of `rect` paints for certain, whether the renderer cuts its corner and size to
+/// whole pixels (software) or takes the pixels whose centres it covers (hardware).
+SDL_Rect SurelyFilled(const render::PixelRect& rect) {
+    const auto inner = [](float start, float size, int& from, int& to) {
+        from = static_cast<int>(std::ceil(start));
+        to = std::min(static_cast<int>(std::floor(start + size)),
+                      static_cast<int>(start) + std::max(1, static_cast<int>(size)));
+    };
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+    inner(rect.x, rect.w, left, right);
+    inner(rect.y, rect.h, top, bottom);
+    return {left, top, right - left, bottom - top};
+}
+
 } // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, std::string fontPath)
     : _renderer(renderer), _shapes(renderer), _text(renderer, std::move(fontPath)) {}
 
 void SdlRenderBackend::Draw(const render::DrawList& list) {
+    FindOccluders(list);
     ClearAround(list);
-    for (const render::DrawCommand& command : list.commands()) {
+    const auto& commands = list.commands();
+    for (_command = 0; _command < commands.size(); ++_command) {
+        const render::DrawCommand& command = commands[_command];
         if (command.kind == render::CommandKind::Shape) {
             DrawShape(command, list.pixelsPerUnit);
         } else {
@@ -51,6 +83,42 @@ void SdlRenderBackend::Draw(const render::DrawList& list) {
         }
     }
     _text.EndFrame();
+}
+
+int SdlRenderBackend::RoundedBox(const render::DrawCommand& command, float pixelsPerUnit, SDL_Rect& box) const {
+    const render::PixelRect& r = command.rect;
+    const float corner = command.sprite == platform::Sprite::Pill ? r.h * 0.5F : cornerRadius * pixelsPerUnit;
+    const float radius = std::min({corner, r.w * 0.5F, r.h * 0.5F});
+    box = Snap(r);
+    return std::clamp(static_cast<int>(std::lround(radius)), 0, std::min(box.w, box.h) / 2);
+}
+
+void SdlRenderBackend::FindOccluders(const render::DrawList& list) {
+    _occluders.Clear();
+    const auto& commands = list.commands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const render::DrawCommand& command = commands[i];
+        if (!PaintsOpaquely(command)) {
+            continue;
+        }
+        if (command.sprite == platform::Sprite::Rect) {
+            _occluders.Add(i, SurelyFilled(command.rect));
+            continue;
+        }
+        // A rounded box is solid in the cross its corners leave.
+        SDL_Rect box;
+        const int c = RoundedBox(command, list.pixelsPerUnit, box);
+        _occluders.Add(i, {box.x, box.y + c, box.w, box.h - 2 * c});
+        _occluders.Add(i, {box.x + c, box.y, box.w - 2 * c, box.h});
+    }
+}
+
+void SdlRenderBackend::FillVisible(const SDL_Rect& fill) {
+    Occluders::Pieces pieces;
+    const int count = _occluders.Visible(_command, fill, pieces);
+    if (count > 0) {
+        SDL_RenderFillRects(_renderer, pieces.data(), count);
+    }
 }
 
 void SdlRenderBackend::ClearAround(const render::DrawList& list) {
@@ -104,9 +172,9 @@ void SdlRenderBackend::DrawShape(const render::DrawCommand& command, float pixel
     }
 
     if ((command.sprite == Sprite::RoundedRect || command.sprite == Sprite::Pill) && !radial) {
-        const float corner = command.sprite == Sprite::Pill ? r.h * 0.5F : cornerRadius * pixelsPerUnit;
-        const float radius = std::min({corner, r.w * 0.5F, r.h * 0.5F});
-        DrawRoundedRect(Snap(r), Snap(clip), static_cast<int>(std::lround(radius)), color);
+        SDL_Rect box;
+        const int c = RoundedBox(command, pixelsPerUnit, box);
+        DrawRoundedRect(box, Snap(clip), c, color);
         return;
     }
 
@@ -114,8 +182,15 @@ void SdlRenderBackend::DrawShape(const render::DrawCommand& command, float pixel
         // A plain fill: much cheaper than stretching a texture, above all in software.
         SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
-        const SDL_FRect fill{clip.x, clip.y, clip.w, clip.h};
-        SDL_RenderFillRectF(_renderer, &fill);
+        if (IsWhole(clip.x) && IsWhole(clip.y) && IsWhole(clip.w) && IsWhole(clip.h)) {
+            // On whole pixels a fill can be cut around what later shapes hide, as it lands the same
+            // on every renderer.
+            FillVisible({static_cast<int>(clip.x), static_cast<int>(clip.y), static_cast<int>(clip.w),
+                         static_cast<int>(clip.h)});
+        } else {
+            const SDL_FRect fill{clip.x, clip.y, clip.w, clip.h};
+            SDL_RenderFillRectF(_renderer, &fill);
+        }
         return;
     }
 
@@ -124,9 +199,9 @@ void SdlRenderBackend::DrawShape(const render::DrawCommand& command, float pixel
         // shading, tint and sheen.
         const SDL_Rect box = Truncate(r);
         const bool bead = command.sprite == Sprite::Bead;
-        SDL_Texture* texture = bead ? _shapes.LitBead(box.w, box.h, color) : _shapes.Disc(box.w, box.h);
+        SDL_Texture* texture = bead ? _shapes.LitBead(box.w, box.h, color) : _shapes.Disc(box.w, box.h, color);
         if (texture != nullptr) {
-            Tint(texture, bead ? SDL_Color{255, 255, 255, color.a} : color);
+            Tint(texture, SDL_Color{255, 255, 255, color.a});
             SDL_RenderCopy(_renderer, texture, nullptr, &box);
         }
         return;
@@ -147,33 +222,29 @@ void SdlRenderBackend::DrawShape(const render::DrawCommand& command, float pixel
     }
 }
 
-void SdlRenderBackend::DrawRoundedRect(const SDL_Rect& box, const SDL_Rect& clip, int radius, SDL_Color color) {
-    const int c = std::clamp(radius, 0, std::min(box.w, box.h) / 2);
+void SdlRenderBackend::DrawRoundedRect(const SDL_Rect& box, const SDL_Rect& clip, int c, SDL_Color color) {
     const int right = box.x + box.w;
     const int bottom = box.y + box.h;
-    const std::array<SDL_Rect, 3> fills{{{box.x + c, box.y, box.w - 2 * c, box.h},
-                                         {box.x, box.y + c, c, box.h - 2 * c},
-                                         {right - c, box.y + c, c, box.h - 2 * c}}};
-    std::array<SDL_Rect, 3> visible{};
-    int count = 0;
-    for (const SDL_Rect& fill : fills) {
-        if (SDL_IntersectRect(&fill, &clip, &visible[static_cast<std::size_t>(count)]) == SDL_TRUE) {
-            ++count;
-        }
-    }
+    // Bands rather than columns: a fill costs per row as well as per pixel.
+    const std::array<SDL_Rect, 3> fills{{{box.x + c, box.y, box.w - 2 * c, c},
+                                         {box.x, box.y + c, box.w, box.h - 2 * c},
+                                         {box.x + c, bottom - c, box.w - 2 * c, c}}};
     SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
-    if (count > 0) {
-        SDL_RenderFillRects(_renderer, visible.data(), count);
+    for (const SDL_Rect& fill : fills) {
+        SDL_Rect visible;
+        if (SDL_IntersectRect(&fill, &clip, &visible) == SDL_TRUE) {
+            FillVisible(visible);
+        }
     }
     if (c == 0) {
         return;
     }
-    SDL_Texture* disc = _shapes.Disc(2 * c, 2 * c);
+    SDL_Texture* disc = _shapes.Disc(2 * c, 2 * c, color);
     if (disc == nullptr) {
         return;
     }
-    Tint(disc, color);
+    Tint(disc, SDL_Color{255, 255, 255, color.a});
     // Each corner is the matching quarter of the disc, copied pixel for pixel.
     const std::array<SDL_Point, 4> corners{{{box.x, box.y}, {right - c, box.y}, {box.x, bottom - c},
                                             {right - c, bottom - c}}};

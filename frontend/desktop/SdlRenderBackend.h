@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/desktop/Occluders.h"
 #include "frontend/desktop/ShapeTextures.h"
 #include "frontend/desktop/TextCache.h"
 #include "frontend/render/DrawList.h"
@@ -7,6 +8,7 @@
 
 #include <SDL.h>
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace desktop {
@@ -15,7 +17,7 @@ namespace desktop {
 /// rectangles as solid fills with the four quarters of a disc for corners, beads from a texture
 /// made at their size on screen. Other shapes are stretched from their anti-aliased textures, fills
 /// drawn as clipped or swept geometry; text comes from the text cache. Uses only fixed buffers per
-/// frame.
+/// frame. Fills on whole pixels leave out what larger opaque shapes drawn later paint over.
 class SdlRenderBackend {
 public:
     /// Colour of the letterbox bars around the layout.
@@ -34,8 +36,14 @@ private:
 
     /// Paints the target where the first command, when it is an opaque page fill, leaves it bare.
     void ClearAround(const render::DrawList& list);
+    void FindOccluders(const render::DrawList& list);
+    /// Fills what no later occluder hides of `fill`, with the draw colour and blend mode set.
+    void FillVisible(const SDL_Rect& fill);
+    /// The whole-pixel box of a rounded rectangle or pill; returns its corner radius in pixels.
+    int RoundedBox(const render::DrawCommand& command, float pixelsPerUnit, SDL_Rect& box) const;
     void DrawShape(const render::DrawCommand& command, float pixelsPerUnit);
-    void DrawRoundedRect(const SDL_Rect& box, const SDL_Rect& clip, int radius, SDL_Color color);
+    /// `c` is the corner radius in whole pixels, at most half the box's shorter side.
+    void DrawRoundedRect(const SDL_Rect& box, const SDL_Rect& clip, int c, SDL_Color color);
     void DrawText(const render::DrawList& list, const render::DrawCommand& command);
     /// Draws `texture` stretched over `rect`, cut to `clip`.
     void DrawClipped(SDL_Texture* texture, const render::PixelRect& rect, const render::PixelRect& clip,
@@ -45,6 +53,9 @@ private:
     SDL_Renderer* _renderer;
     ShapeTextures _shapes;
     TextCache _text;
+    Occluders _occluders;
+    /// Index of the command being drawn.
+    std::size_t _command = 0;
     std::array<SDL_Vertex, FAN_STEPS + 3> _vertices{};
     std::array<int, (FAN_STEPS + 1) * 3> _indices{};
 };

@@ -78,15 +78,21 @@ SDL_Texture* ShapeTextures::Pick(platform::Sprite sprite, float width, float hei
     return texture;
 }
 
-SDL_Texture* ShapeTextures::Disc(int width, int height) {
+SDL_Texture* ShapeTextures::Disc(int width, int height, SDL_Color tint) {
     width = std::max(1, width);
     height = std::max(1, height);
-    if (SDL_Texture* texture = FindExact(ExactKind::Disc, width, height, 0)) {
+    const std::uint32_t key = Pack(tint);
+    if (SDL_Texture* texture = FindExact(ExactKind::Disc, width, height, key)) {
         return texture;
     }
-    SDL_Texture* texture =
-        Upload(render::ShapeMask::Make(platform::Sprite::Circle, width, height), SDL_ScaleModeNearest);
-    KeepExact({ExactKind::Disc, width, height, 0, texture, _uses});
+    render::ShapeMask mask = render::ShapeMask::Make(platform::Sprite::Circle, width, height);
+    for (std::size_t i = 0; i < mask.rgba.size(); i += 4) {
+        mask.rgba[i] = tint.r;
+        mask.rgba[i + 1] = tint.g;
+        mask.rgba[i + 2] = tint.b;
+    }
+    SDL_Texture* texture = Upload(mask, SDL_ScaleModeNearest);
+    KeepExact({ExactKind::Disc, width, height, key, texture, _uses});
     return texture;
 }
 

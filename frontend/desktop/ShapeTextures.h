@@ -24,9 +24,9 @@ class ShapeTextures {
 public:
     static constexpr int LEVELS = 5;
     static constexpr int SMALLEST = 16;
-    /// Exact-size textures kept at once; past that the one unused longest goes. Beads come in one
-    /// size and tint, so this only matters while the window is being resized.
-    static constexpr std::size_t EXACT_KEPT = 16;
+    /// Exact-size textures kept at once; past that the one unused longest goes. A screen has a few
+    /// sizes in a few colours, so this only matters while the window is being resized.
+    static constexpr std::size_t EXACT_KEPT = 64;
     /// Strength of the sheen laid over a bead.
     static constexpr float BEAD_SHEEN = 0.55F;
 
@@ -37,9 +37,9 @@ public:
 
     /// The texture of `sprite` best suited to stretching it to `width` x `height` pixels.
     SDL_Texture* Pick(platform::Sprite sprite, float width, float height);
-    /// The circle sprite exactly `width` x `height` pixels large (a disc when square), white with its
-    /// coverage in alpha.
-    SDL_Texture* Disc(int width, int height);
+    /// The circle sprite exactly `width` x `height` pixels large (a disc when square) in `tint`, with
+    /// its coverage in alpha, to draw untinted.
+    SDL_Texture* Disc(int width, int height, SDL_Color tint);
     /// A bead exactly `width` x `height` pixels in `tint` with its sheen, to draw untinted.
     SDL_Texture* LitBead(int width, int height, SDL_Color tint);
 

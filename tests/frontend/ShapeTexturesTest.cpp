@@ -7,6 +7,8 @@ namespace {
 using desktop::ShapeTextures;
 using platform::Sprite;
 
+constexpr SDL_Color DARK{58, 34, 18, 255};
+
 class ShapeTexturesTest : public ::testing::Test {
 protected:
     ShapeTexturesTest()
@@ -35,8 +37,8 @@ TEST_F(ShapeTexturesTest, MakesEachTextureWhenFirstAskedForAndKeepsIt) {
     EXPECT_EQ(shapes.LitBead(30, 17, SDL_Color{92, 58, 33, 128}), bead) << "alpha is applied when drawn";
     EXPECT_NE(shapes.LitBead(30, 17, SDL_Color{200, 58, 33, 255}), bead);
     EXPECT_NE(shapes.LitBead(31, 17, SDL_Color{92, 58, 33, 255}), bead);
-    SDL_Texture* disc = shapes.Disc(18, 18);
-    EXPECT_EQ(shapes.Disc(18, 18), disc);
+    SDL_Texture* disc = shapes.Disc(18, 18, DARK);
+    EXPECT_EQ(shapes.Disc(18, 18, DARK), disc);
     EXPECT_EQ(shapes.made(), atStart + 6);
 
     int width = 0;
@@ -46,21 +48,22 @@ TEST_F(ShapeTexturesTest, MakesEachTextureWhenFirstAskedForAndKeepsIt) {
     EXPECT_EQ(height, 17);
     SDL_QueryTexture(disc, nullptr, nullptr, &width, &height);
     EXPECT_EQ(width, 18);
-    EXPECT_NE(shapes.Disc(18, 9), disc);
+    EXPECT_NE(shapes.Disc(18, 9, DARK), disc);
+    EXPECT_NE(shapes.Disc(18, 18, SDL_Color{255, 255, 255, 255}), disc);
 }
 
 TEST_F(ShapeTexturesTest, ExactSizesBeyondTheKeptNumberReplaceTheLeastRecentlyUsed) {
     ShapeTextures shapes(renderer);
-    SDL_Texture* kept = shapes.Disc(2, 2);
+    SDL_Texture* kept = shapes.Disc(2, 2, DARK);
     for (int diameter = 3; diameter < 2 + static_cast<int>(ShapeTextures::EXACT_KEPT) + 4; ++diameter) {
-        shapes.Disc(diameter, diameter);
+        shapes.Disc(diameter, diameter, DARK);
         // Used every time, so never the one to go.
-        ASSERT_EQ(shapes.Disc(2, 2), kept);
+        ASSERT_EQ(shapes.Disc(2, 2, DARK), kept);
     }
     const int made = shapes.made();
-    shapes.Disc(3, 3);
+    shapes.Disc(3, 3, DARK);
     EXPECT_EQ(shapes.made(), made + 1) << "the disc of 3 was dropped and is made again";
-    shapes.Disc(2, 2);
+    shapes.Disc(2, 2, DARK);
     EXPECT_EQ(shapes.made(), made + 1);
 }
 

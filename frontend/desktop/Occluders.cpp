@@ -1,0 +1,69 @@
+#include "frontend/desktop/Occluders.h"
+
+namespace desktop {
+
+void Occluders::Add(std::size_t command, const SDL_Rect& solid) {
+    if (solid.w <= 0 || solid.h <= 0 || solid.w * solid.h < SMALLEST_AREA || _count == CAPACITY) {
+        return;
+    }
+    _occluders[_count++] = Occluder{command, solid};
+}
+
+int Occluders::Visible(std::size_t command, const SDL_Rect& fill, Pieces& pieces) const {
+    if (fill.w <= 0 || fill.h <= 0) {
+        return 0;
+    }
+    pieces[0] = fill;
+    int count = 1;
+    for (std::size_t o = 0; o < _count; ++o) {
+        const Occluder& occluder = _occluders[o];
+        if (occluder.command <= command) {
+            continue;
+        }
+        Pieces cut{};
+        int cutCount = 0;
+        bool full = false;
+        for (int p = 0; p < count; ++p) {
+            const SDL_Rect& piece = pieces[static_cast<std::size_t>(p)];
+            SDL_Rect hidden;
+            if (SDL_IntersectRect(&piece, &occluder.solid, &hidden) == SDL_FALSE) {
+                cut[static_cast<std::size_t>(cutCount++)] = piece;
+                continue;
+            }
+            // What is left of the piece: the bands above and below the hidden part, then its sides.
+            const int right = piece.x + piece.w;
+            const int bottom = piece.y + piece.h;
+            const int hiddenRight = hidden.x + hidden.w;
+            const int hiddenBottom = hidden.y + hidden.h;
+            const SDL_Rect rest[] = {{piece.x, piece.y, piece.w, hidden.y - piece.y},
+                                     {piece.x, hiddenBottom, piece.w, bottom - hiddenBottom},
+                                     {piece.x, hidden.y, hidden.x - piece.x, hidden.h},
+                                     {hiddenRight, hidden.y, right - hiddenRight, hidden.h}};
+            int needed = 0;
+            for (const SDL_Rect& r : rest) {
+                needed += r.w > 0 && r.h > 0 ? 1 : 0;
+            }
+            if (cutCount + needed + (count - p - 1) > static_cast<int>(MAX_PIECES)) {
+                // No room for the cut: this occluder is left out for the pieces not yet cut.
+                for (int q = p; q < count; ++q) {
+                    cut[static_cast<std::size_t>(cutCount++)] = pieces[static_cast<std::size_t>(q)];
+                }
+                full = true;
+                break;
+            }
+            for (const SDL_Rect& r : rest) {
+                if (r.w > 0 && r.h > 0) {
+                    cut[static_cast<std::size_t>(cutCount++)] = r;
+                }
+            }
+        }
+        pieces = cut;
+        count = cutCount;
+        if (count == 0 || full) {
+            break;
+        }
+    }
+    return count;
+}
+
+} // namespace desktop
