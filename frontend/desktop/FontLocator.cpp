@@ -46,7 +46,8 @@ void WriteCachedPath(const std::filesystem::path& cacheFile, const std::string& 
 } // namespace
 
 void FontLocator::StartLookup() {
-    std::call_once(started, [] { lookup = std::async(std::launch::async, [] { return LookUp(CacheFile()); }).share(); });
+    std::call_once(
+        started, [] { lookup = std::async(std::launch::async, [] { return LookUp(CacheFile()); }).share(); });
 }
 
 std::string FontLocator::FindJapaneseFont() {

@@ -85,7 +85,8 @@ void SdlRenderBackend::Draw(const render::DrawList& list) {
     _text.EndFrame();
 }
 
-int SdlRenderBackend::RoundedBox(const render::DrawCommand& command, float pixelsPerUnit, SDL_Rect& box) const {
+int SdlRenderBackend::RoundedBox(const render::DrawCommand& command, float pixelsPerUnit,
+                                 SDL_Rect& box) const {
     const render::PixelRect& r = command.rect;
     const float corner = command.sprite == platform::Sprite::Pill ? r.h * 0.5F : cornerRadius * pixelsPerUnit;
     const float radius = std::min({corner, r.w * 0.5F, r.h * 0.5F});
@@ -199,7 +200,8 @@ void SdlRenderBackend::DrawShape(const render::DrawCommand& command, float pixel
         // shading, tint and sheen.
         const SDL_Rect box = Truncate(r);
         const bool bead = command.sprite == Sprite::Bead;
-        SDL_Texture* texture = bead ? _shapes.LitBead(box.w, box.h, color) : _shapes.Disc(box.w, box.h, color);
+        SDL_Texture* texture =
+            bead ? _shapes.LitBead(box.w, box.h, color) : _shapes.Disc(box.w, box.h, color);
         if (texture != nullptr) {
             Tint(texture, SDL_Color{255, 255, 255, color.a});
             SDL_RenderCopy(_renderer, texture, nullptr, &box);
@@ -246,8 +248,8 @@ void SdlRenderBackend::DrawRoundedRect(const SDL_Rect& box, const SDL_Rect& clip
     }
     Tint(disc, SDL_Color{255, 255, 255, color.a});
     // Each corner is the matching quarter of the disc, copied pixel for pixel.
-    const std::array<SDL_Point, 4> corners{{{box.x, box.y}, {right - c, box.y}, {box.x, bottom - c},
-                                            {right - c, bottom - c}}};
+    const std::array<SDL_Point, 4> corners{
+        {{box.x, box.y}, {right - c, box.y}, {box.x, bottom - c}, {right - c, bottom - c}}};
     const std::array<SDL_Point, 4> quarters{{{0, 0}, {c, 0}, {0, c}, {c, c}}};
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const SDL_Rect corner{corners[i].x, corners[i].y, c, c};

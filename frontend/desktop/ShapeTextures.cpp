@@ -64,16 +64,16 @@ SDL_Texture* ShapeTextures::Pick(platform::Sprite sprite, float width, float hei
     }
     const int aspect = render::ShapeMask::AspectOf(sprite);
     int level = 0;
-    while (level + 1 < LEVELS &&
-           (static_cast<float>(SMALLEST << level) < height ||
-            static_cast<float>((SMALLEST << level) * aspect) < width)) {
+    while (level + 1 < LEVELS && (static_cast<float>(SMALLEST << level) < height ||
+                                  static_cast<float>((SMALLEST << level) * aspect) < width)) {
         ++level;
     }
     SDL_Texture*& texture = _chains[index][static_cast<std::size_t>(level)];
     if (texture == nullptr) {
         // A plain rectangle looks the same at every size.
         const int size = sprite == platform::Sprite::Rect ? 4 : SMALLEST << level;
-        texture = Upload(render::ShapeMask::Make(sprite, size * aspect, size, SamplesFor(size)), SDL_ScaleModeLinear);
+        texture = Upload(render::ShapeMask::Make(sprite, size * aspect, size, SamplesFor(size)),
+                         SDL_ScaleModeLinear);
     }
     return texture;
 }
@@ -130,9 +130,8 @@ void ShapeTextures::KeepExact(Exact exact) {
         _exact.push_back(exact);
         return;
     }
-    auto oldest = std::min_element(_exact.begin(), _exact.end(), [](const Exact& a, const Exact& b) {
-        return a.lastUsed < b.lastUsed;
-    });
+    auto oldest = std::min_element(_exact.begin(), _exact.end(),
+                                   [](const Exact& a, const Exact& b) { return a.lastUsed < b.lastUsed; });
     SDL_DestroyTexture(oldest->texture);
     *oldest = exact;
 }

@@ -52,8 +52,8 @@ TextCache::Line TextCache::Get(std::string_view text, int pixelSize, SDL_Color c
     if (text.empty() || pixelSize <= 0) {
         return {};
     }
-    const std::uint32_t rgb = (static_cast<std::uint32_t>(color.r) << 16) |
-                              (static_cast<std::uint32_t>(color.g) << 8) | color.b;
+    const std::uint32_t rgb =
+        (static_cast<std::uint32_t>(color.r) << 16) | (static_cast<std::uint32_t>(color.g) << 8) | color.b;
     const std::uint64_t key = Key(text, pixelSize, rgb);
     auto [first, last] = _index.equal_range(key);
     for (auto it = first; it != last; ++it) {

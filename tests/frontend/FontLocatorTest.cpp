@@ -48,10 +48,10 @@ TEST_F(FontLocatorTest, AnswersFromTheCacheWhileTheFontFileIsThere) {
 TEST_F(FontLocatorTest, AsksFontconfigWhenTheCacheCannotBeBelieved) {
     const std::string answer = FontLocator::LookUp({});
     const std::string cases[] = {
-        (directory / "gone.ttf").string(),      // the font was removed
-        directory.string(),                     // not a file
-        std::string(5000, 'a'),                 // not a path this program wrote
-        "",                                     // an empty line
+        (directory / "gone.ttf").string(), // the font was removed
+        directory.string(),                // not a file
+        std::string(5000, 'a'),            // not a path this program wrote
+        "",                                // an empty line
     };
     for (const std::string& line : cases) {
         WriteCache(line);

@@ -24,10 +24,10 @@ std::vector<int> Coverage(const Occluders::Pieces& pieces, int count, int size) 
 TEST(Occluders, AFillKeepsExactlyThePixelsNoLaterOccluderPaints) {
     constexpr int SIZE = 200;
     Occluders occluders;
-    occluders.Add(0, {0, 0, 200, 200});      // the fill's own command, and earlier: hides nothing
-    occluders.Add(2, {20, 30, 100, 80});     // a panel
-    occluders.Add(3, {90, 100, 100, 90});    // overlapping the panel
-    occluders.Add(4, {150, 10, 10, 10});     // too small to count
+    occluders.Add(0, {0, 0, 200, 200});   // the fill's own command, and earlier: hides nothing
+    occluders.Add(2, {20, 30, 100, 80});  // a panel
+    occluders.Add(3, {90, 100, 100, 90}); // overlapping the panel
+    occluders.Add(4, {150, 10, 10, 10});  // too small to count
     Occluders::Pieces pieces;
     const int count = occluders.Visible(1, {0, 0, SIZE, SIZE}, pieces);
     const std::vector<int> covered = Coverage(pieces, count, SIZE);

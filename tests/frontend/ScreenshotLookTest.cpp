@@ -1,6 +1,5 @@
-#include "frontend/desktop/OffscreenRenderer.h"
-
 #include "app/AppScene.h"
+#include "frontend/desktop/OffscreenRenderer.h"
 #include "frontend/desktop/Screenshot.h"
 #include "platform/Scene.h"
 #include "platform/fakes/FakeServices.h"
