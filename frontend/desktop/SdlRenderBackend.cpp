@@ -195,14 +195,10 @@ void SdlRenderBackend::DrawShape(const render::DrawCommand& command, float pixel
         return;
     }
 
-    if (!command.filled && (command.sprite == Sprite::Bead || command.sprite == Sprite::Circle)) {
-        // Made at the size they are drawn, one unscaled copy each; a bead's texture carries its
-        // shading, tint and sheen.
+    if (!command.filled) {
+        // Made at the size they are drawn and in their colour: one unscaled, untinted copy each.
         const SDL_Rect box = Truncate(r);
-        const bool bead = command.sprite == Sprite::Bead;
-        SDL_Texture* texture =
-            bead ? _shapes.LitBead(box.w, box.h, color) : _shapes.Disc(box.w, box.h, color);
-        if (texture != nullptr) {
+        if (SDL_Texture* texture = _shapes.Exact(command.sprite, box.w, box.h, color)) {
             Tint(texture, SDL_Color{255, 255, 255, color.a});
             SDL_RenderCopy(_renderer, texture, nullptr, &box);
         }
@@ -215,12 +211,8 @@ void SdlRenderBackend::DrawShape(const render::DrawCommand& command, float pixel
     }
     if (radial) {
         DrawRadial(texture, r, command.fillAmount, color);
-    } else if (command.filled) {
-        DrawClipped(texture, r, clip, color);
     } else {
-        Tint(texture, color);
-        const SDL_FRect destination{r.x, r.y, r.w, r.h};
-        SDL_RenderCopyF(_renderer, texture, nullptr, &destination);
+        DrawClipped(texture, r, clip, color);
     }
 }
 
@@ -242,7 +234,7 @@ void SdlRenderBackend::DrawRoundedRect(const SDL_Rect& box, const SDL_Rect& clip
     if (c == 0) {
         return;
     }
-    SDL_Texture* disc = _shapes.Disc(2 * c, 2 * c, color);
+    SDL_Texture* disc = _shapes.Exact(platform::Sprite::Circle, 2 * c, 2 * c, color);
     if (disc == nullptr) {
         return;
     }

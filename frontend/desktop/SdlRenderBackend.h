@@ -13,11 +13,11 @@
 
 namespace desktop {
 
-/// Draws a draw list with an SDL renderer. Pixel-aligned pieces are copied unscaled: rounded
-/// rectangles as solid fills with the four quarters of a disc for corners, beads from a texture
-/// made at their size on screen. Other shapes are stretched from their anti-aliased textures, fills
-/// drawn as clipped or swept geometry; text comes from the text cache. Uses only fixed buffers per
-/// frame. Fills on whole pixels leave out what larger opaque shapes drawn later paint over.
+/// Draws a draw list with an SDL renderer. Shapes are copied unscaled and untinted from textures made
+/// at their size on screen and in their colour; rounded rectangles are solid fills with the four
+/// quarters of a disc for corners. Partly filled shapes are stretched from their anti-aliased
+/// textures as clipped or swept geometry; text comes from the text cache. Fills on whole pixels
+/// leave out what larger opaque shapes drawn later paint over. Uses only fixed buffers per frame.
 class SdlRenderBackend {
 public:
     /// Colour of the letterbox bars around the layout.

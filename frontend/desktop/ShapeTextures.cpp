@@ -31,7 +31,7 @@ ShapeTextures::~ShapeTextures() {
             }
         }
     }
-    for (const Exact& exact : _exact) {
+    for (const ExactTexture& exact : _exact) {
         SDL_DestroyTexture(exact.texture);
     }
 }
@@ -78,43 +78,35 @@ SDL_Texture* ShapeTextures::Pick(platform::Sprite sprite, float width, float hei
     return texture;
 }
 
-SDL_Texture* ShapeTextures::Disc(int width, int height, SDL_Color tint) {
+SDL_Texture* ShapeTextures::Exact(platform::Sprite sprite, int width, int height, SDL_Color tint) {
     width = std::max(1, width);
     height = std::max(1, height);
     const std::uint32_t key = Pack(tint);
-    if (SDL_Texture* texture = FindExact(ExactKind::Disc, width, height, key)) {
+    if (SDL_Texture* texture = FindExact(sprite, width, height, key)) {
         return texture;
     }
-    render::ShapeMask mask = render::ShapeMask::Make(platform::Sprite::Circle, width, height);
-    for (std::size_t i = 0; i < mask.rgba.size(); i += 4) {
-        mask.rgba[i] = tint.r;
-        mask.rgba[i + 1] = tint.g;
-        mask.rgba[i + 2] = tint.b;
+    render::ShapeMask mask;
+    if (sprite == platform::Sprite::Bead) {
+        const platform::Color colour{static_cast<float>(tint.r) / 255.0F, static_cast<float>(tint.g) / 255.0F,
+                                     static_cast<float>(tint.b) / 255.0F, 1.0F};
+        mask = render::ShapeMask::MakeLitBead(width, height, colour, BEAD_SHEEN);
+    } else {
+        mask = render::ShapeMask::Make(sprite, width, height);
+        for (std::size_t i = 0; i < mask.rgba.size(); i += 4) {
+            mask.rgba[i] = tint.r;
+            mask.rgba[i + 1] = tint.g;
+            mask.rgba[i + 2] = tint.b;
+        }
     }
     SDL_Texture* texture = Upload(mask, SDL_ScaleModeNearest);
-    KeepExact({ExactKind::Disc, width, height, key, texture, _uses});
+    KeepExact({sprite, width, height, key, texture, _uses});
     return texture;
 }
 
-SDL_Texture* ShapeTextures::LitBead(int width, int height, SDL_Color tint) {
-    width = std::max(1, width);
-    height = std::max(1, height);
-    const std::uint32_t key = Pack(tint);
-    if (SDL_Texture* texture = FindExact(ExactKind::LitBead, width, height, key)) {
-        return texture;
-    }
-    const platform::Color colour{static_cast<float>(tint.r) / 255.0F, static_cast<float>(tint.g) / 255.0F,
-                                 static_cast<float>(tint.b) / 255.0F, 1.0F};
-    SDL_Texture* texture =
-        Upload(render::ShapeMask::MakeLitBead(width, height, colour, BEAD_SHEEN), SDL_ScaleModeNearest);
-    KeepExact({ExactKind::LitBead, width, height, key, texture, _uses});
-    return texture;
-}
-
-SDL_Texture* ShapeTextures::FindExact(ExactKind kind, int width, int height, std::uint32_t tint) {
+SDL_Texture* ShapeTextures::FindExact(platform::Sprite sprite, int width, int height, std::uint32_t tint) {
     ++_uses;
-    for (Exact& exact : _exact) {
-        if (exact.kind == kind && exact.width == width && exact.height == height && exact.tint == tint) {
+    for (ExactTexture& exact : _exact) {
+        if (exact.sprite == sprite && exact.width == width && exact.height == height && exact.tint == tint) {
             exact.lastUsed = _uses;
             return exact.texture;
         }
@@ -122,7 +114,7 @@ SDL_Texture* ShapeTextures::FindExact(ExactKind kind, int width, int height, std
     return nullptr;
 }
 
-void ShapeTextures::KeepExact(Exact exact) {
+void ShapeTextures::KeepExact(ExactTexture exact) {
     if (exact.texture == nullptr) {
         return;
     }
@@ -130,8 +122,10 @@ void ShapeTextures::KeepExact(Exact exact) {
         _exact.push_back(exact);
         return;
     }
-    auto oldest = std::min_element(_exact.begin(), _exact.end(),
-                                   [](const Exact& a, const Exact& b) { return a.lastUsed < b.lastUsed; });
+    auto oldest =
+        std::min_element(_exact.begin(), _exact.end(), [](const ExactTexture& a, const ExactTexture& b) {
+            return a.lastUsed < b.lastUsed;
+        });
     SDL_DestroyTexture(oldest->texture);
     *oldest = exact;
 }

@@ -17,8 +17,8 @@ namespace desktop {
 /// The anti-aliased textures of the sprites, each made the first time it is drawn. Shapes that are
 /// stretched or clipped come from a chain of sizes from 16 to 256 pixels high, so that a shape is
 /// always drawn from a texture at most twice its size on screen (plain bilinear filtering stays
-/// smooth at that ratio). Beads, dots and the discs whose quarters round rectangle corners are made
-/// at exactly the size they are drawn, so that they are copied pixel for pixel (and sampled without
+/// smooth at that ratio). Shapes drawn whole, and the discs whose quarters round rectangle corners,
+/// are made at exactly the size they are drawn, so that they are copied pixel for pixel (and sampled without
 /// filtering, which keeps the first frame from needing a filtered-texture pipeline).
 class ShapeTextures {
 public:
@@ -37,11 +37,9 @@ public:
 
     /// The texture of `sprite` best suited to stretching it to `width` x `height` pixels.
     SDL_Texture* Pick(platform::Sprite sprite, float width, float height);
-    /// The circle sprite exactly `width` x `height` pixels large (a disc when square) in `tint`, with
-    /// its coverage in alpha, to draw untinted.
-    SDL_Texture* Disc(int width, int height, SDL_Color tint);
-    /// A bead exactly `width` x `height` pixels in `tint` with its sheen, to draw untinted.
-    SDL_Texture* LitBead(int width, int height, SDL_Color tint);
+    /// `sprite` exactly `width` x `height` pixels large in `tint`, with its coverage in alpha, to draw
+    /// untinted; a bead with its shading and sheen.
+    SDL_Texture* Exact(platform::Sprite sprite, int width, int height, SDL_Color tint);
 
     /// False when the renderer cannot make textures at all.
     bool ok() const { return _ok; }
@@ -50,9 +48,8 @@ public:
 
 private:
     using Chain = std::array<SDL_Texture*, LEVELS>;
-    enum class ExactKind : std::uint8_t { Disc, LitBead };
-    struct Exact {
-        ExactKind kind = ExactKind::Disc;
+    struct ExactTexture {
+        platform::Sprite sprite = platform::Sprite::Circle;
         int width = 0;
         int height = 0;
         std::uint32_t tint = 0;
@@ -60,14 +57,14 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
-    SDL_Texture* FindExact(ExactKind kind, int width, int height, std::uint32_t tint);
-    void KeepExact(Exact exact);
+    SDL_Texture* FindExact(platform::Sprite sprite, int width, int height, std::uint32_t tint);
+    void KeepExact(ExactTexture exact);
     SDL_Texture* Upload(const render::ShapeMask& mask, SDL_ScaleMode scaleMode);
 
     SDL_Renderer* _renderer;
     static constexpr int SPRITES = static_cast<int>(platform::Sprite::Pill) + 1;
     std::array<Chain, SPRITES> _chains{};
-    std::vector<Exact> _exact;
+    std::vector<ExactTexture> _exact;
     std::uint64_t _uses = 0;
     int _made = 0;
     bool _ok = true;

@@ -33,12 +33,13 @@ TEST_F(ShapeTexturesTest, MakesEachTextureWhenFirstAskedForAndKeepsIt) {
     ASSERT_NE(star, nullptr);
     EXPECT_EQ(shapes.Pick(Sprite::Star, 33.0F, 60.0F), star) << "the same level of the chain";
     EXPECT_NE(shapes.Pick(Sprite::Star, 10.0F, 10.0F), star);
-    SDL_Texture* bead = shapes.LitBead(30, 17, SDL_Color{92, 58, 33, 255});
-    EXPECT_EQ(shapes.LitBead(30, 17, SDL_Color{92, 58, 33, 128}), bead) << "alpha is applied when drawn";
-    EXPECT_NE(shapes.LitBead(30, 17, SDL_Color{200, 58, 33, 255}), bead);
-    EXPECT_NE(shapes.LitBead(31, 17, SDL_Color{92, 58, 33, 255}), bead);
-    SDL_Texture* disc = shapes.Disc(18, 18, DARK);
-    EXPECT_EQ(shapes.Disc(18, 18, DARK), disc);
+    SDL_Texture* bead = shapes.Exact(Sprite::Bead, 30, 17, SDL_Color{92, 58, 33, 255});
+    EXPECT_EQ(shapes.Exact(Sprite::Bead, 30, 17, SDL_Color{92, 58, 33, 128}), bead)
+        << "alpha is applied when drawn";
+    EXPECT_NE(shapes.Exact(Sprite::Bead, 30, 17, SDL_Color{200, 58, 33, 255}), bead);
+    EXPECT_NE(shapes.Exact(Sprite::Bead, 31, 17, SDL_Color{92, 58, 33, 255}), bead);
+    SDL_Texture* disc = shapes.Exact(Sprite::Circle, 18, 18, DARK);
+    EXPECT_EQ(shapes.Exact(Sprite::Circle, 18, 18, DARK), disc);
     EXPECT_EQ(shapes.made(), atStart + 6);
 
     int width = 0;
@@ -48,22 +49,22 @@ TEST_F(ShapeTexturesTest, MakesEachTextureWhenFirstAskedForAndKeepsIt) {
     EXPECT_EQ(height, 17);
     SDL_QueryTexture(disc, nullptr, nullptr, &width, &height);
     EXPECT_EQ(width, 18);
-    EXPECT_NE(shapes.Disc(18, 9, DARK), disc);
-    EXPECT_NE(shapes.Disc(18, 18, SDL_Color{255, 255, 255, 255}), disc);
+    EXPECT_NE(shapes.Exact(Sprite::Circle, 18, 9, DARK), disc);
+    EXPECT_NE(shapes.Exact(Sprite::Circle, 18, 18, SDL_Color{255, 255, 255, 255}), disc);
 }
 
 TEST_F(ShapeTexturesTest, ExactSizesBeyondTheKeptNumberReplaceTheLeastRecentlyUsed) {
     ShapeTextures shapes(renderer);
-    SDL_Texture* kept = shapes.Disc(2, 2, DARK);
+    SDL_Texture* kept = shapes.Exact(Sprite::Circle, 2, 2, DARK);
     for (int diameter = 3; diameter < 2 + static_cast<int>(ShapeTextures::EXACT_KEPT) + 4; ++diameter) {
-        shapes.Disc(diameter, diameter, DARK);
+        shapes.Exact(Sprite::Circle, diameter, diameter, DARK);
         // Used every time, so never the one to go.
-        ASSERT_EQ(shapes.Disc(2, 2, DARK), kept);
+        ASSERT_EQ(shapes.Exact(Sprite::Circle, 2, 2, DARK), kept);
     }
     const int made = shapes.made();
-    shapes.Disc(3, 3, DARK);
+    shapes.Exact(Sprite::Circle, 3, 3, DARK);
     EXPECT_EQ(shapes.made(), made + 1) << "the disc of 3 was dropped and is made again";
-    shapes.Disc(2, 2, DARK);
+    shapes.Exact(Sprite::Circle, 2, 2, DARK);
     EXPECT_EQ(shapes.made(), made + 1);
 }
 

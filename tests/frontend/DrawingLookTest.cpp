@@ -1,9 +1,5 @@
-#include "app/AppScene.h"
+#include "SampleDrawList.h"
 #include "frontend/desktop/OffscreenRenderer.h"
-#include "frontend/desktop/Screenshot.h"
-#include "platform/Scene.h"
-#include "platform/fakes/FakeServices.h"
-#include "storage/ApolicationData.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -63,19 +60,12 @@ struct Comparison {
     int edges = 0;
 };
 
-/// Text is left out: its pixels depend on the installed font, not on this drawing code.
-Comparison Compare(const Image& reference, const Image& shot, const std::vector<render::PixelRect>& skip) {
+Comparison Compare(const Image& reference, const Image& shot) {
     constexpr int FAINT = 12;
     constexpr int STRONG = 32;
     Comparison result;
     for (int y = 0; y < reference.height; ++y) {
         for (int x = 0; x < reference.width; ++x) {
-            const bool skipped = std::any_of(skip.begin(), skip.end(), [&](const render::PixelRect& r) {
-                return x >= r.x - 1 && x <= r.x + r.w + 1 && y >= r.y - 1 && y <= r.y + r.h + 1;
-            });
-            if (skipped) {
-                continue;
-            }
             const int distance = ChannelDistance(reference.At(x, y), shot.At(x, y));
             const int contrast = Contrast(reference, x, y);
             result.flatChanged += distance > std::max(FAINT, contrast) ? 1 : 0;
@@ -86,43 +76,26 @@ Comparison Compare(const Image& reference, const Image& shot, const std::vector<
     return result;
 }
 
-// The reference is the README's picture of the app: when the layout changes on purpose, that
-// picture is taken again (soroban --screenshot docs/screenshot.png --frames 60).
-TEST(ScreenshotLook, MatchesTheReadmePictureUpToEdgeSmoothing) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    const std::filesystem::path directory = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "soroban-look-XXXXXX").string();
-        return std::filesystem::path(mkdtemp(pattern.data()));
-    }();
-    std::vector<render::PixelRect> texts;
-    {
-        platform::FakeServices services;
-        services.device.applicationDataPath = directory.string();
-        ApolicationData::ResetBasePathForTesting();
-        platform::Scene scene;
-        app::BuildAppScene(scene);
-        std::string error;
-        ASSERT_TRUE(desktop::Screenshot::Take(scene, 60, (directory / "shot.png").string(), error)) << error;
-        desktop::OffscreenRenderer renderer;
-        renderer.FitCamera(scene);
-        renderer.Render(scene);
-        for (const render::DrawCommand& command : renderer.drawList().commands()) {
-            if (command.kind == render::CommandKind::Text) {
-                texts.push_back(command.rect);
-            }
-        }
-        ApolicationData::ResetBasePathForTesting();
-    }
-    const Image reference = Image::Read(SOROBAN_README_SCREENSHOT);
-    const Image shot = Image::Read((directory / "shot.png").string());
-    std::error_code ignored;
-    std::filesystem::remove_all(directory, ignored);
+// The reference is the sample frame as drawn before the shapes were drawn from textures made at
+// their size: the drawing may smooth edges differently, and change nothing else.
+TEST(DrawingLook, SampleFrameMatchesTheReferenceUpToEdgeSmoothing) {
+    desktop::OffscreenRenderer renderer(450, 800, "no font needed");
+    ASSERT_TRUE(renderer.ok()) << renderer.error();
+    render::DrawList list;
+    sample::BuildDrawList(list);
+    renderer.Draw(list);
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("soroban-look-" + std::to_string(getpid()) + ".png"))
+            .string();
+    ASSERT_TRUE(renderer.WritePng(path));
+    const Image shot = Image::Read(path);
+    std::filesystem::remove(path);
+    const Image reference = Image::Read(SOROBAN_RENDER_FIXTURES "/sample-450x800.png");
     ASSERT_FALSE(reference.rgb.empty());
     ASSERT_EQ(shot.width, reference.width);
     ASSERT_EQ(shot.height, reference.height);
-    ASSERT_FALSE(texts.empty());
 
-    const Comparison comparison = Compare(reference, shot, texts);
+    const Comparison comparison = Compare(reference, shot);
     EXPECT_EQ(comparison.flatChanged, 0);
     // Smoothing differently changes a few pixels of some edges; a shape moved by a whole pixel
     // changes most of its edge.
