@@ -28,6 +28,7 @@
 #include "questions/MultiQuestionsWindow.h"
 #include "questions/Timer.h"
 #include "questions/WaitReadyWindow.h"
+#include "ui/PanelDimmer.h"
 #include "ui/PopupWindow.h"
 #include "ui/TextLocalization.h"
 
@@ -116,6 +117,7 @@ constexpr Color32 ANSWER_TEXT_COLOR{24, 24, 24, 255};
 constexpr Color32 CAPTION_COLOR{120, 110, 96, 255};
 constexpr Color32 KEY_COLOR{236, 228, 210, 255};
 constexpr Color32 KEY_TEXT_COLOR{40, 30, 20, 255};
+constexpr Color32 LINE_HIGHLIGHT_COLOR{255, 235, 4, 64};
 constexpr Color32 READY_RING_COLOR{255, 235, 4, 255};
 constexpr Color32 DIM_COLOR{0, 0, 0, 150};
 constexpr Color32 RESULT_COLOR{250, 248, 242, 255};
@@ -283,7 +285,13 @@ std::vector<GameObject*> BuildLines(platform::Scene& scene, const std::string& n
         const float y = COLUMN_SIZE.y * 0.5F - pitch * (static_cast<float>(i) + 0.5F);
         GameObject& line =
             Rect(scene, name + std::to_string(i), &column, {0.0F, y, 0.0F}, {LINE_WIDTH, pitch});
-        line.AddComponent<AddSubQuestionLineItem>().LineText =
+        auto& item = line.AddComponent<AddSubQuestionLineItem>();
+        // A band across the column behind the line being read: yellow ink alone is easily lost.
+        GameObject& band = Rect(scene, name + std::to_string(i) + "Highlight", &line, {},
+                                {COLUMN_SIZE.x - 24.0F, pitch - 6.0F});
+        Paint(band, Sprite::Pill, LINE_HIGHLIGHT_COLOR).enabled = false;
+        item.HighlightImage = &band;
+        item.LineText =
             &Label(scene, name + std::to_string(i) + "Text", &line, {}, {LINE_WIDTH, pitch}, fontSize,
                    PANEL_TEXT_COLOR, TextAlignment::Right)
                  .gameObject();
@@ -342,6 +350,7 @@ GameObject& BuildKeypad(platform::Scene& scene, const std::string& prefix, GameO
     GameObject& object =
         Rect(scene, prefix + "InputAnswerPanel", &window, {}, {WINDOW_WIDTH, 4.0F * KEY_PITCH_Y});
     object.AddComponent<platform::UIGroup>();
+    object.AddComponent<PanelDimmer>();
     auto& keypad = object.AddComponent<InputAnswerPanel>();
     struct Key {
         int value;
