@@ -1,6 +1,7 @@
 #include "ads/AdmobMng.h"
 
 #include "platform/Services.h"
+#include "storage/FloatChars.h"
 #include "ui/BuildTargetManager.h"
 
 #include <charconv>
@@ -15,7 +16,7 @@ bool IsIndexOf(int id, const std::vector<std::string>& list) {
 /// Shortest decimal form that reads back as the same value: 10 for 10.0, 2.5 for 2.5.
 std::string Decimal(double value) {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result = FloatChars::ToChars(buffer, buffer + sizeof buffer, value);
     return {buffer, result.ptr};
 }
 

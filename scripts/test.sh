@@ -4,9 +4,14 @@
 #   scripts/test.sh --sanitize  Clang with AddressSanitizer and UndefinedBehaviorSanitizer, in build-sanitize/
 #   scripts/test.sh --clang     Clang, in build-clang/
 #   scripts/test.sh --fuzz      the record reader under Clang's libFuzzer for a few seconds, in build-fuzz/
+#   scripts/test.sh --web       the browser app, built in build-web/ and tested in headless Chromium
 # With --werror as well, warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+if [ "${1:-}" = "--web" ]; then
+    exec scripts/web.sh --test
+fi
 
 pass=gcc
 werror=OFF

@@ -1,6 +1,7 @@
 #include "storage/XmlRecordReader.h"
 
 #include "platform/Services.h"
+#include "storage/FloatChars.h"
 #include "storage/RecordError.h"
 
 #include <algorithm>
@@ -286,7 +287,7 @@ std::optional<float> XmlRecordReader::ParseFloat(std::string_view text) {
         return std::nullopt;
     }
     float value = 0.0F;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto result = FloatChars::FromChars(text.data(), text.data() + text.size(), value);
     if (result.ptr != text.data() + text.size()) {
         return std::nullopt;
     }
@@ -295,7 +296,7 @@ std::optional<float> XmlRecordReader::ParseFloat(std::string_view text) {
         const bool negative = text.starts_with('-');
         const float infinity = std::numeric_limits<float>::infinity();
         double wide = 0.0;
-        const auto widened = std::from_chars(text.data(), text.data() + text.size(), wide);
+        const auto widened = FloatChars::FromChars(text.data(), text.data() + text.size(), wide);
         if (widened.ec == std::errc() && std::fabs(wide) <= std::numeric_limits<float>::max()) {
             return static_cast<float>(wide);
         }

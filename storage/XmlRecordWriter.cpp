@@ -1,6 +1,7 @@
 #include "storage/XmlRecordWriter.h"
 
 #include "platform/Services.h"
+#include "storage/FloatChars.h"
 #include "storage/RecordError.h"
 
 #include <charconv>
@@ -112,7 +113,7 @@ std::string XmlRecordWriter::FormatFloat(float value) {
         return value > 0 ? "INF" : "-INF";
     }
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
+    const auto result = FloatChars::ToChars(text, text + sizeof text, value);
     std::string out(text, result.ptr);
     // The schema's canonical exponent mark.
     if (const auto e = out.find('e'); e != std::string::npos) {

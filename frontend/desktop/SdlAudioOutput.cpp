@@ -27,8 +27,8 @@ SdlAudioOutput::SdlAudioOutput() {
         platform::Log(std::string("audio: no device (") + SDL_GetError() + "), running silently");
         return;
     }
-    for (int id = 0; id < SoundClips::COUNT; ++id) {
-        _clips[static_cast<std::size_t>(id)] = SoundClips::Make(id, SAMPLE_RATE);
+    for (int id = 0; id < sound::SoundClips::COUNT; ++id) {
+        _clips[static_cast<std::size_t>(id)] = sound::SoundClips::Make(id, SAMPLE_RATE);
     }
     SDL_PauseAudioDevice(_device, 0);
 }
@@ -43,7 +43,7 @@ SdlAudioOutput::~SdlAudioOutput() {
 }
 
 void SdlAudioOutput::PlayOneShot(const platform::AudioClip& clip) {
-    if (_device == 0 || clip.id < 0 || clip.id >= SoundClips::COUNT) {
+    if (_device == 0 || clip.id < 0 || clip.id >= sound::SoundClips::COUNT) {
         return;
     }
     const std::vector<float>* samples = &_clips[static_cast<std::size_t>(clip.id)];

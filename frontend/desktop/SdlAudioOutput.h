@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontend/desktop/SoundClips.h"
+#include "frontend/sound/SoundClips.h"
 #include "platform/Services.h"
 
 #include <SDL.h>
@@ -35,7 +35,7 @@ private:
 
     SDL_AudioDeviceID _device = 0;
     bool _subsystem = false;
-    std::array<std::vector<float>, SoundClips::COUNT> _clips;
+    std::array<std::vector<float>, sound::SoundClips::COUNT> _clips;
     std::array<Voice, VOICES> _voices;
     float _gain = 0.8F;
 };

@@ -12,6 +12,7 @@
 #include "platform/ui/UIRect.h"
 #include "questions/AddSubQuestionsWindow.h"
 #include "questions/DivQuestionWindow.h"
+#include "questions/InputAnswerPanel.h"
 #include "questions/MultiQuestionsWindow.h"
 #include "questions/Timer.h"
 #include "storage/ApolicationData.h"
@@ -230,6 +231,99 @@ TEST_F(TestRunFlowTest, ARetryOfAWrongRowAsksItAgainWithoutAClockAndChecksOnlyTh
     EXPECT_EQ(TextOf("AddSubResultTestResultText"), "Pass！(9/10)");
     EXPECT_EQ(grades->GetGradeStar(0, 10), 1); // A retry adds no star.
     EXPECT_TRUE(Component<platform::LocalAdNetwork>("AdNetwork")->IsBannerShown());
+}
+
+TEST_F(TestRunFlowTest, AQuestionCanBeRetriedAgainAndItsLatestAnswerCounts) {
+    ASSERT_TRUE(addSub->StartQuestion(10));
+    WaitForFirstQuestion();
+    AnswerAddSub({false, false, true, false, false, false, false, false, false, false});
+    WaitForCheckRun();
+    const int sum = Sum(addSub->doQuestionList()[2].question);
+
+    ASSERT_TRUE(runner.Tap("AddSubResultItem2"));
+    PutOnAbacus(sum + 2); // Wrong again.
+    ASSERT_TRUE(runner.Tap("AddSubAnswerArea"));
+    runner.RunFor(1.5F);
+    EXPECT_EQ(addSub->doQuestionList()[2].answer, sum + 2);
+    EXPECT_EQ(TextOf("AddSubResultTestResultText"), "Pass！(9/10)");
+
+    ASSERT_TRUE(runner.Tap("AddSubResultItem2"));
+    EXPECT_TRUE(addSub->isRetry());
+    EXPECT_EQ(TextOf("AddSubQuestionNoText"), "Q3");
+    PutOnAbacus(sum);
+    ASSERT_TRUE(runner.Tap("AddSubAnswerArea"));
+    runner.RunFor(1.5F);
+    EXPECT_EQ(addSub->doQuestionList()[2].answer, sum);
+    EXPECT_EQ(Component<platform::Image>("AddSubResultItem2Check")->fillAmount(), 1.0F);
+    EXPECT_EQ(TextOf("AddSubResultTestResultText"), "Pass！(9/10)"); // A retry leaves the score.
+}
+
+TEST_F(TestRunFlowTest, TheLastAnswerStopsTheClockSoNoTimeOutCanFollow) {
+    ASSERT_TRUE(addSub->StartQuestion(10));
+    WaitForFirstQuestion();
+    AnswerAddSub(std::vector<bool>(10, false));
+    const auto* timer = Component<Timer>("AddSubTimer");
+    const float left = timer->GetDownTimerRemaining();
+    runner.RunFor(1.0F);
+    EXPECT_EQ(timer->GetDownTimerRemaining(), left);
+
+    addSub->OnTimeout(); // A stray time-out once the test is over.
+    EXPECT_FALSE(addSub->isTimeoutWait());
+    EXPECT_NE(TextOf("AddSubAnswerText"), "Time is up!");
+    for (const auto& asked : addSub->doQuestionList()) {
+        EXPECT_EQ(asked.answer, Sum(asked.question));
+    }
+}
+
+TEST_F(TestRunFlowTest, ADigitTestsClockStartsFromItsRecordsMinutes) {
+    struct Case {
+        int minutes;
+        const char* shown;
+    };
+    for (const Case c : {Case{5, "05"}, Case{12, "12"}}) {
+        multi->QuestionList[9].time = c.minutes;
+        div->QuestionList[9].time = c.minutes;
+        ASSERT_TRUE(multi->StartQuestion(10, false));
+        multi->OnFinishedWaitReady();
+        EXPECT_EQ(TextOf("MultiTimerMin"), std::string(c.shown));
+        EXPECT_EQ(TextOf("MultiTimerSec"), "00");
+        multi->CloseWindow();
+        ASSERT_TRUE(div->StartQuestion(10, false));
+        div->OnFinishedWaitReady();
+        EXPECT_EQ(TextOf("DivTimerMin"), std::string(c.shown));
+        EXPECT_EQ(TextOf("DivTimerSec"), "00");
+        div->CloseWindow();
+    }
+}
+
+TEST_F(TestRunFlowTest, TheKeypadIsBackAtZeroWhenTheClockStartsAfterEachAnswerAndAtARetry) {
+    multi->QuestionList[9].qnum = 4; // Stated in the explanation; a multiplication test asks ten questions.
+    ASSERT_TRUE(multi->StartQuestion(10, false));
+    ASSERT_EQ(multi->doQuestionList().size(), 10U);
+    auto* keypad = Component<InputAnswerPanel>("MultiInputAnswerPanel");
+    keypad->OnClickButton(4); // Typed before the question shows.
+    WaitForFirstQuestion();
+    EXPECT_EQ(keypad->GetValue(), 0);
+
+    Type("Multi", 56);
+    ASSERT_TRUE(runner.Tap("MultiKey9")); // Clear.
+    runner.Step();
+    EXPECT_EQ(TextOf("MultiAnswerText"), "0");
+    ASSERT_TRUE(runner.Tap("MultiAnswerArea")); // 0: the first question is wrong.
+    EXPECT_EQ(multi->nowQuestionIndex(), 1);
+    for (std::size_t i = 1; i < 10; ++i) {
+        const auto& q = multi->doQuestionList()[i].question;
+        Type("Multi", q[0] * q[1]);
+        ASSERT_TRUE(runner.Tap("MultiAnswerArea"));
+        EXPECT_EQ(keypad->GetValue(), 0) << i;
+    }
+    WaitForCheckRun();
+    keypad->OnClickButton(9);
+    ASSERT_TRUE(runner.Tap("MultiResultItem0"));
+    ASSERT_TRUE(multi->isRetry());
+    EXPECT_EQ(keypad->GetValue(), 0);
+    runner.Step();
+    EXPECT_EQ(TextOf("MultiAnswerText"), "0");
 }
 
 TEST_F(TestRunFlowTest, AnswersAfterTheLastQuestionAndRetriesOutsideTheTestAreIgnored) {

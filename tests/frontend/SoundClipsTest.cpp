@@ -1,4 +1,4 @@
-#include "frontend/desktop/SoundClips.h"
+#include "frontend/sound/SoundClips.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 namespace {
 
-using desktop::SoundClips;
+using sound::SoundClips;
 
 TEST(SoundClips, EveryClipIsShortAudibleAndEndsInSilence) {
     constexpr int RATE = 48000;

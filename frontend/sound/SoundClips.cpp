@@ -1,11 +1,11 @@
-#include "frontend/desktop/SoundClips.h"
+#include "frontend/sound/SoundClips.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 
-namespace desktop {
+namespace sound {
 namespace {
 
 constexpr float TAU = 2.0F * std::numbers::pi_v<float>;
@@ -125,4 +125,4 @@ std::vector<float> SoundClips::Make(int id, int sampleRate) {
     return out;
 }
 
-} // namespace desktop
+} // namespace sound

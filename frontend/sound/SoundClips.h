@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace desktop {
+namespace sound {
 
 /// The app's sound effects, synthesized at start: mono float samples in -1..1.
 /// Ids: 0 bead click, 1 clearing sweep, 2 switch tick, 3-6 buttons, 7 selector.
@@ -14,4 +14,4 @@ public:
     static std::vector<float> Make(int id, int sampleRate);
 };
 
-} // namespace desktop
+} // namespace sound

@@ -1,0 +1,50 @@
+// The browser app: the scene on the page's canvas, its records in the browser's persistent storage.
+#include "app/AppScene.h"
+#include "frontend/web/TestHook.h"
+#include "frontend/web/WebApp.h"
+#include "frontend/web/WebAudioOutput.h"
+#include "frontend/web/WebDevice.h"
+#include "frontend/web/WebFileSystem.h"
+#include "platform/FileSystem.h"
+#include "platform/Scene.h"
+#include "platform/review/UnsupportedReviewService.h"
+#include "platform/system/StderrLog.h"
+#include "platform/system/SystemClock.h"
+#include "platform/system/SystemRandom.h"
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+/// Everything the page runs, made once and kept for the life of the page: main returns while the
+/// browser goes on calling the frame loop.
+struct Page {
+    web::WebDevice device;
+    platform::StderrLog log;
+    platform::SystemClock clock;
+    platform::SystemRandom random;
+    web::WebAudioOutput audio;
+    platform::UnsupportedReviewService review;
+    web::WebFileSystem files;
+    platform::ScopedFileSystem installedFiles{files};
+    platform::ScopedServices services{{&device, &log, &clock, &random, &audio, nullptr, &review}};
+    platform::Scene scene;
+    web::WebApp app{scene, audio};
+};
+
+} // namespace
+
+int main() {
+    // A failure no component can recover from ends the app with one line that says why.
+    try {
+        static Page page;
+        app::BuildAppScene(page.scene);
+        web::InstallTestHook({&page.scene, &page.app, &page.files});
+        page.app.Start();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "soroban: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Builds the browser app into build-web/ with Debian's Emscripten, installing what is missing.
+#   scripts/web.sh          build, then say how to serve it
+#   scripts/web.sh --serve  build, then serve it on http://localhost:8080 (PORT overrides the port)
+#   scripts/web.sh --test   build, then run the page tests in headless Chromium (tests/web)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build-web
+mode=${1:-}
+packages=(emscripten cmake make python3 dpkg-dev)
+if [ "$mode" = "--test" ]; then
+    packages+=(chromium fonts-ipaexfont-gothic)
+fi
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+# Any Node.js with npm will do for the tests (Debian's, or one installed otherwise).
+if [ "$mode" = "--test" ] && ! command -v npm >/dev/null; then
+    missing+=(nodejs npm)
+fi
+if [ ${#missing[@]} -gt 0 ]; then
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing: ${missing[*]}"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    else
+        echo "Missing packages: ${missing[*]}" >&2
+        echo "Install them with:  sudo apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+fi
+
+# Emscripten's optimizer runs on Node.js with the modules Debian installs for it (acorn).
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+# pugixml is compiled from source for the browser. Debian's source package of the version the
+# desktop build links is fetched with apt-get through a source list of this build's own, which
+# leaves the system's apt set-up untouched; apt checks it against Debian's signed index.
+pugixml_dir="$build/deps/pugixml"
+if [ ! -f "$pugixml_dir/src/pugixml.cpp" ]; then
+    apt_dir="$PWD/$build/deps/apt"
+    mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$build/deps/download"
+    suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
+    cat > "$apt_dir/sources/debian-src.sources" <<SOURCES
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: $suite
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+    apt_options=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$apt_dir/sources"
+                 -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache"
+                 -o "APT::Sandbox::User=root")
+    apt-get "${apt_options[@]}" update -qq
+    (cd "$build/deps/download" && apt-get "${apt_options[@]}" source --download-only -qq pugixml)
+    archive=$(ls "$build"/deps/download/pugixml_*.orig.tar.* | head -n 1)
+    mkdir -p "$pugixml_dir"
+    tar -xf "$archive" -C "$pugixml_dir" --strip-components=1
+fi
+
+emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSOROBAN_DESKTOP=OFF -DSOROBAN_TESTS=OFF \
+    -DSOROBAN_BENCHMARKS=OFF -DSOROBAN_PUGIXML_SOURCE="$PWD/$pugixml_dir" >/dev/null
+targets=(soroban-web)
+[ "$mode" = "--test" ] && targets+=(soroban-web-drawlist)
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+site="$build/frontend/web"
+
+if [ "$mode" = "--test" ]; then
+    # playwright-core only, at the version the lock file pins; it drives the system's chromium.
+    (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+    export SOROBAN_WEB_SITE="$PWD/$site"
+    cd tests/web
+    exec node --test
+fi
+if [ "$mode" = "--serve" ]; then
+    port=${PORT:-8080}
+    echo "Serving $site on http://localhost:$port/ (Ctrl-C stops it)"
+    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
+fi
+echo "Built $site. Serve it with:  scripts/web.sh --serve   (then open http://localhost:8080/)"

@@ -1,0 +1,283 @@
+// The browser app in headless Chromium: it loads cleanly, beads follow fingers, Clear sweeps,
+// records outlive a reload and the app starts again without a network.
+'use strict';
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { after, before, describe, test } = require('node:test');
+const { Site } = require('./support/site');
+const {
+  LaunchBrowser, LaunchWithProfile, NewContext, OpenApp, WaitForFrames, NextFrames, State, Rect, Centre, Touches,
+} = require('./support/browser');
+
+const RECORD_FILES = ['AddSubGrade.xml', 'ColorSetting.xml', 'DivGrade.xml', 'LayoutSetting.xml',
+                      'MulGrade.xml', 'RateReq.xml', 'RewardMng.xml', 'SoundSetting.xml'];
+
+let site;
+let browser;
+
+before(async () => {
+  site = new Site();
+  await site.Start();
+  browser = await LaunchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await site?.Stop();
+});
+
+// The value the abacus shows once a test's beads have settled.
+async function SettledValue(page, expected) {
+  await page.waitForFunction((v) => window.sorobanTest.state().value === v, expected, { timeout: 5000 })
+    .catch(() => {});
+  return (await State(page)).value;
+}
+
+describe('loading', () => {
+  const languages = [
+    { locale: 'en-US', caption: 'Clear' },
+    { locale: 'ja-JP', caption: 'ご破算' },
+  ];
+  for (const { locale, caption } of languages) {
+    test(`loads without console errors and fills the page in ${locale}`, async () => {
+      const context = await NewContext(browser, { locale });
+      try {
+        const { page, errors } = await OpenApp(context, site.url);
+        const size = await page.evaluate(() => {
+          const canvas = document.getElementById('canvas');
+          return { width: canvas.width, height: canvas.height, touchAction: getComputedStyle(canvas).touchAction };
+        });
+        // The canvas is as large as the page in device pixels; the browser leaves touches to the app.
+        assert.deepEqual(size, { width: 780, height: 1560, touchAction: 'none' });
+        assert.equal((await Rect(page, 'ResetSorobanButtonText')).text, caption);
+        assert.equal((await State(page)).value, '0');
+        assert.deepEqual(errors, []);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+
+  test('follows the page when it is resized', async () => {
+    const context = await NewContext(browser, { deviceScaleFactor: 1 });
+    try {
+      const { page } = await OpenApp(context, site.url);
+      const narrow = await Rect(page, 'SorobanFrame');
+      await page.setViewportSize({ width: 1000, height: 500 });
+      await NextFrames(page, 3);
+      const canvas = await page.evaluate(() => [document.getElementById('canvas').width,
+                                                  document.getElementById('canvas').height]);
+      assert.deepEqual(canvas, [1000, 500]);
+      // The layout now fits the page's height, centred between bars.
+      const wide = await Rect(page, 'SorobanFrame');
+      assert.ok(wide.w < narrow.w, `${wide.w} < ${narrow.w}`);
+      assert.ok(Math.abs(wide.x + wide.w / 2 - 500) < 1, `centred at ${wide.x + wide.w / 2}`);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('draws the abacus inside the layout and the bars outside it', async () => {
+    // A page wider than the layout's 9:16 puts bars left and right.
+    const context = await NewContext(browser, { viewport: { width: 800, height: 600 }, deviceScaleFactor: 1 });
+    try {
+      const { page } = await OpenApp(context, site.url);
+      const bead = Centre(await Rect(page, 'Rod0Dama5'));
+      const frame = await Rect(page, 'SorobanFrame');
+      const pixels = await page.evaluate(([beadPoint, framePoint]) => {
+        const canvas = document.getElementById('canvas');
+        const ctx = canvas.getContext('2d');
+        const at = (p) => Array.from(ctx.getImageData(Math.round(p.x), Math.round(p.y), 1, 1).data.slice(0, 3));
+        return { bar: at({ x: 5, y: 300 }), bead: at(beadPoint), frame: at(framePoint) };
+      }, [bead, { x: frame.x + 3, y: frame.y + frame.h / 2 }]);
+      assert.deepEqual(pixels.bar, [28, 26, 23]);
+      // The bead's brown, shaded, and the frame's dark wood.
+      assert.ok(pixels.bead[0] > pixels.bead[2] && pixels.bead[0] > 40 && pixels.bead[0] < 200, `bead ${pixels.bead}`);
+      assert.deepEqual(pixels.frame, [58, 34, 18]);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('touches', () => {
+  let context;
+  let page;
+  let errors;
+  let touches;
+
+  before(async () => {
+    context = await NewContext(browser);
+    ({ page, errors } = await OpenApp(context, site.url));
+    touches = await Touches.On(page);
+  });
+
+  after(async () => {
+    await context.close();
+  });
+
+  test('a finger pushes a one-bead up to the beam and the value counts it', async () => {
+    // No sound before the first touch: browsers allow none.
+    assert.equal((await page.evaluate(() => window.sorobanTest.audio())).state, 'none');
+    const bead = await Rect(page, 'Rod0Dama1_0');
+    await touches.Start({ id: 1, ...Centre(bead) });
+    await touches.MoveBy([1], 0, -bead.h * 1.6);
+    await touches.End(1);
+    assert.equal(await SettledValue(page, '1'), '1');
+    assert.ok((await Rect(page, 'Rod0Dama1_0')).y < bead.y, 'the bead moved up');
+    // The touch started the sound; the bead's click was played from the synthesized clips.
+    const audio = await page.evaluate(() => window.sorobanTest.audio());
+    assert.equal(audio.clips, 8);
+    assert.ok(audio.plays >= 1, `plays ${audio.plays} in state ${audio.state}`);
+  });
+
+  test('two fingers at once move beads on two rods', async () => {
+    const tens = await Rect(page, 'Rod1Dama1_0');
+    const hundreds = await Rect(page, 'Rod2Dama5');
+    await touches.Start({ id: 2, ...Centre(tens) }, { id: 3, ...Centre(hundreds) });
+    // Both fingers move in the same events: the tens' one-bead up, the hundreds' five-bead down.
+    for (let step = 0; step < 6; ++step) {
+      await touches.MoveBy([2], 0, -tens.h * 1.6 / 6, 1);
+      await touches.MoveBy([3], 0, hundreds.h * 1.6 / 6, 1);
+    }
+    await touches.End(2, 3);
+    assert.equal(await SettledValue(page, '511'), '511');
+  });
+
+  test('Clear sweeps the abacus back to zero', async () => {
+    assert.notEqual((await State(page)).value, '0');
+    await touches.Tap(Centre(await Rect(page, 'ResetSorobanButton')));
+    assert.equal(await SettledValue(page, '0'), '0');
+  });
+
+  test('the mouse drags a bead as finger 0', async () => {
+    const bead = Centre(await Rect(page, 'Rod0Dama1_0'));
+    const height = (await Rect(page, 'Rod0Dama1_0')).h;
+    await page.mouse.move(bead.x, bead.y);
+    await page.mouse.down();
+    await page.mouse.move(bead.x, bead.y - height * 1.6, { steps: 6 });
+    await page.mouse.up();
+    assert.equal(await SettledValue(page, '1'), '1');
+  });
+
+  test('nothing went to the console as an error', () => {
+    assert.deepEqual(errors, []);
+  });
+});
+
+describe('layout', () => {
+  test('in the layout menu two fingers pinch the abacus larger and the mouse wheel shrinks it', async () => {
+    const context = await NewContext(browser);
+    try {
+      const { page, errors } = await OpenApp(context, site.url);
+      const touches = await Touches.On(page);
+      for (const name of ['SettingButton', 'LayoutMenuButton']) {
+        await page.waitForFunction((n) => {
+          const button = window.sorobanTest.rect(n);
+          return button?.active && button.alpha === 1 && button.interactable;
+        }, name);
+        await touches.Tap(Centre(await Rect(page, name)));
+      }
+      // In layout mode once its Done button shows.
+      await page.waitForFunction(() => {
+        const done = window.sorobanTest.rect('LayoutCloseButton');
+        return done?.active && done.alpha === 1 && done.interactable;
+      });
+      const start = await Rect(page, 'SorobanFrame');
+      const centre = Centre(start);
+      await touches.Start({ id: 1, x: centre.x - 60, y: centre.y }, { id: 2, x: centre.x + 60, y: centre.y });
+      for (let step = 0; step < 6; ++step) {
+        await touches.MoveBy([1], -8, 0, 1);
+        await touches.MoveBy([2], 8, 0, 1);
+      }
+      await touches.End(1, 2);
+      const pinched = await Rect(page, 'SorobanFrame');
+      assert.ok(pinched.w > start.w * 1.1, `pinched from ${start.w} to ${pinched.w}`);
+
+      await page.mouse.move(centre.x, centre.y);
+      await page.mouse.wheel(0, 300); // Towards the user: smaller.
+      await NextFrames(page, 5);
+      const wheeled = await Rect(page, 'SorobanFrame');
+      assert.ok(wheeled.w < pinched.w * 0.95, `wheeled from ${pinched.w} to ${wheeled.w}`);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('records and offline use', () => {
+  test('the records outlive a reload: the start count goes on from the stored one', async () => {
+    const context = await NewContext(browser);
+    try {
+      const { page, errors } = await OpenApp(context, site.url);
+      // The first start writes every record, the start count among them.
+      assert.ok((await State(page)).saves >= RECORD_FILES.length);
+      await page.waitForFunction(() => {
+        const persisted = window.sorobanTest.persisted();
+        return persisted.count >= 1 && !persisted.busy;
+      });
+      const written = await page.evaluate(() => window.sorobanTest.records());
+      assert.deepEqual(Object.keys(written).sort(), RECORD_FILES);
+      assert.match(written['RateReq.xml'], /<execcount>1<\/execcount>/);
+
+      await page.reload();
+      await WaitForFrames(page, 3);
+      // Read back from the browser's storage, not made anew: only the count was saved again.
+      const read = await page.evaluate(() => window.sorobanTest.records());
+      assert.equal((await State(page)).saves, 1);
+      assert.match(read['RateReq.xml'], /<execcount>2<\/execcount>/);
+      for (const name of RECORD_FILES.filter((file) => file !== 'RateReq.xml')) {
+        assert.equal(read[name], written[name], name);
+      }
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('the browser can install the page as an app', async () => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'soroban-profile-'));
+    const context = await LaunchWithProfile(folder);
+    try {
+      const { page } = await OpenApp(context, site.url);
+      await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration())?.active != null);
+      const session = await context.newCDPSession(page);
+      const manifest = await session.send('Page.getAppManifest');
+      assert.deepEqual(manifest.errors, []);
+      assert.deepEqual((await session.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+    } finally {
+      await context.close();
+      fs.rmSync(folder, { recursive: true, force: true });
+    }
+  });
+
+  test('with the network cut after the first load, a reload still runs the app', async () => {
+    const context = await NewContext(browser);
+    try {
+      const { page } = await OpenApp(context, site.url);
+      // The worker has kept the page's files once it is active.
+      await page.waitForFunction(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        const cache = await caches.open('soroban-v1');
+        return registration?.active !== null && registration?.active !== undefined &&
+          (await cache.keys()).length >= 6;
+      });
+      await site.Stop();
+      await context.setOffline(true);
+      try {
+        await page.reload();
+        await WaitForFrames(page, 5);
+        assert.equal((await State(page)).value, '0');
+        assert.equal((await Rect(page, 'ResetSorobanButtonText')).text, 'Clear');
+      } finally {
+        await context.setOffline(false);
+        await site.Start();
+      }
+    } finally {
+      await context.close();
+    }
+  });
+});
