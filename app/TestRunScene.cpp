@@ -338,8 +338,10 @@ GameObject& BuildDigitPanel(platform::Scene& scene, const std::string& prefix, G
     object.AddComponent<platform::ContentSizeFitter>();
     auto& panel = object.AddComponent<DigitQuestionPanel>();
     for (int i = 0; i < DIGIT_CELLS; ++i) {
+        // Digits right-aligned, so that they keep one pitch and a separator's comma falls in the gap
+        // to the left of its digit; cell 0 always holds the full-width equals sign, wider than a cell.
         auto& cell = Label(scene, prefix + "Digit" + std::to_string(i), &object, {}, DIGIT_CELL_SIZE,
-                           DIGIT_FONT, PANEL_TEXT_COLOR);
+                           DIGIT_FONT, PANEL_TEXT_COLOR, i == 0 ? TextAlignment::Left : TextAlignment::Right);
         cell.gameObject().SetActive(false);
         panel.Digittext.push_back(&cell.gameObject());
     }
@@ -545,7 +547,8 @@ GameObject& BuildDigitResults(platform::Scene& scene, const std::string& prefix,
         item.AnswerText = &Label(scene, name + "Answer", &row, answerAt, {220.0F, DIGIT_ROW_SIZE.y}, 36.0F,
                                  RESULT_TEXT_COLOR, TextAlignment::Right)
                                .gameObject();
-        AddMarks(scene, name, row, item, {130.0F, 0.0F, 0.0F}, 64.0F, answerAt, 200.0F);
+        // The strike-through covers the answer's digits and stops short of the mark beside them.
+        AddMarks(scene, name, row, item, {130.0F, 0.0F, 0.0F}, 64.0F, {235.0F, 0.0F, 0.0F}, 150.0F);
         WireRow(*frame.window, item, i);
     }
     closeButton = frame.closeButton;
