@@ -16,6 +16,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextButton.h"
 #include "platform/ui/UIGroup.h"
 #include "platform/ui/UIRect.h"
 #include "questions/AddSubQuestionArea.h"
@@ -28,6 +29,7 @@
 #include "questions/MultiQuestionsWindow.h"
 #include "questions/Timer.h"
 #include "questions/WaitReadyWindow.h"
+#include "ui/Buttonlocalization.h"
 #include "ui/PanelDimmer.h"
 #include "ui/PopupWindow.h"
 #include "ui/TextLocalization.h"
@@ -173,8 +175,14 @@ platform::Button& TextButton(platform::Scene& scene, const std::string& name, Ga
                              const std::string& japanese, const std::string& english) {
     GameObject& object = Rect(scene, name, parent, at, size, true);
     Paint(object, Sprite::RoundedRect, color);
-    auto& button = object.AddComponent<platform::Button>();
-    Localize(Label(scene, name + "Text", &object, {}, size, fontSize, textColor), japanese, english);
+    // A ready-made text button: its caption in the app's language comes from the button's localizer.
+    auto& button = object.AddComponent<platform::TextButton>();
+    button.label = &Label(scene, name + "Text", &object, {}, size, fontSize, textColor);
+    button.buttonText = english;
+    button.label->text = english;
+    auto& localized = object.AddComponent<Buttonlocalization>();
+    localized.ButtonTextJ = japanese;
+    localized.ButtonTextE = english;
     return button;
 }
 
