@@ -24,10 +24,14 @@ struct DownTouches {
     std::array<Vector2, 2> first{}; ///< The first two, in list order.
 };
 
+bool IsStillDown(const platform::Touch& touch) {
+    return touch.phase != platform::TouchPhase::Ended && touch.phase != platform::TouchPhase::Canceled;
+}
+
 DownTouches TouchesDown(const platform::Input& input) {
     DownTouches down;
     for (const platform::Touch& touch : input.touches()) {
-        if (touch.phase == platform::TouchPhase::Ended || touch.phase == platform::TouchPhase::Canceled) {
+        if (!IsStillDown(touch)) {
             continue;
         }
         if (down.count < 2) {
@@ -130,19 +134,21 @@ void LayoutTouchWindow::OnPointerUpMoble() {
         return;
     }
     if (count == 2) {
-        const Vector2 first = input.GetTouch(0).position;
-        const Vector2 second = input.GetTouch(1).position;
-        const bool firstInside = checkInWindow(OnScreenPlane(first));
-        const bool secondInside = checkInWindow(OnScreenPlane(second));
+        const platform::Touch& first = input.GetTouch(0);
+        const platform::Touch& second = input.GetTouch(1);
+        const bool firstInside = checkInWindow(OnScreenPlane(first.position));
+        const bool secondInside = checkInWindow(OnScreenPlane(second.position));
         if (firstInside && secondInside) {
             // The pinch goes on from the values of its start.
             _isPinching = true;
             _isMoving = false;
-        } else if (firstInside) {
-            AnchorMove(first);
-        } else if (secondInside) {
-            AnchorMove(second);
+        } else if (firstInside && IsStillDown(first)) {
+            AnchorMove(first.position);
+        } else if (secondInside && IsStillDown(second)) {
+            AnchorMove(second.position);
         } else {
+            // Neither inside, or the one inside is the finger lifting: the move step would follow the
+            // finger left outside, and the rectangle would jump to it.
             _isMoving = false;
             _isPinching = false;
         }

@@ -16,7 +16,8 @@ class UIRect;
 ///
 /// The press and release handlers count every touch of the frame, the lifting one included; the
 /// per-frame move and pinch steps count only the fingers still down, so that a release that leaves
-/// one finger on the rectangle goes on as a drag anchored on it.
+/// one finger on the rectangle goes on as a drag anchored on it. A drag is never anchored on the
+/// lifting finger, which would hand it to the finger left outside.
 ///
 /// The positions are world positions, only x and y change; the scales are local scales, only x and
 /// y change. A screen position is converted to a world point through the main camera at depth 0.

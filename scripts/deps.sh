@@ -3,9 +3,11 @@
 # otherwise it prints the one command to run and fails.
 set -euo pipefail
 
-# clang and its runtime libraries build the sanitizer and fuzzer passes.
+# clang and its runtime libraries build the sanitizer and fuzzer passes; xvfb, xdotool and imagemagick
+# run the desktop app in a virtual display for the end-to-end test.
 packages=(cmake make g++ clang libclang-rt-14-dev pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libpugixml-dev libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-ipaexfont-gothic libstb-dev)
+          libpugixml-dev libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-ipaexfont-gothic libstb-dev
+          xvfb xdotool imagemagick)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -147,6 +147,19 @@ void DesktopApp::HandleEvent(const SDL_Event& event) {
     }
 }
 
+void DesktopApp::WriteObjectMap(const platform::Scene& scene, float elapsed) {
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
+    _objectMap->SetSizes({static_cast<float>(_outputWidth), static_cast<float>(_outputHeight)},
+                         {static_cast<float>(windowWidth), static_cast<float>(windowHeight)});
+    const bool written = _objectMap->Update(scene, elapsed);
+    if (!written && !_objectMapFailed) {
+        platform::Log("object map: cannot write the file; trying again");
+    }
+    _objectMapFailed = !written;
+}
+
 void DesktopApp::Run(platform::Scene& scene) {
     FollowWindowSize(scene);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -167,6 +180,9 @@ void DesktopApp::Run(platform::Scene& scene) {
         scene.Step(std::min(elapsed, MAX_FRAME_TIME));
         _touches.EndFrame();
 
+        if (_objectMap) {
+            WriteObjectMap(scene, elapsed);
+        }
         _sceneRenderer.Build(scene, _list);
         _backend->Draw(_list);
         SDL_RenderPresent(_renderer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/desktop/ObjectMapWriter.h"
 #include "frontend/desktop/SdlRenderBackend.h"
 #include "frontend/desktop/TouchTracker.h"
 #include "frontend/desktop/WindowSize.h"
@@ -9,6 +10,7 @@
 
 #include <SDL.h>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -36,10 +38,14 @@ public:
     bool Open(std::string& error);
     /// Runs frames until the window is closed.
     void Run(platform::Scene& scene);
+    /// While it runs, keeps a map of where the shown objects are in the window in the file at `path`
+    /// (see ObjectMapWriter), for scripts that drive the window.
+    void WriteObjectMapTo(std::string path) { _objectMap.emplace(std::move(path)); }
 
 private:
     void HandleEvent(const SDL_Event& event);
     void FollowWindowSize(platform::Scene& scene);
+    void WriteObjectMap(const platform::Scene& scene, float elapsed);
     /// A point in window coordinates as screen pixels, origin bottom-left.
     platform::Vector2 ToScreen(float windowX, float windowY) const;
 
@@ -57,6 +63,8 @@ private:
     float _wheelNotches = 0.0F;
     int _outputWidth = 0;
     int _outputHeight = 0;
+    std::optional<ObjectMapWriter> _objectMap;
+    bool _objectMapFailed = false;
 };
 
 } // namespace desktop

@@ -1,4 +1,6 @@
 // The desktop app: the scene in a window, or with --screenshot drawn off-screen into a PNG file.
+// With SOROBAN_OBJECT_MAP=FILE set, the window keeps a map of where its shown objects are in FILE,
+// for scripts that drive it with synthetic input.
 #include "app/AppScene.h"
 #include "frontend/desktop/DesktopApp.h"
 #include "frontend/desktop/Screenshot.h"
@@ -90,6 +92,9 @@ int Run(int argc, char** argv) {
     if (!window.Open(error)) {
         std::fprintf(stderr, "soroban: %s\n", error.c_str());
         return 1;
+    }
+    if (const char* map = std::getenv("SOROBAN_OBJECT_MAP"); map != nullptr && *map != '\0') {
+        window.WriteObjectMapTo(map);
     }
     desktop::SdlAudioOutput audio;
     const platform::ScopedServices services({&device, &log, &clock, &random, &audio, nullptr, &review});

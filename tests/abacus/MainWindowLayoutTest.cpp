@@ -81,8 +81,10 @@ TEST_F(MainWindowLayoutTest, SetLayoutPlacesAndShowsOrHidesAtOnce) {
     EXPECT_EQ(Alpha(), 1.0F);
     EXPECT_TRUE(Group().blocksRaycasts);
 
+    Window().InitLayout(); // Again, away from the start place: the defaults stay those of the start.
     Window().SetDefault();
     EXPECT_EQ(Window().GetLayoutPosi(), PanelRig::WINDOW_AT);
+    EXPECT_EQ(Window().GetLayoutScale(), (Vector3{1.0F, 1.0F, 1.0F}));
 }
 
 TEST_F(MainWindowLayoutTest, TheWindowIsDraggedAndPinchedOnlyWhileTheLayoutMenuIsOpen) {

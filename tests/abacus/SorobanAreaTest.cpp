@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,6 +36,9 @@ TEST_F(SorobanAreaTest, TheStartFitPutsTheAbacusOnThePanelAtItsHeightOnce) {
     EXPECT_EQ(PanelScale(), (Vector3{1.5F, 1.5F, 1.0F}));
     EXPECT_EQ(AbacusScale(), (Vector3{3.0F, 3.0F, 1.0F})); // The fitted scale times the stored one.
 
+    Area().InitLayout(); // Again, away from the start place: the defaults stay those of the start.
+    EXPECT_EQ(PanelAt(), (Vector3{100.0F, -250.0F, 0.0F}));
+    EXPECT_EQ(AbacusScale(), (Vector3{3.0F, 3.0F, 1.0F}));
     Area().SetDefault();
     EXPECT_EQ(PanelAt(), PanelRig::PANEL_AT);
     EXPECT_EQ(AbacusAt(), (Vector3{0.0F, -300.0F, PanelRig::ABACUS_Z}));
@@ -122,6 +126,32 @@ TEST_F(SorobanAreaTest, AReleaseLeavingOneFingerInsideGoesOnAsADragAnchoredOnIt)
     EXPECT_TRUE(Area().IsMoving());
     Move(stays, {-30.0F, -310.0F});
     EXPECT_EQ(PanelAt(), (Vector3{20.0F, -310.0F, 0.0F}));
+}
+
+TEST_F(SorobanAreaTest, LiftingTheOnlyFingerInsideEndsTheDragInsteadOfHandingItToTheOtherFinger) {
+    struct Case {
+        const char* what;
+        bool firstInside; // The first finger pressed is the first touch in the list.
+    };
+    for (const Case c :
+         {Case{"the first touch inside lifts", true}, Case{"the second touch inside lifts", false}}) {
+        SCOPED_TRACE(c.what);
+        Area().SetLayout(PanelRig::PANEL_AT, {1.0F, 1.0F, 1.0F});
+        Area().StartChangeLayout();
+        const Vector2 inside{-50.0F, -300.0F};
+        const Vector2 outside{0.0F, 0.0F};
+        const int first = Press(c.firstInside ? inside : outside);
+        const int second = Press(c.firstInside ? outside : inside);
+        const int lifting = c.firstInside ? first : second;
+        const int staying = c.firstInside ? second : first;
+        Lift(lifting); // The one left down is outside the panel: nothing to drag with.
+        EXPECT_FALSE(Area().IsMoving());
+        EXPECT_EQ(PanelAt(), PanelRig::PANEL_AT);
+        Move(staying, {30.0F, 20.0F});
+        EXPECT_EQ(PanelAt(), PanelRig::PANEL_AT);
+        Lift(staying);
+        Area().FinishChangeLayout();
+    }
 }
 
 TEST_F(SorobanAreaTest, APinchCannotShrinkOrGrowThePanelPastItsBounds) {
@@ -249,8 +279,10 @@ TEST(SorobanDigitsSlider, WritesTheValueToTheLogAndNothingElse) {
     auto& digits = object.AddComponent<SorobanDigitsSlider>();
     digits.slider = &slider;
     digits.OnValueChanged();
-    ASSERT_EQ(services.log.lines.size(), 1U);
-    EXPECT_NE(services.log.lines[0].find('7'), std::string::npos);
+    slider.SetValue(7.5F, platform::Notify::No);
+    digits.OnValueChanged();
+    // The line is the value and nothing more.
+    EXPECT_EQ(services.log.lines, (std::vector<std::string>{"7", "7.5"}));
 }
 
 } // namespace
