@@ -2,8 +2,6 @@
 
 #include "platform/Audio.h"
 
-#include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace desktop {
@@ -46,45 +44,14 @@ void SdlAudioOutput::PlayOneShot(const platform::AudioClip& clip) {
     if (_device == 0 || clip.id < 0 || clip.id >= sound::SoundClips::COUNT) {
         return;
     }
-    const std::vector<float>* samples = &_clips[static_cast<std::size_t>(clip.id)];
     SDL_LockAudioDevice(_device);
-    // A free voice, or else the one that has played longest.
-    Voice* chosen = &_voices[0];
-    for (Voice& voice : _voices) {
-        if (voice.samples == nullptr) {
-            chosen = &voice;
-            break;
-        }
-        if (voice.position > chosen->position) {
-            chosen = &voice;
-        }
-    }
-    *chosen = Voice{samples, 0};
+    _mixer.Play(_clips[static_cast<std::size_t>(clip.id)]);
     SDL_UnlockAudioDevice(_device);
 }
 
 void SdlAudioOutput::Mix(void* self, Uint8* stream, int length) {
     auto& output = *static_cast<SdlAudioOutput*>(self);
-    auto* out = reinterpret_cast<float*>(stream);
-    const std::size_t count = static_cast<std::size_t>(length) / sizeof(float);
-    std::fill(out, out + count, 0.0F);
-    for (Voice& voice : output._voices) {
-        if (voice.samples == nullptr) {
-            continue;
-        }
-        const std::vector<float>& samples = *voice.samples;
-        const std::size_t n = std::min(count, samples.size() - voice.position);
-        for (std::size_t i = 0; i < n; ++i) {
-            out[i] += samples[voice.position + i] * output._gain;
-        }
-        voice.position += n;
-        if (voice.position >= samples.size()) {
-            voice = Voice{};
-        }
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        out[i] = std::clamp(out[i], -1.0F, 1.0F);
-    }
+    output._mixer.Mix(reinterpret_cast<float*>(stream), static_cast<std::size_t>(length) / sizeof(float));
 }
 
 } // namespace desktop

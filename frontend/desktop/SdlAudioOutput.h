@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontend/sound/SoundClips.h"
+#include "frontend/sound/VoiceMixer.h"
 #include "platform/Services.h"
 
 #include <SDL.h>
@@ -10,12 +11,11 @@
 
 namespace desktop {
 
-/// Plays the synthesized clips on SDL's default audio device, mixing every one-shot that is still
-/// sounding. Without an audio device it stays silent; plays are then ignored.
+/// Plays the synthesized clips on SDL's default audio device through a VoiceMixer, so that every
+/// one-shot still sounding is heard. Without an audio device it stays silent; plays are then ignored.
 class SdlAudioOutput : public platform::IAudioOutput {
 public:
     static constexpr int SAMPLE_RATE = 48000;
-    static constexpr std::size_t VOICES = 24;
 
     SdlAudioOutput();
     ~SdlAudioOutput() override;
@@ -26,18 +26,12 @@ public:
     void PlayOneShot(const platform::AudioClip& clip) override;
 
 private:
-    struct Voice {
-        const std::vector<float>* samples = nullptr;
-        std::size_t position = 0;
-    };
-
     static void Mix(void* self, Uint8* stream, int length);
 
     SDL_AudioDeviceID _device = 0;
     bool _subsystem = false;
     std::array<std::vector<float>, sound::SoundClips::COUNT> _clips;
-    std::array<Voice, VOICES> _voices;
-    float _gain = 0.8F;
+    sound::VoiceMixer _mixer{SAMPLE_RATE};
 };
 
 } // namespace desktop

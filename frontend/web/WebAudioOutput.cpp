@@ -1,6 +1,7 @@
 #include "frontend/web/WebAudioOutput.h"
 
 #include "frontend/sound/SoundClips.h"
+#include "frontend/sound/VoiceMixer.h"
 #include "frontend/web/BrowserCalls.h"
 #include "platform/Audio.h"
 
@@ -25,7 +26,8 @@ void WebAudioOutput::PlayOneShot(const platform::AudioClip& clip) {
     if (_sampleRate <= 0 || clip.id < 0 || clip.id >= sound::SoundClips::COUNT) {
         return;
     }
-    soroban_audio_play(clip.id, _gain);
+    // The page mixes; its voices play at the desktop mixer's gain, so both sound alike.
+    soroban_audio_play(clip.id, sound::VoiceMixer::VOICE_GAIN);
 }
 
 } // namespace web

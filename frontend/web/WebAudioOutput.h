@@ -16,7 +16,6 @@ public:
 
 private:
     int _sampleRate = 0;
-    float _gain = 0.8F;
 };
 
 } // namespace web

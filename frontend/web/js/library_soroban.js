@@ -9,9 +9,12 @@ var SorobanLibrary = {
     texts: [],
     styles: {},
     audio: null,
-    gain: null,
+    limiter: null,
     clips: [],
     plays: 0,
+    // Sources still sounding, and per clip the last one started: when and through which gain.
+    voices: 0,
+    started: [],
     persisting: false,
     persistAgain: false,
     persisted: 0,
@@ -180,8 +183,14 @@ var SorobanLibrary = {
         var AudioContext = window.AudioContext || window.webkitAudioContext;
         if (!AudioContext) return 0;
         page.audio = new AudioContext();
-        page.gain = page.audio.createGain();
-        page.gain.connect(page.audio.destination);
+        // A fast, hard-kneed compressor as a limiter: a pile of clips is turned down, not clipped.
+        page.limiter = page.audio.createDynamicsCompressor();
+        page.limiter.threshold.value = -6;
+        page.limiter.knee.value = 6;
+        page.limiter.ratio.value = 20;
+        page.limiter.attack.value = 0.002;
+        page.limiter.release.value = 0.08;
+        page.limiter.connect(page.audio.destination);
       }
       if (page.audio.state === 'suspended') {
         page.audio.resume().catch(function() {});
@@ -206,11 +215,32 @@ var SorobanLibrary = {
     var page = SorobanPage;
     var clip = page.clips[id];
     if (page.audio === null || page.audio.state !== 'running' || !clip) return;
-    page.gain.gain.value = gain;
+    // As the desktop's mixer: a voice plays at `gain`, and at most 16 sound at once.
+    var MAX_VOICES = 16, MAX_GROUP_GAIN = 2.5;
+    var now = page.audio.currentTime;
+    var last = page.started[id];
+    if (last && last.at === now) {
+      // Identical clips started together add in phase: the one already started grows louder, as
+      // a group of separate knocks would, instead of taking another source.
+      ++last.count;
+      last.gain.gain.value = gain * Math.min(MAX_GROUP_GAIN, Math.sqrt(last.count));
+      ++page.plays;
+      return;
+    }
+    if (page.voices >= MAX_VOICES) return;
+    var voice = page.audio.createGain();
+    voice.gain.value = gain;
+    voice.connect(page.limiter);
     var source = page.audio.createBufferSource();
     source.buffer = clip;
-    source.connect(page.gain);
+    source.connect(voice);
+    source.onended = function() {
+      --page.voices;
+      voice.disconnect();
+    };
     source.start();
+    ++page.voices;
+    page.started[id] = {at: now, count: 1, gain: voice};
     ++page.plays;
   },
 

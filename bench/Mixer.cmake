@@ -1,0 +1,2 @@
+soroban_add_benchmark(mixer_bench MixerBench.cpp AllocationCounter.cpp)
+target_link_libraries(mixer_bench PRIVATE sound)
