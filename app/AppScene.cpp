@@ -9,6 +9,7 @@
 #include "app/QuestionWindowScene.h"
 #include "app/RatingScene.h"
 #include "app/SettingMenusScene.h"
+#include "app/SettingsMenuScene.h"
 #include "app/TestRunScene.h"
 #include "grading/GradeData.h"
 #include "platform/AudioSource.h"
@@ -82,13 +83,14 @@ void BuildAppScene(platform::Scene& scene) {
     const AbacusObjects abacus = BuildAbacus(scene);
     BuildRecords(scene);
     BuildAdverts(scene);
+    GameObject& mainButtons = BuildMainWindowButtons(scene);
     // The test screens are drawn over the question window's face and move with it.
     GameObject& questionWindow = BuildQuestionWindow(scene);
     const TestRunObjects runs =
         BuildTestRuns(scene, abacus, *scene.Find("GradeData"), *scene.Find("AdmobMng"));
     PutRunsInQuestionWindow(questionWindow, runs);
     abacus.panel->GetComponent<SorobanArea>()->MainWindowLayout = &questionWindow;
-    const MenuObjects menus = BuildMenus(scene, runs, abacus.panel);
+    const MenuObjects menus = BuildMenus(scene, runs, mainButtons, abacus.panel);
     BuildSettingMenus(scene, abacus, questionWindow, menus);
     // The pop-up covers the whole screen; the window that opens it at start is placed after it.
     GameObject& rating = BuildRatingWindow(scene);

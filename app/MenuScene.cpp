@@ -174,7 +174,7 @@ GameObject& BuildAutoInputSwitch(platform::Scene& scene, GameObject& window) {
 
 } // namespace
 
-MenuObjects BuildMenus(platform::Scene& scene, const TestRunObjects& runs,
+MenuObjects BuildMenus(platform::Scene& scene, const TestRunObjects& runs, platform::GameObject& mainButtons,
                        platform::GameObject* abacusPanel) {
     MenuObjects made;
     GameObject& menu = Panel(scene, "SelectMenuWindow", nullptr, {0.0F, MENU_Y, 0.0F}, MENU_SIZE);
@@ -231,7 +231,7 @@ MenuObjects BuildMenus(platform::Scene& scene, const TestRunObjects& runs,
             });
     }
 
-    const SettingsMenuObjects settings = BuildSettingsMenu(scene);
+    const SettingsMenuObjects settings = BuildSettingsMenu(scene, mainButtons);
     made.settingButton = &settings.settingButton->gameObject();
     settings.closeButton->onClick.AddListener([windows = made.settingWindows] {
         for (SettingWindow* window : windows) {

@@ -28,9 +28,10 @@ struct MenuObjects {
 /// settings button and the settings menu window, and the reward notice, and wires them to the test
 /// runs: the start buttons start them, the settings button is locked during a test, and closing a
 /// result window brings the menu back with the kind's setting window refreshed. The records
-/// ("GradeData", "RewardData") and the advert manager ("AdmobMng") must exist already. With no
-/// `abacusPanel` no grade is warned of for the abacus.
-MenuObjects BuildMenus(platform::Scene& scene, const TestRunObjects& runs,
+/// ("GradeData", "RewardData") and the advert manager ("AdmobMng") must exist already, and so must
+/// the row of main buttons (BuildMainWindowButtons). With no `abacusPanel` no grade is warned of for
+/// the abacus.
+MenuObjects BuildMenus(platform::Scene& scene, const TestRunObjects& runs, platform::GameObject& mainButtons,
                        platform::GameObject* abacusPanel = nullptr);
 
 } // namespace app

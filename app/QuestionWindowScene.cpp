@@ -23,6 +23,9 @@ using platform::GameObject;
 // the test screens' window, with its name.
 constexpr platform::Color32 FACE_COLOR{28, 64, 52, 255};
 constexpr platform::Color32 FACE_INK{196, 214, 204, 255};
+// The name sits in the face's top band (the face is about 774 high), where a running test shows its
+// header row: the ready count-down in the middle of the face never meets it.
+constexpr float CAPTION_Y = 330.0F;
 
 } // namespace
 
@@ -31,7 +34,7 @@ GameObject& BuildQuestionWindow(platform::Scene& scene) {
     auto& face = window.AddComponent<platform::Image>();
     face.sprite = platform::Sprite::RoundedRect;
     face.color = FACE_COLOR.ToColor();
-    Caption(scene, "MainWindowLayoutCaption", &window, {}, {600.0F, 60.0F}, 34.0F, FACE_INK, "問題ウィンドウ",
+    Caption(scene, "MainWindowLayoutCaption", &window, {0.0F, CAPTION_Y, 0.0F}, {600.0F, 60.0F}, 30.0F, FACE_INK, "問題ウィンドウ",
             "Question window");
     return window;
 }

@@ -42,7 +42,7 @@ constexpr Vector2 OPEN_BUTTON_SIZE{420.0F, 80.0F};
 constexpr float SWATCH_Y = 200.0F;
 constexpr float SWATCH_PITCH = 105.0F;
 constexpr Vector2 SWATCH_SIZE{96.0F, 96.0F};
-constexpr float SWATCH_DESELECTED = 0.75F;
+constexpr float SWATCH_DESELECTED = 0.6F;
 constexpr platform::Color32 SWATCH_RING{58, 34, 18, 255};
 // The red, green and blue sliders, 0 to 255 in whole steps.
 constexpr float SLIDERS_Y = -20.0F;

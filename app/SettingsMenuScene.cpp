@@ -27,14 +27,20 @@ constexpr platform::Vector2 CLOSE_BUTTON_SIZE{240.0F, 68.0F};
 
 } // namespace
 
-SettingsMenuObjects BuildSettingsMenu(platform::Scene& scene) {
-    SettingsMenuObjects made;
+platform::GameObject& BuildMainWindowButtons(platform::Scene& scene) {
     platform::GameObject& bar =
         Panel(scene, "MainWindowButtons", nullptr, {0.0F, MAIN_ROW_Y, 0.0F}, MAIN_ROW_SIZE,
               /*blocking=*/false);
-    made.mainButtons = &bar.AddComponent<MainWindowButtons>();
-    made.settingButton = &CaptionButton(scene, "SettingButton", &bar, SETTING_BUTTON_AT, SETTING_BUTTON_SIZE,
-                                        MENU_BUTTON_SELECTED, MENU_LIGHT_INK, 30.0F, "設定", "Settings");
+    bar.AddComponent<MainWindowButtons>();
+    CaptionButton(scene, "SettingButton", &bar, SETTING_BUTTON_AT, SETTING_BUTTON_SIZE, MENU_BUTTON_SELECTED,
+                  MENU_LIGHT_INK, 30.0F, "設定", "Settings");
+    return bar;
+}
+
+SettingsMenuObjects BuildSettingsMenu(platform::Scene& scene, platform::GameObject& mainButtons) {
+    SettingsMenuObjects made;
+    made.mainButtons = mainButtons.GetComponent<MainWindowButtons>();
+    made.settingButton = scene.Find("SettingButton")->GetComponent<platform::Button>();
 
     // Folded to zero height at start; the pivot on the top edge makes it unfold downwards.
     platform::GameObject& window =

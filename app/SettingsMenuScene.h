@@ -21,10 +21,14 @@ struct SettingsMenuObjects {
     platform::Button* closeButton = nullptr;
 };
 
-/// The settings button in the row below the abacus and the settings menu window, which unfolds
-/// downwards from the top of the screen over the test menu. Opening it makes the main buttons deaf;
-/// closing folds it again. Its menus are added below its title; BuildMenus wires the closing to
-/// the setting windows.
-SettingsMenuObjects BuildSettingsMenu(platform::Scene& scene);
+/// The row below the abacus ("MainWindowButtons") with the settings button. It is made before the
+/// test screens, so that their result windows are drawn over it.
+platform::GameObject& BuildMainWindowButtons(platform::Scene& scene);
+
+/// The settings menu window, which unfolds downwards from the top of the screen over the test menu,
+/// opened by the settings button of `mainButtons`. Opening it makes the main buttons deaf; closing
+/// folds it again. Its menus are added below its title; BuildMenus wires the closing to the setting
+/// windows.
+SettingsMenuObjects BuildSettingsMenu(platform::Scene& scene, platform::GameObject& mainButtons);
 
 } // namespace app

@@ -16,6 +16,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextButton.h"
 #include "platform/ui/UIGroup.h"
 #include "platform/ui/UIRect.h"
 #include "questions/AddSubQuestionArea.h"
@@ -28,6 +29,8 @@
 #include "questions/MultiQuestionsWindow.h"
 #include "questions/Timer.h"
 #include "questions/WaitReadyWindow.h"
+#include "ui/Buttonlocalization.h"
+#include "ui/PanelDimmer.h"
 #include "ui/PopupWindow.h"
 #include "ui/TextLocalization.h"
 
@@ -116,6 +119,7 @@ constexpr Color32 ANSWER_TEXT_COLOR{24, 24, 24, 255};
 constexpr Color32 CAPTION_COLOR{120, 110, 96, 255};
 constexpr Color32 KEY_COLOR{236, 228, 210, 255};
 constexpr Color32 KEY_TEXT_COLOR{40, 30, 20, 255};
+constexpr Color32 LINE_HIGHLIGHT_COLOR{255, 235, 4, 64};
 constexpr Color32 READY_RING_COLOR{255, 235, 4, 255};
 constexpr Color32 DIM_COLOR{0, 0, 0, 150};
 constexpr Color32 RESULT_COLOR{250, 248, 242, 255};
@@ -171,8 +175,14 @@ platform::Button& TextButton(platform::Scene& scene, const std::string& name, Ga
                              const std::string& japanese, const std::string& english) {
     GameObject& object = Rect(scene, name, parent, at, size, true);
     Paint(object, Sprite::RoundedRect, color);
-    auto& button = object.AddComponent<platform::Button>();
-    Localize(Label(scene, name + "Text", &object, {}, size, fontSize, textColor), japanese, english);
+    // A ready-made text button: its caption in the app's language comes from the button's localizer.
+    auto& button = object.AddComponent<platform::TextButton>();
+    button.label = &Label(scene, name + "Text", &object, {}, size, fontSize, textColor);
+    button.buttonText = english;
+    button.label->text = english;
+    auto& localized = object.AddComponent<Buttonlocalization>();
+    localized.ButtonTextJ = japanese;
+    localized.ButtonTextE = english;
     return button;
 }
 
@@ -283,7 +293,13 @@ std::vector<GameObject*> BuildLines(platform::Scene& scene, const std::string& n
         const float y = COLUMN_SIZE.y * 0.5F - pitch * (static_cast<float>(i) + 0.5F);
         GameObject& line =
             Rect(scene, name + std::to_string(i), &column, {0.0F, y, 0.0F}, {LINE_WIDTH, pitch});
-        line.AddComponent<AddSubQuestionLineItem>().LineText =
+        auto& item = line.AddComponent<AddSubQuestionLineItem>();
+        // A band across the column behind the line being read: yellow ink alone is easily lost.
+        GameObject& band = Rect(scene, name + std::to_string(i) + "Highlight", &line, {},
+                                {COLUMN_SIZE.x - 24.0F, pitch - 6.0F});
+        Paint(band, Sprite::Pill, LINE_HIGHLIGHT_COLOR).enabled = false;
+        item.HighlightImage = &band;
+        item.LineText =
             &Label(scene, name + std::to_string(i) + "Text", &line, {}, {LINE_WIDTH, pitch}, fontSize,
                    PANEL_TEXT_COLOR, TextAlignment::Right)
                  .gameObject();
@@ -330,8 +346,10 @@ GameObject& BuildDigitPanel(platform::Scene& scene, const std::string& prefix, G
     object.AddComponent<platform::ContentSizeFitter>();
     auto& panel = object.AddComponent<DigitQuestionPanel>();
     for (int i = 0; i < DIGIT_CELLS; ++i) {
+        // Digits right-aligned, so that they keep one pitch and a separator's comma falls in the gap
+        // to the left of its digit; cell 0 always holds the full-width equals sign, wider than a cell.
         auto& cell = Label(scene, prefix + "Digit" + std::to_string(i), &object, {}, DIGIT_CELL_SIZE,
-                           DIGIT_FONT, PANEL_TEXT_COLOR);
+                           DIGIT_FONT, PANEL_TEXT_COLOR, i == 0 ? TextAlignment::Left : TextAlignment::Right);
         cell.gameObject().SetActive(false);
         panel.Digittext.push_back(&cell.gameObject());
     }
@@ -342,6 +360,7 @@ GameObject& BuildKeypad(platform::Scene& scene, const std::string& prefix, GameO
     GameObject& object =
         Rect(scene, prefix + "InputAnswerPanel", &window, {}, {WINDOW_WIDTH, 4.0F * KEY_PITCH_Y});
     object.AddComponent<platform::UIGroup>();
+    object.AddComponent<PanelDimmer>();
     auto& keypad = object.AddComponent<InputAnswerPanel>();
     struct Key {
         int value;
@@ -536,7 +555,8 @@ GameObject& BuildDigitResults(platform::Scene& scene, const std::string& prefix,
         item.AnswerText = &Label(scene, name + "Answer", &row, answerAt, {220.0F, DIGIT_ROW_SIZE.y}, 36.0F,
                                  RESULT_TEXT_COLOR, TextAlignment::Right)
                                .gameObject();
-        AddMarks(scene, name, row, item, {130.0F, 0.0F, 0.0F}, 64.0F, answerAt, 200.0F);
+        // The strike-through covers the answer's digits and stops short of the mark beside them.
+        AddMarks(scene, name, row, item, {130.0F, 0.0F, 0.0F}, 64.0F, {235.0F, 0.0F, 0.0F}, 150.0F);
         WireRow(*frame.window, item, i);
     }
     closeButton = frame.closeButton;

@@ -2,6 +2,7 @@
 
 #include "platform/Color.h"
 #include "platform/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/NumberFormat.h"
 
@@ -9,6 +10,12 @@ namespace {
 
 constexpr platform::Color SELECTED_COLOR{1.0F, 235.0F / 255.0F, 4.0F / 255.0F, 1.0F};
 constexpr platform::Color DESELECTED_COLOR{1.0F, 1.0F, 1.0F, 1.0F};
+
+void ShowHighlight(platform::GameObject* highlight, bool shown) {
+    if (auto* image = highlight != nullptr ? highlight->GetComponent<platform::Image>() : nullptr) {
+        image->enabled = shown;
+    }
+}
 
 } // namespace
 
@@ -19,12 +26,14 @@ void AddSubQuestionLineItem::SetLineValue(int val) {
 }
 
 void AddSubQuestionLineItem::SetSelected() {
+    ShowHighlight(HighlightImage, true);
     if (auto* label = LineText != nullptr ? LineText->GetComponent<platform::Text>() : nullptr) {
         label->color = SELECTED_COLOR;
     }
 }
 
 void AddSubQuestionLineItem::SetDeselected() {
+    ShowHighlight(HighlightImage, false);
     if (auto* label = LineText != nullptr ? LineText->GetComponent<platform::Text>() : nullptr) {
         label->color = DESELECTED_COLOR;
     }

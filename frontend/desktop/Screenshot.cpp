@@ -9,7 +9,7 @@
 namespace desktop {
 
 bool Screenshot::Take(platform::Scene& scene, int frames, const std::string& path, std::string& error,
-                      const std::vector<std::string>& taps) {
+                      std::span<const headless::ScreenStep> steps) {
     OffscreenRenderer renderer;
     if (!renderer.ok()) {
         error = renderer.error();
@@ -17,13 +17,8 @@ bool Screenshot::Take(platform::Scene& scene, int frames, const std::string& pat
     }
     headless::HeadlessRunner runner(scene, renderer.width(), renderer.height());
     renderer.FitCamera(scene);
-    for (const std::string& name : taps) {
-        runner.Step();
-        if (!runner.Tap(name)) {
-            error = "no object " + name + " to tap";
-            return false;
-        }
-        runner.Step(TAP_SETTLE_FRAMES);
+    if (!headless::ScreenScript::Run(runner, steps, error)) {
+        return false;
     }
     for (int i = 0; i < std::max(1, frames); ++i) {
         runner.Step();

@@ -5,6 +5,8 @@
 #include "frontend/desktop/DesktopApp.h"
 #include "frontend/desktop/Screenshot.h"
 #include "frontend/desktop/SdlAudioOutput.h"
+#include "frontend/headless/ScratchDataDevice.h"
+#include "frontend/headless/ScreenScript.h"
 #include "platform/Scene.h"
 #include "platform/review/UnsupportedReviewService.h"
 #include "platform/system/DesktopDevice.h"
@@ -24,8 +26,10 @@ namespace {
 
 int Usage(const char* program) {
     std::fprintf(stderr,
-                 "usage: %s [--screenshot FILE [--tap OBJECT]...] [--frames N] [--print-first-frame-time]\n",
+                 "usage: %s [--screenshot FILE [--screen NAME] [--tap OBJECT]...] [--frames N] "
+                 "[--print-first-frame-time]\n",
                  program);
+    std::fprintf(stderr, "screens: %s\n", headless::ScreenScript::Names().c_str());
     return 2;
 }
 
@@ -33,14 +37,22 @@ int Run(int argc, char** argv) {
     std::string screenshot;
     // Unset, a screenshot is taken after 60 frames and the window stays open until it is closed.
     std::optional<int> frames;
-    std::vector<std::string> taps;
+    std::vector<headless::ScreenStep> steps;
+    bool scripted = false;
     bool printFirstFrameTime = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--screenshot" && i + 1 < argc) {
             screenshot = argv[++i];
         } else if (arg == "--tap" && i + 1 < argc) {
-            taps.emplace_back(argv[++i]);
+            steps.push_back(headless::ScreenStep::Tap(argv[++i]));
+        } else if (arg == "--screen" && i + 1 < argc) {
+            const headless::ScreenScript* screen = headless::ScreenScript::Find(argv[++i]);
+            if (screen == nullptr) {
+                return Usage(argv[0]);
+            }
+            steps.insert(steps.end(), screen->steps.begin(), screen->steps.end());
+            scripted = true;
         } else if (arg == "--frames" && i + 1 < argc) {
             char* end = nullptr;
             const long value = std::strtol(argv[++i], &end, 10);
@@ -61,15 +73,21 @@ int Run(int argc, char** argv) {
     platform::SystemRandom random;
     platform::UnsupportedReviewService review;
 
-    if (screenshot.empty() && !taps.empty()) {
+    if (screenshot.empty() && !steps.empty()) {
         return Usage(argv[0]);
     }
     if (!screenshot.empty()) {
-        const platform::ScopedServices services({&device, &log, &clock, &random, nullptr, nullptr, &review});
+        // A named screen is reached from a first start's records, which must not become the user's.
+        std::optional<headless::ScratchDataDevice> scratch;
+        if (scripted) {
+            scratch.emplace(device);
+        }
+        platform::IDevice* shown = scratch ? static_cast<platform::IDevice*>(&*scratch) : &device;
+        const platform::ScopedServices services({shown, &log, &clock, &random, nullptr, nullptr, &review});
         platform::Scene scene;
         app::BuildAppScene(scene);
         std::string error;
-        if (!desktop::Screenshot::Take(scene, frames.value_or(60), screenshot, error, taps)) {
+        if (!desktop::Screenshot::Take(scene, frames.value_or(60), screenshot, error, steps)) {
             std::fprintf(stderr, "soroban: %s\n", error.c_str());
             return 1;
         }

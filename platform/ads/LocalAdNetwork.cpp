@@ -97,7 +97,7 @@ LocalAdNetwork& LocalAdNetwork::Create(Scene& scene, const std::string& name) {
 
     GameObject& full = MakePanel(scene, root, "AdFullScreen", screen, {});
     full.AddComponent<UIGroup>();
-    full.AddComponent<Image>().color = {0.10F, 0.11F, 0.14F, 0.96F};
+    full.AddComponent<Image>().color = {0.10F, 0.11F, 0.14F, 1.0F};
     const Color white{1.0F, 1.0F, 1.0F, 1.0F};
     network.FullScreenTitle =
         &MakeLabel(scene, full, "AdFullScreenTitle", {640.0F, 64.0F}, {0.0F, 220.0F, 0.0F}, 48.0F);

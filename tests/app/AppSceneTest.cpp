@@ -4,6 +4,7 @@
 #include "platform/ui/Text.h"
 #include "tests/app/AppSceneFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -88,6 +89,24 @@ TEST_F(AppSceneTest, TheClearButtonSpeaksTheSystemLanguage) {
         platform::GameObject* label = scene.Find("ResetSorobanButtonText");
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->GetComponent<platform::Text>()->text, c.caption);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AppSceneTest, PopUpsAreDrawnOverTheMainButtons) {
+    platform::Scene scene;
+    StartApp(scene);
+    const auto& order = scene.DrawOrder();
+    const auto at = [&order, &scene](const char* name) {
+        return std::find(order.begin(), order.end(), scene.Find(name)) - order.begin();
+    };
+    for (const char* popUp : {"AddSubResultBackGround", "MultiResultBackGround", "DivResultBackGround",
+                              "RewardNoticeBackGround", "RatingBackGround"}) {
+        EXPECT_LT(at("SettingButton"), at(popUp)) << popUp;
+        EXPECT_LT(at("ResetSorobanButton"), at(popUp)) << popUp;
     }
 }
 

@@ -68,6 +68,10 @@ protected:
 
     static bool Yellow(const std::array<std::uint8_t, 4>& p) { return p[0] > 200 && p[1] > 180 && p[2] < 90; }
     static bool White(const std::array<std::uint8_t, 4>& p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }
+    /// The highlight band: faint yellow over the column's green.
+    static bool Band(const std::array<std::uint8_t, 4>& p) {
+        return p[0] > 75 && p[0] < 110 && p[1] > 105 && p[1] < 135 && p[2] < 65;
+    }
     static bool Red(const std::array<std::uint8_t, 4>& p) { return p[0] > 180 && p[1] < 90 && p[2] < 90; }
 
     testing_support::TemporaryDirectory directory{"soroban-screens"};
@@ -89,6 +93,9 @@ TEST_P(TestScreensRenderTest, AnAddSubQuestionShowsItsLinesWithTheFirstHighlight
     EXPECT_GT(Count("QuestionsLine10_0", Yellow), 30);
     EXPECT_EQ(Count("QuestionsLine10_1", Yellow), 0);
     EXPECT_GT(Count("QuestionsLine10_1", White), 30);
+    // The line being read lies on a band of its own; the others on the bare column.
+    EXPECT_GT(Count("QuestionsLine10_0", Band), 1000);
+    EXPECT_EQ(Count("QuestionsLine10_1", Band), 0);
 }
 
 TEST_P(TestScreensRenderTest, TheResultsShowACrossForAWrongAnswer) {

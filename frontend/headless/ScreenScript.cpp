@@ -1,0 +1,253 @@
+#include "frontend/headless/ScreenScript.h"
+
+#include "abacus/Soroban.h"
+#include "ads/RewardData.h"
+#include "frontend/headless/HeadlessRunner.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "questions/AnswerArea.h"
+#include "questions/TestRun.h"
+#include "ui/PopupWindow.h"
+
+#include <numeric>
+
+namespace headless {
+namespace {
+
+using Step = ScreenStep;
+
+/// Past the ready count-down and the abacus's clearing: the first question is up.
+constexpr float FIRST_QUESTION_SECONDS = 3.2F;
+/// Long enough for a result window to open and mark all ten rows, half a second each.
+constexpr float MARKED_SECONDS = 7.0F;
+/// Frames for the abacus's automatic arithmetic to settle: it moves one rod per frame at most.
+constexpr int ABACUS_SETTLE_FRAMES = 200;
+/// Tests counted against the daily quota: more than any day allows.
+constexpr int QUOTA_TESTS = 10;
+/// Answers given wrong in the scripted results: the third and the seventh.
+constexpr int WRONG_ANSWERS = (1 << 2) | (1 << 6);
+
+Step Answer(std::string kind, int wrong) {
+    return Step::Make(Step::Action::Answer, std::move(kind), 0.0F, wrong);
+}
+
+Step Type(std::string kind, int value) {
+    return Step::Make(Step::Action::Type, std::move(kind), 0.0F, value);
+}
+
+Step Do(Step::Action action) {
+    return Step::Make(action, {}, 0.0F, 0);
+}
+
+std::vector<Step> StartAddSub() {
+    return {Step::Tap("AddSubStartButton"), Step::Wait(FIRST_QUESTION_SECONDS)};
+}
+
+std::vector<Step> AddSubResults() {
+    auto steps = StartAddSub();
+    steps.push_back(Answer("AddSub", WRONG_ANSWERS));
+    steps.push_back(Step::Wait(MARKED_SECONDS));
+    return steps;
+}
+
+template <typename... Parts> std::vector<Step> Join(Parts... parts) {
+    std::vector<Step> steps;
+    (steps.insert(steps.end(), parts.begin(), parts.end()), ...);
+    return steps;
+}
+
+const std::vector<ScreenScript>& Table() {
+    static const std::vector<ScreenScript> screens = {
+        {"menu", {}, "AddSubStartButton"},
+        {"setting-mul", {Step::Tap("MultiTab")}, "MultiAutoInputSwitch"},
+        {"setting-div", {Step::Tap("DivTab")}, "DivStartButton"},
+        {"ready", {Step::Tap("AddSubStartButton"), Step::Wait(0.2F)}, "AddSubWaitReady"},
+        {"question", Join(StartAddSub(), std::vector{Step::Tap("AddSubQuestionArea")}), "AddSubQuestionWindow"},
+        {"question-mul",
+         {Step::Tap("MultiTab"), Step::Tap("MultiAutoInputSwitch"), Step::Tap("MultiStartButton"),
+          Step::Wait(FIRST_QUESTION_SECONDS)},
+         "MultiQuestionWindow"},
+        {"keypad",
+         {Step::Tap("DivTab"), Step::Tap("DivStartButton"), Step::Wait(FIRST_QUESTION_SECONDS), Type("Div", 42)},
+         "DivInputAnswerPanel"},
+        {"results", AddSubResults(), "AddSubResultItem2Batsu"},
+        {"results-mul",
+         {Step::Tap("MultiTab"), Step::Tap("MultiStartButton"), Step::Wait(FIRST_QUESTION_SECONDS),
+          Answer("Multi", WRONG_ANSWERS), Step::Wait(MARKED_SECONDS)},
+         "MultiResultItem6Batsu"},
+        {"retry", Join(AddSubResults(), std::vector{Step::Tap("AddSubResultItem2")}), "AddSubQuestionWindow"},
+        {"settings", {Step::Tap("SettingButton")}, "SettingMenuButtons"},
+        {"layout", {Step::Tap("SettingButton"), Step::Tap("LayoutMenuButton")}, "LayoutCloseButton"},
+        {"colour", {Step::Tap("SettingButton"), Step::Tap("ColorMenuButton")}, "ColorButton1"},
+        {"sound", {Step::Tap("SettingButton"), Step::Tap("SoundMenuButton")}, "SoundSwitch"},
+        {"notice",
+         {Do(Step::Action::UseUpQuota), Step::Tap("AddSubGradeButton8"), Step::Tap("AddSubStartButton")},
+         "RewardNoticeBackGround"},
+        {"advert",
+         {Do(Step::Action::UseUpQuota), Step::Tap("AddSubGradeButton8"), Step::Tap("AddSubStartButton"),
+          Step::Tap("RewardShowButton"), Step::Wait(1.0F)},
+         "AdFullScreen"},
+        {"rating", {Do(Step::Action::OpenRating), Step::Wait(1.0F)}, "RatingBackGround"},
+    };
+    return screens;
+}
+
+template <typename T> T* ComponentOf(platform::Scene& scene, const std::string& name) {
+    platform::GameObject* object = scene.Find(name);
+    return object != nullptr ? object->GetComponent<T>() : nullptr;
+}
+
+bool Tap(HeadlessRunner& runner, const std::string& object, std::string& error) {
+    if (!runner.Tap(object)) {
+        error = "no object " + object + " to tap";
+        return false;
+    }
+    return true;
+}
+
+bool TypeDigits(HeadlessRunner& runner, const std::string& kind, int value, std::string& error) {
+    // Keys 0-8 hold 7 8 9 / 4 5 6 / 1 2 3; key 10 holds 0.
+    static constexpr int KEY_OF_DIGIT[10] = {10, 6, 7, 8, 3, 4, 5, 0, 1, 2};
+    for (const char digit : std::to_string(value)) {
+        if (digit < '0' || digit > '9' ||
+            !Tap(runner, kind + "Key" + std::to_string(KEY_OF_DIGIT[digit - '0']), error)) {
+            return false;
+        }
+        runner.Step();
+    }
+    return true;
+}
+
+/// The correct answer of a question: the column's sum, the product or the quotient.
+int CorrectAnswer(const std::string& kind, const std::vector<int>& question) {
+    if (kind == "AddSub") {
+        return std::accumulate(question.begin(), question.end(), 0);
+    }
+    if (question.size() < 2) {
+        return 0;
+    }
+    if (kind == "Multi") {
+        return question[0] * question[1];
+    }
+    return question[1] != 0 ? question[0] / question[1] : 0;
+}
+
+bool AnswerAll(HeadlessRunner& runner, const Step& step, std::string& error) {
+    platform::Scene& scene = runner.scene();
+    auto* run = ComponentOf<TestRun>(scene, step.object + "QuestionsWindow");
+    auto* area = ComponentOf<AnswerArea>(scene, step.object + "AnswerArea");
+    auto* soroban = ComponentOf<Soroban>(scene, "Soroban");
+    if (run == nullptr || area == nullptr || soroban == nullptr) {
+        error = "no test run of kind " + step.object;
+        return false;
+    }
+    if (run->doQuestionList().empty()) {
+        error = "no " + step.object + " test has been started";
+        return false;
+    }
+    const int count = static_cast<int>(run->doQuestionList().size());
+    for (int index = run->nowQuestionIndex(); index < count; ++index) {
+        const int right = CorrectAnswer(step.object, run->doQuestionList()[static_cast<std::size_t>(index)].question);
+        const bool wrong = index < 31 && (step.value & (1 << index)) != 0;
+        const int answer = wrong ? right + 10 : right;
+        if (area->isSorobanInput()) {
+            soroban->AddValue(answer, 0.0F);
+            for (int frame = 0; frame < ABACUS_SETTLE_FRAMES && (soroban->isAutoAddProc || soroban->isAutoSubProc);
+                 ++frame) {
+                runner.Step();
+            }
+        } else if (!TypeDigits(runner, step.object, answer, error)) {
+            return false;
+        }
+        runner.Step();
+        if (!Tap(runner, step.object + "AnswerArea", error)) {
+            return false;
+        }
+        runner.Step();
+    }
+    return true;
+}
+
+bool UseUpQuota(platform::Scene& scene, std::string& error) {
+    auto* quota = ComponentOf<RewardData>(scene, "RewardData");
+    if (quota == nullptr) {
+        error = "no RewardData";
+        return false;
+    }
+    for (int i = 0; i < QUOTA_TESTS && !quota->IsContentsLocked(); ++i) {
+        quota->AddContentsLockCount();
+    }
+    return true;
+}
+
+bool OpenRating(platform::Scene& scene, std::string& error) {
+    auto* popup = ComponentOf<PopupWindow>(scene, "RatingWindow");
+    if (popup == nullptr) {
+        error = "no RatingWindow";
+        return false;
+    }
+    popup->OpenWindow();
+    return true;
+}
+
+bool RunStep(HeadlessRunner& runner, const Step& step, std::string& error) {
+    switch (step.action) {
+    case Step::Action::Tap:
+        if (!Tap(runner, step.object, error)) {
+            return false;
+        }
+        runner.Step(ScreenScript::TAP_SETTLE_FRAMES);
+        return true;
+    case Step::Action::Wait:
+        runner.RunFor(step.seconds);
+        return true;
+    case Step::Action::Answer:
+        return AnswerAll(runner, step, error);
+    case Step::Action::Type:
+        return TypeDigits(runner, step.object, step.value, error);
+    case Step::Action::UseUpQuota:
+        return UseUpQuota(runner.scene(), error);
+    case Step::Action::OpenRating:
+        return OpenRating(runner.scene(), error);
+    }
+    return true;
+}
+
+} // namespace
+
+std::span<const ScreenScript> ScreenScript::All() {
+    return Table();
+}
+
+const ScreenScript* ScreenScript::Find(std::string_view name) {
+    for (const ScreenScript& screen : Table()) {
+        if (screen.name == name) {
+            return &screen;
+        }
+    }
+    return nullptr;
+}
+
+std::string ScreenScript::Names() {
+    std::string names;
+    for (const ScreenScript& screen : Table()) {
+        if (!names.empty()) {
+            names += '|';
+        }
+        names += screen.name;
+    }
+    return names;
+}
+
+bool ScreenScript::Run(HeadlessRunner& runner, std::span<const ScreenStep> steps, std::string& error) {
+    for (const ScreenStep& step : steps) {
+        // Every step starts on a frame that has run, so that a fresh scene is started first.
+        runner.Step();
+        if (!RunStep(runner, step, error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace headless
