@@ -17,6 +17,7 @@
 #include "platform/ui/UIRect.h"
 #include "ui/TextLocalization.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -34,7 +35,8 @@ using platform::Vector3;
 constexpr float CENTRE_Y = -290.0F;
 constexpr float ROD_PITCH = 52.0F;
 constexpr float BORDER = 18.0F;
-constexpr float INNER_HALF_WIDTH = 340.0F;
+// Half the inner width around the app's 13 rods; each further rod widens the frame by one pitch.
+constexpr float INNER_HALF_WIDTH_13 = 340.0F;
 constexpr float LOWER_DECK = 150.0F; // From the inner bottom to the beam.
 constexpr float BEAM = 14.0F;
 constexpr float UPPER_DECK = 72.0F; // From the beam to the inner top.
@@ -72,8 +74,12 @@ constexpr Color32 BEAD_COLOR{92, 58, 33, 255};
 constexpr Color32 BUTTON_COLOR{58, 34, 18, 255};
 constexpr Color32 BUTTON_TEXT_COLOR{242, 234, 216, 255};
 
-float RodX(int index) {
-    return (static_cast<float>(ABACUS_ROD_COUNT - 1) * 0.5F - static_cast<float>(index)) * ROD_PITCH;
+float InnerHalfWidth(int rodCount) {
+    return INNER_HALF_WIDTH_13 + static_cast<float>(rodCount - ABACUS_ROD_COUNT) * ROD_PITCH * 0.5F;
+}
+
+float RodX(int index, int rodCount) {
+    return (static_cast<float>(rodCount - 1) * 0.5F - static_cast<float>(index)) * ROD_PITCH;
 }
 
 /// A shape that only decorates: pointer hit tests look through it.
@@ -100,10 +106,11 @@ GameObject& Bead(platform::Scene& scene, std::string name, GameObject& parent, f
     return bead;
 }
 
-GameObject& BuildRod(platform::Scene& scene, GameObject& abacus, int index, const platform::Material& beads) {
+GameObject& BuildRod(platform::Scene& scene, GameObject& abacus, int index, int rodCount,
+                     const platform::Material& beads) {
     const std::string name = "Rod" + std::to_string(index);
     GameObject& rodObject = scene.CreateObject(name, &abacus);
-    rodObject.transform().SetLocalPosition({RodX(index), 0.0F, 0.0F});
+    rodObject.transform().SetLocalPosition({RodX(index, rodCount), 0.0F, 0.0F});
     auto& rod = rodObject.AddComponent<SorobanParts>();
     rod.DigitNo = index + 1;
     rod.IsOnePlace = index == 0;
@@ -139,9 +146,9 @@ GameObject& BuildRod(platform::Scene& scene, GameObject& abacus, int index, cons
     return rodObject;
 }
 
-void BuildBeam(platform::Scene& scene, GameObject& abacus) {
+void BuildBeam(platform::Scene& scene, GameObject& abacus, int rodCount) {
     const float beamCentre = BEAM_BOTTOM + BEAM * 0.5F;
-    const float width = 2.0F * INNER_HALF_WIDTH;
+    const float width = 2.0F * InnerHalfWidth(rodCount);
     GameObject& beam = Shape(scene, "SorobanBeam", &abacus, {0.0F, beamCentre, 0.0F}, {width, BEAM},
                              Sprite::Rect, BEAM_COLOR);
     Shape(scene, "SorobanBeamTopEdge", &beam, {0.0F, BEAM * 0.5F - 1.0F, 0.0F}, {width, 2.0F}, Sprite::Rect,
@@ -149,8 +156,8 @@ void BuildBeam(platform::Scene& scene, GameObject& abacus) {
     Shape(scene, "SorobanBeamBottomEdge", &beam, {0.0F, -BEAM * 0.5F + 1.0F, 0.0F}, {width, 2.0F},
           Sprite::Rect, BEAM_EDGE_COLOR);
     // A dot between every third place and the one below it: thousands|hundreds, millions|hundred-thousands...
-    for (int i = UNIT_DOT_STEP; i < ABACUS_ROD_COUNT; i += UNIT_DOT_STEP) {
-        const float x = (RodX(i) + RodX(i - 1)) * 0.5F;
+    for (int i = UNIT_DOT_STEP; i < rodCount; i += UNIT_DOT_STEP) {
+        const float x = (RodX(i, rodCount) + RodX(i - 1, rodCount)) * 0.5F;
         Shape(scene, "SorobanUnitDot" + std::to_string(i), &beam, {x, 0.0F, 0.0F}, {UNIT_DOT, UNIT_DOT},
               Sprite::Circle, DOT_COLOR);
     }
@@ -184,13 +191,15 @@ GameObject& BuildResetButton(platform::Scene& scene, GameObject& soroban, GameOb
 
 } // namespace
 
-AbacusObjects BuildAbacus(platform::Scene& scene, platform::GameObject* parent) {
+AbacusObjects BuildAbacus(platform::Scene& scene, platform::GameObject* parent, int rodCount) {
+    rodCount = std::max(rodCount, 1);
+    const float innerHalfWidth = InnerHalfWidth(rodCount);
     // The panel the abacus follows: as large as the frame, so the start fit keeps the abacus's size.
     // It takes touches only while the layout menu is open.
     GameObject& panel = scene.CreateObject("SorobanArea", parent);
     panel.transform().SetLocalPosition({0.0F, CENTRE_Y, 0.0F});
     auto& panelRect = panel.AddComponent<platform::UIRect>();
-    panelRect.size = {2.0F * (INNER_HALF_WIDTH + BORDER), OUTER_HEIGHT};
+    panelRect.size = {2.0F * (innerHalfWidth + BORDER), OUTER_HEIGHT};
     panelRect.raycastTarget = false;
     auto& area = panel.AddComponent<SorobanArea>();
 
@@ -199,23 +208,23 @@ AbacusObjects BuildAbacus(platform::Scene& scene, platform::GameObject* parent) 
     // Its distance from the top object is the abacus's height, which a panel fits to its own.
     scene.CreateObject("SorobanScaler2", &scaler).transform().SetLocalPosition({0.0F, OUTER_HEIGHT, 0.0F});
 
-    Shape(scene, "SorobanFrame", &scaler, {}, {2.0F * (INNER_HALF_WIDTH + BORDER), OUTER_HEIGHT},
+    Shape(scene, "SorobanFrame", &scaler, {}, {2.0F * (innerHalfWidth + BORDER), OUTER_HEIGHT},
           Sprite::RoundedRect, FRAME_COLOR);
-    Shape(scene, "SorobanInner", &scaler, {}, {2.0F * INNER_HALF_WIDTH, INNER_HEIGHT}, Sprite::Rect,
+    Shape(scene, "SorobanInner", &scaler, {}, {2.0F * innerHalfWidth, INNER_HEIGHT}, Sprite::Rect,
           INNER_COLOR);
 
     platform::Material& beads = scene.CreateMaterial(BEAD_COLOR.ToColor());
     GameObject& sorobanObject = scene.CreateObject("Soroban", &scaler);
     auto& soroban = sorobanObject.AddComponent<Soroban>();
-    for (int i = 0; i < ABACUS_ROD_COUNT; ++i) {
-        soroban.SorobanParts.push_back(&BuildRod(scene, sorobanObject, i, beads));
+    for (int i = 0; i < rodCount; ++i) {
+        soroban.SorobanParts.push_back(&BuildRod(scene, sorobanObject, i, rodCount, beads));
     }
-    BuildBeam(scene, scaler);
+    BuildBeam(scene, scaler, rodCount);
 
     area.SorobanScaler1 = &scaler;
     area.SorobanScaler2 = scene.Find("SorobanScaler2");
     area.Soroban = &sorobanObject;
-    for (int i = 0; i < ABACUS_ROD_COUNT; ++i) {
+    for (int i = 0; i < rodCount; ++i) {
         area.SorobanItems.push_back(scene.Find("Rod" + std::to_string(i) + "Area"));
     }
 

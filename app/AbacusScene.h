@@ -17,7 +17,7 @@ struct AbacusObjects {
     platform::Material* beadMaterial = nullptr;  ///< The colour every bead is drawn in.
 };
 
-/// Rods from right to left; rod 0 holds the ones place.
+/// The app's rods, from right to left; rod 0 holds the ones place.
 inline constexpr int ABACUS_ROD_COUNT = 13;
 
 /// Builds the abacus in the lower middle of the 720x1280 reference screen (world units, origin at the
@@ -25,6 +25,9 @@ inline constexpr int ABACUS_ROD_COUNT = 13;
 /// The abacus follows the panel "SorobanArea" (its question window is set by the caller). Rod i is
 /// the object "Rod<i>", its column "Rod<i>Area", its one-beads "Rod<i>Dama1_<j>" (j = 0 next to the beam) and
 /// its five-bead "Rod<i>Dama5".
-AbacusObjects BuildAbacus(platform::Scene& scene, platform::GameObject* parent = nullptr);
+/// `rodCount` (at least 1) widens or narrows the frame by one rod pitch per rod; the reference screen
+/// fits the app's 13, more are for measuring how the frame cost grows.
+AbacusObjects BuildAbacus(platform::Scene& scene, platform::GameObject* parent = nullptr,
+                          int rodCount = ABACUS_ROD_COUNT);
 
 } // namespace app
