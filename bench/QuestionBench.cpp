@@ -1,4 +1,5 @@
 #include "app/GradeTables.h"
+#include "bench/Percentiles.h"
 #include "platform/system/SystemRandom.h"
 #include "questions/CreateAddSubQuestions.h"
 #include "questions/CreateDivQuestions.h"
@@ -27,10 +28,14 @@ private:
 void AddSubTest(benchmark::State& state) {
     SystemRandomInstalled random;
     const auto& g = app::AddSubGradeTable().at(static_cast<std::size_t>(state.range(0) - 1));
+    bench_support::Percentiles spread;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(CreateQuestions::CreateAddSubQuestions::CreateGrade(
-            g.digits, g.line, g.qnum, g.signedanum, g.signedlinenum));
+        spread.Time([&] {
+            benchmark::DoNotOptimize(CreateQuestions::CreateAddSubQuestions::CreateGrade(
+                g.digits, g.line, g.qnum, g.signedanum, g.signedlinenum));
+        });
     }
+    spread.Report(state);
 }
 
 /// One whole test of parameters at the edge of what is possible: columns that plain tries almost
@@ -41,27 +46,38 @@ void AddSubEdgeTest(benchmark::State& state) {
     const auto arg = [&](int i) {
         return static_cast<int>(state.range(i));
     };
+    bench_support::Percentiles spread;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            CreateQuestions::CreateAddSubQuestions::CreateGrade(arg(0), arg(1), 10, arg(2), arg(3)));
+        spread.Time([&] {
+            benchmark::DoNotOptimize(
+                CreateQuestions::CreateAddSubQuestions::CreateGrade(arg(0), arg(1), 10, arg(2), arg(3)));
+        });
     }
+    spread.Report(state);
 }
 
 void MulTest(benchmark::State& state) {
     SystemRandomInstalled random;
     const int grade = static_cast<int>(state.range(0));
+    bench_support::Percentiles spread;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(CreateQuestions::CreateMulQuestions::CreateQuestions(
-            grade, app::MultiGradeTable().at(static_cast<std::size_t>(grade - 1)).qnum));
+        spread.Time([&] {
+            benchmark::DoNotOptimize(CreateQuestions::CreateMulQuestions::CreateQuestions(
+                grade, app::MultiGradeTable().at(static_cast<std::size_t>(grade - 1)).qnum));
+        });
     }
+    spread.Report(state);
 }
 
 void DivTest(benchmark::State& state) {
     SystemRandomInstalled random;
     const int grade = static_cast<int>(state.range(0));
+    bench_support::Percentiles spread;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(CreateQuestions::CreateDivQuestions::CreateQuestions(grade));
+        spread.Time(
+            [&] { benchmark::DoNotOptimize(CreateQuestions::CreateDivQuestions::CreateQuestions(grade)); });
     }
+    spread.Report(state);
 }
 
 } // namespace

@@ -1,0 +1,2 @@
+soroban_add_benchmark(abacus_growth_bench AbacusGrowthBench.cpp)
+target_link_libraries(abacus_growth_bench PRIVATE render)

@@ -1,0 +1,2 @@
+soroban_add_benchmark(app_frame_bench AppFrameBench.cpp AllocationCounter.cpp)
+target_link_libraries(app_frame_bench PRIVATE render)

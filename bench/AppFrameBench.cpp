@@ -1,0 +1,180 @@
+// Frame logic of the whole app scene, each figure beside its floor measured in the same run:
+//   - at rest, against the same objects carrying empty components (goal: at most 1.5 times);
+//   - with 1, 10 and 20 fingers dragging beads and during the clearing's moving frames, against a rest
+//     frame of an identical scene; "finger_ns" is the cost of each finger (goal: at most 1 us);
+//   - the draw-list build of a rest frame against that frame's logic (goal: the build costs no more),
+//     and the build with 1, 10 and 20 fingers dragging against the build at rest.
+// "allocs/frame" counts heap allocations in the subject's frames (steady state: none).
+#include "abacus/Soroban.h"
+#include "abacus/SorobanDama5.h"
+#include "abacus/SorobanParts.h"
+#include "bench/AllocationCounter.h"
+#include "bench/BeadFingers.h"
+#include "bench/BenchAppScene.h"
+#include "bench/EmptyMirrorScene.h"
+#include "bench/TimedSeries.h"
+#include "frontend/render/DrawList.h"
+#include "frontend/render/SceneRenderer.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using bench_support::TimedSeries;
+
+/// Reports the subject's allocations per frame over `frames` frames.
+class AllocationsPerFrame {
+public:
+    void Begin() { _before = bench_support::AllocationCount(); }
+    void End(long frames) {
+        _allocations += bench_support::AllocationCount() - _before;
+        _frames += frames;
+    }
+    double PerFrame() const {
+        return _frames == 0 ? 0.0 : static_cast<double>(_allocations) / static_cast<double>(_frames);
+    }
+
+private:
+    long _before = 0;
+    long _allocations = 0;
+    long _frames = 0;
+};
+
+void BM_AppRestFrameVsEmptyComponents(benchmark::State& state) {
+    bench_support::BenchServices services;
+    bench_support::BenchAppScene app;
+    bench_support::EmptyMirrorScene empty(app.scene);
+    TimedSeries subject;
+    TimedSeries floor;
+    AllocationsPerFrame allocations;
+    for (auto _ : state) {
+        allocations.Begin();
+        state.SetIterationTime(subject.Time([&] { app.runner.Step(); }));
+        allocations.End(TimedSeries::BATCH);
+        floor.Time([&] { empty.runner.Step(); });
+    }
+    state.counters["floor_ns"] = floor.Ns();
+    state.counters["x_floor"] = subject.Ns() / floor.Ns();
+    state.counters["goal_x"] = 1.5;
+    state.counters["allocs/frame"] = allocations.PerFrame();
+    state.counters["components"] = static_cast<double>(empty.componentCount());
+}
+BENCHMARK(BM_AppRestFrameVsEmptyComponents)->UseManualTime();
+
+/// Frames of an app scene with as many fingers as the argument dragging beads (1: one bead), against
+/// rest frames of another; "finger_ns" should not grow with the number of fingers.
+void BM_AppFrameWithFingersDragging(benchmark::State& state) {
+    const int fingers = static_cast<int>(state.range(0));
+    bench_support::BenchServices services;
+    bench_support::BenchAppScene rest;
+    bench_support::BenchAppScene app;
+    bench_support::BeadFingers hands(app.runner, *app.scene.Find("Soroban")->GetComponent<Soroban>(),
+                                     fingers);
+    TimedSeries subject;
+    TimedSeries floor;
+    AllocationsPerFrame allocations;
+    for (auto _ : state) {
+        allocations.Begin();
+        state.SetIterationTime(subject.Time([&] {
+            hands.Move();
+            app.runner.Step();
+        }));
+        allocations.End(TimedSeries::BATCH);
+        floor.Time([&] { rest.runner.Step(); });
+    }
+    state.counters["floor_ns"] = floor.Ns();
+    state.counters["x_floor"] = subject.Ns() / floor.Ns();
+    state.counters["finger_ns"] = (subject.Ns() - floor.Ns()) / fingers;
+    state.counters["goal_finger_ns"] = 1000.0;
+    state.counters["allocs/frame"] = allocations.PerFrame();
+}
+BENCHMARK(BM_AppFrameWithFingersDragging)->Arg(1)->Arg(10)->Arg(20)->UseManualTime();
+
+void BM_AppFrameDuringClearing(benchmark::State& state) {
+    bench_support::BenchServices services;
+    bench_support::BenchAppScene rest;
+    bench_support::BenchAppScene app;
+    auto& soroban = *app.scene.Find("Soroban")->GetComponent<Soroban>();
+    // Only the frames that move beads are timed; the wait before the sweep is idle.
+    soroban.GOHASAN_START_WAIT = 0.0F;
+    const auto sweeping = [&soroban] {
+        return soroban.isGohasanPlaying() && soroban.nowGohasanIndex != -1;
+    };
+    TimedSeries subject;
+    TimedSeries floor;
+    long sweeps = 0;
+    for (auto _ : state) {
+        if (!sweeping()) {
+            ++sweeps;
+            // All nines, so that every rod has beads to sweep.
+            soroban.AddValue(999'999'999, 0.0F);
+            while (soroban.isAutoAddProc) {
+                app.runner.Step();
+            }
+            soroban.GohasanSoroban();
+            while (!sweeping()) {
+                app.runner.Step();
+            }
+        }
+        state.SetIterationTime(subject.Time([&] { app.runner.Step(); }, 1));
+        floor.Time([&] { rest.runner.Step(); }, 1);
+    }
+    state.counters["floor_ns"] = floor.Ns();
+    state.counters["x_floor"] = subject.Ns() / floor.Ns();
+    state.counters["frames/sweep"] = static_cast<double>(state.iterations()) / static_cast<double>(sweeps);
+}
+BENCHMARK(BM_AppFrameDuringClearing)->UseManualTime();
+
+void BM_DrawListBuildVsFrameLogic(benchmark::State& state) {
+    bench_support::BenchServices services;
+    bench_support::BenchAppScene app;
+    render::SceneRenderer renderer;
+    render::DrawList list;
+    renderer.Build(app.scene, list);
+    TimedSeries subject;
+    TimedSeries floor;
+    for (auto _ : state) {
+        state.SetIterationTime(subject.Time([&] {
+            renderer.Build(app.scene, list);
+            benchmark::DoNotOptimize(list.commands().data());
+        }));
+        floor.Time([&] { app.runner.Step(); });
+    }
+    state.counters["logic_ns"] = floor.Ns();
+    state.counters["x_logic"] = subject.Ns() / floor.Ns();
+    state.counters["goal_x"] = 1.0;
+    state.counters["commands"] = static_cast<double>(list.commands().size());
+}
+BENCHMARK(BM_DrawListBuildVsFrameLogic)->UseManualTime();
+
+/// The draw-list build of an app scene with as many fingers as the argument dragging beads, against
+/// the build of a scene at rest.
+void BM_DrawListBuildWithFingersDragging(benchmark::State& state) {
+    const int fingers = static_cast<int>(state.range(0));
+    bench_support::BenchServices services;
+    bench_support::BenchAppScene rest;
+    bench_support::BenchAppScene app;
+    bench_support::BeadFingers hands(app.runner, *app.scene.Find("Soroban")->GetComponent<Soroban>(),
+                                     fingers);
+    render::SceneRenderer renderer;
+    render::DrawList list;
+    TimedSeries subject;
+    TimedSeries floor;
+    for (auto _ : state) {
+        hands.Move();
+        app.runner.Step();
+        state.SetIterationTime(subject.Time([&] {
+            renderer.Build(app.scene, list);
+            benchmark::DoNotOptimize(list.commands().data());
+        }));
+        floor.Time([&] {
+            renderer.Build(rest.scene, list);
+            benchmark::DoNotOptimize(list.commands().data());
+        });
+    }
+    state.counters["floor_ns"] = floor.Ns();
+    state.counters["x_floor"] = subject.Ns() / floor.Ns();
+}
+BENCHMARK(BM_DrawListBuildWithFingersDragging)->Arg(1)->Arg(10)->Arg(20)->UseManualTime();
+
+} // namespace
