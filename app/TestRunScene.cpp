@@ -297,7 +297,7 @@ std::vector<GameObject*> BuildLines(platform::Scene& scene, const std::string& n
         // A band across the column behind the line being read: yellow ink alone is easily lost.
         GameObject& band = Rect(scene, name + std::to_string(i) + "Highlight", &line, {},
                                 {COLUMN_SIZE.x - 24.0F, pitch - 6.0F});
-        Paint(band, Sprite::Pill, LINE_HIGHLIGHT_COLOR).enabled = false;
+        Paint(band, Sprite::Pill, LINE_HIGHLIGHT_COLOR).SetEnabled(false);
         item.HighlightImage = &band;
         item.LineText =
             &Label(scene, name + std::to_string(i) + "Text", &line, {}, {LINE_WIDTH, pitch}, fontSize,

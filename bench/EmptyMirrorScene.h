@@ -21,7 +21,7 @@ public:
         for (const auto& object : source.objects()) {
             platform::GameObject& copy = scene.CreateObject(object->name());
             for (const auto& component : object->components()) {
-                copy.AddComponent<Empty>().enabled = component->enabled;
+                copy.AddComponent<Empty>().SetEnabled(component->enabled());
                 ++_components;
             }
             copies.push_back(&copy);

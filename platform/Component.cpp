@@ -11,6 +11,15 @@ Transform& Component::transform() const {
 Scene& Component::scene() const {
     return _gameObject->scene();
 }
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled) {
+        return;
+    }
+    _enabled = enabled;
+    if (_gameObject != nullptr) {
+        scene().RefreshLive(*this);
+    }
+}
 float Component::DeltaTime() const {
     return scene().deltaTime();
 }

@@ -10,9 +10,14 @@ class Input;
 class Scene;
 class Transform;
 
-/// A piece of behaviour on a scene object. The scene calls, for the whole scene: every component's
-/// Awake, then every Start (of components on active objects; a component whose object is activated
-/// later starts before its first Update), then once per frame Update on every active, enabled component.
+/// A piece of behaviour on a scene object. When the scene starts it calls, component by component,
+/// Awake and then, where the component is enabled on an object active in the hierarchy, OnEnable;
+/// then Start on each such component; then, once per frame, Update on every enabled, started
+/// component of an active object. A component that becomes enabled later (its flag, or its object
+/// or an ancestor activated) gets OnEnable at once and Start before its first Update; one that stops
+/// being so gets OnDisable. A component added after the scene started gets the same lifecycle: Awake
+/// and OnEnable as it is added, Start before its first Update. An exception thrown by any of these
+/// ends that one call: the scene logs it and goes on.
 class Component {
 public:
     virtual ~Component() = default;
@@ -20,14 +25,18 @@ public:
     Component& operator=(const Component&) = delete;
 
     virtual void Awake() {}
+    virtual void OnEnable() {}
     virtual void Start() {}
     virtual void Update() {}
+    virtual void OnDisable() {}
 
     GameObject& gameObject() const { return *_gameObject; }
     Transform& transform() const;
     Scene& scene() const;
 
-    bool enabled = true;
+    bool enabled() const { return _enabled; }
+    /// Sends OnEnable or OnDisable when the change makes the component start or stop taking part.
+    void SetEnabled(bool enabled);
 
 protected:
     Component() = default;
@@ -43,6 +52,10 @@ private:
     friend class GameObject;
     friend class Scene;
     GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    /// Whether the last hook sent was OnEnable: enabled, on an object active in the hierarchy, awake.
+    bool _live = false;
     bool _started = false;
 };
 

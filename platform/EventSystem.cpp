@@ -1,19 +1,23 @@
 #include "platform/EventSystem.h"
 
+#include "platform/GuardedCall.h"
 #include "platform/PointerHandlers.h"
 #include "platform/Scene.h"
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace platform {
 namespace {
 
-/// The first object from `object` up its parent chain that carries a handler of type H.
-template <typename H> GameObject* HandlerObject(GameObject* object) {
+/// The first object from `object` up its parent chain that has a handler in slot `Slot`.
+template <auto Slot> GameObject* HandlerObject(GameObject* object) {
     for (GameObject* o = object; o != nullptr;) {
-        if (o->GetComponent<H>() != nullptr) {
-            return o;
+        for (const PointerTarget& target : o->pointerTargets()) {
+            if (target.*Slot != nullptr) {
+                return o;
+            }
         }
         Transform* parent = o->transform().parent();
         o = parent != nullptr ? &parent->gameObject() : nullptr;
@@ -21,17 +25,20 @@ template <typename H> GameObject* HandlerObject(GameObject* object) {
     return nullptr;
 }
 
-/// Calls `call` on every handler of type H on the first object of the chain that has one.
-template <typename H, typename Call> GameObject* Dispatch(GameObject* object, Call call) {
-    GameObject* target = HandlerObject<H>(object);
+/// Calls `call` on every handler in slot `Slot` of the first object of the chain that has one. A
+/// handler that throws is logged and the next one still runs.
+template <auto Slot, typename Call>
+GameObject* Dispatch(GameObject* object, std::string_view hook, Call call) {
+    GameObject* target = HandlerObject<Slot>(object);
     if (target == nullptr) {
         return nullptr;
     }
-    // Handlers are looked up by index: a handler may not add components, but the list is the object's.
-    const auto& components = target->components();
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        if (auto* handler = dynamic_cast<H*>(components[i].get())) {
-            call(*handler);
+    // Looked up by index: a handler may add components to the object, which may add handlers.
+    const auto& targets = target->pointerTargets();
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const PointerTarget handlerOf = targets[i];
+        if (auto* handler = handlerOf.*Slot) {
+            GuardedCall(*handlerOf.component, hook, [&] { call(*handler); });
         }
     }
     return target;
@@ -78,29 +85,35 @@ void EventSystem::Process() {
 
         if (hit != pointer.hovered) {
             if (IsLive(pointer.hovered)) {
-                Dispatch<IPointerExitHandler>(pointer.hovered, [&](auto& h) { h.OnPointerExit(data); });
+                Dispatch<&PointerTarget::exit>(pointer.hovered, "OnPointerExit",
+                                               [&](auto& h) { h.OnPointerExit(data); });
             }
             pointer.hovered = hit;
             if (hit != nullptr) {
-                Dispatch<IPointerEnterHandler>(hit, [&](auto& h) { h.OnPointerEnter(data); });
+                Dispatch<&PointerTarget::enter>(hit, "OnPointerEnter",
+                                                [&](auto& h) { h.OnPointerEnter(data); });
             }
         }
         if (touch.phase == TouchPhase::Began) {
-            GameObject* down = Dispatch<IPointerDownHandler>(hit, [&](auto& h) { h.OnPointerDown(data); });
-            GameObject* click = HandlerObject<IPointerClickHandler>(hit);
+            GameObject* down =
+                Dispatch<&PointerTarget::down>(hit, "OnPointerDown", [&](auto& h) { h.OnPointerDown(data); });
+            GameObject* click = HandlerObject<&PointerTarget::click>(hit);
             pointer.pressed = click != nullptr ? click : down;
         }
         if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
             GameObject* pressed = pointer.pressed;
             pointer.pressed = nullptr;
             if (IsLive(pressed)) {
-                Dispatch<IPointerUpHandler>(pressed, [&](auto& h) { h.OnPointerUp(data); });
-                if (touch.phase == TouchPhase::Ended && HandlerObject<IPointerClickHandler>(hit) == pressed) {
-                    Dispatch<IPointerClickHandler>(pressed, [&](auto& h) { h.OnPointerClick(data); });
+                Dispatch<&PointerTarget::up>(pressed, "OnPointerUp", [&](auto& h) { h.OnPointerUp(data); });
+                if (touch.phase == TouchPhase::Ended &&
+                    HandlerObject<&PointerTarget::click>(hit) == pressed) {
+                    Dispatch<&PointerTarget::click>(pressed, "OnPointerClick",
+                                                    [&](auto& h) { h.OnPointerClick(data); });
                 }
             }
             if (IsLive(pointer.hovered)) {
-                Dispatch<IPointerExitHandler>(pointer.hovered, [&](auto& h) { h.OnPointerExit(data); });
+                Dispatch<&PointerTarget::exit>(pointer.hovered, "OnPointerExit",
+                                               [&](auto& h) { h.OnPointerExit(data); });
             }
             pointer.hovered = nullptr;
             pointer.seen = false;

@@ -1,14 +1,23 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/PointerHandlers.h"
 #include "platform/Transform.h"
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace platform {
+
+class Image;
+class Slider;
+class Text;
+class Toggle;
+class UIGroup;
+class UIRect;
 
 /// A scene object: a name, an active flag, a transform and components. Objects are made by the
 /// scene and live as long as it does; so do their components.
@@ -24,42 +33,70 @@ public:
     const Transform& transform() const { return _transform; }
 
     bool activeSelf() const { return _active; }
-    /// Active itself and all its ancestors.
-    bool activeInHierarchy() const;
-    void SetActive(bool active) { _active = active; }
+    /// Active itself and all its ancestors; kept up to date as flags and parents change.
+    bool activeInHierarchy() const { return _activeInHierarchy; }
+    /// Once the scene has started, the components of every object whose active state in the
+    /// hierarchy changes get OnEnable or OnDisable (those that are enabled), parents before children.
+    void SetActive(bool active);
 
     template <typename T, typename... Args> T& AddComponent(Args&&... args);
 
-    /// The first component of type T (or derived from it), or null.
+    /// The first component of type T (or derived from it), or null. The drawing and hit-test
+    /// components are kept as they are added, so looking them up costs nothing.
     template <typename T> T* GetComponent() const {
-        for (const auto& component : _components) {
-            if (auto* found = dynamic_cast<T*>(component.get())) {
-                return found;
+        if constexpr (std::is_same_v<T, UIRect>) {
+            return _rect;
+        } else if constexpr (std::is_same_v<T, Image>) {
+            return _image;
+        } else if constexpr (std::is_same_v<T, Text>) {
+            return _text;
+        } else if constexpr (std::is_same_v<T, UIGroup>) {
+            return _group;
+        } else if constexpr (std::is_same_v<T, Toggle>) {
+            return _toggle;
+        } else if constexpr (std::is_same_v<T, Slider>) {
+            return _slider;
+        } else {
+            for (const auto& component : _components) {
+                if (auto* found = dynamic_cast<T*>(component.get())) {
+                    return found;
+                }
             }
+            return nullptr;
         }
-        return nullptr;
     }
 
-    /// The first component of type T on this object or its nearest ancestor that has one.
-    template <typename T> T* GetComponentInParent() const {
-        for (const Transform* t = &_transform; t != nullptr; t = t->parent()) {
-            if (T* found = t->gameObject().GetComponent<T>()) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
+    UIRect* rect() const { return _rect; }
+    Image* image() const { return _image; }
+    Text* text() const { return _text; }
+    UIGroup* group() const { return _group; }
+    Toggle* toggle() const { return _toggle; }
+    Slider* slider() const { return _slider; }
+    /// The components that handle pointer notifications, in the order they were added.
+    const std::vector<PointerTarget>& pointerTargets() const { return _pointerTargets; }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
 private:
+    friend class Transform;
     void Register(Component& component);
+    /// Recomputes the active state in the hierarchy after this object's flag or parent changed, and
+    /// passes the change down.
+    void RefreshActiveInHierarchy();
 
     Scene& _scene;
     std::string _name;
     bool _active = true;
+    bool _activeInHierarchy = true;
     Transform _transform{*this};
     std::vector<std::unique_ptr<Component>> _components;
+    UIRect* _rect = nullptr;
+    Image* _image = nullptr;
+    Text* _text = nullptr;
+    UIGroup* _group = nullptr;
+    Toggle* _toggle = nullptr;
+    Slider* _slider = nullptr;
+    std::vector<PointerTarget> _pointerTargets;
 };
 
 template <typename T, typename... Args> T& GameObject::AddComponent(Args&&... args) {

@@ -43,4 +43,17 @@ public:
     virtual void OnPointerClick(const PointerEventData& data) = 0;
 };
 
+class Component;
+
+/// One component's pointer handlers, found once when it is added: those of the kinds it implements,
+/// null for the others.
+struct PointerTarget {
+    Component* component = nullptr;
+    IPointerEnterHandler* enter = nullptr;
+    IPointerExitHandler* exit = nullptr;
+    IPointerDownHandler* down = nullptr;
+    IPointerUpHandler* up = nullptr;
+    IPointerClickHandler* click = nullptr;
+};
+
 } // namespace platform

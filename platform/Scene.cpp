@@ -1,5 +1,6 @@
 #include "platform/Scene.h"
 
+#include "platform/GuardedCall.h"
 #include "platform/ui/UIGroup.h"
 #include "platform/ui/UIRect.h"
 
@@ -37,8 +38,37 @@ GameObject* Scene::Find(std::string_view name) const {
 
 void Scene::Register(Component& component) {
     _components.push_back(&component);
+    _unstarted.push_back(&component);
     if (auto* collider = dynamic_cast<BoxCollider*>(&component)) {
         _colliders.push_back(collider);
+    }
+    if (component.gameObject().rect() == &component) {
+        _drawOrderValid = false;
+    }
+    if (_started) {
+        Awaken(component);
+    }
+}
+
+void Scene::Awaken(Component& component) {
+    component._awoken = true;
+    GuardedCall(component, "Awake", [&] { component.Awake(); });
+    RefreshLive(component);
+}
+
+void Scene::RefreshLive(Component& component) {
+    if (!component._awoken) {
+        return;
+    }
+    const bool live = component._enabled && component.gameObject().activeInHierarchy();
+    if (live == component._live) {
+        return;
+    }
+    component._live = live;
+    if (live) {
+        GuardedCall(component, "OnEnable", [&] { component.OnEnable(); });
+    } else {
+        GuardedCall(component, "OnDisable", [&] { component.OnDisable(); });
     }
 }
 
@@ -47,17 +77,24 @@ void Scene::Start() {
         return;
     }
     _started = true;
-    // Index loops: a creation step may not add components, but must not invalidate the walk if it does.
+    // Index loops: a lifecycle step may add components (they are woken as they are added).
     for (std::size_t i = 0; i < _components.size(); ++i) {
-        _components[i]->Awake();
-    }
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        Component* component = _components[i];
-        if (component->enabled && component->gameObject().activeInHierarchy()) {
-            component->_started = true;
-            component->Start();
+        if (!_components[i]->_awoken) {
+            Awaken(*_components[i]);
         }
     }
+    StartPending();
+}
+
+void Scene::StartPending() {
+    for (std::size_t i = 0; i < _unstarted.size(); ++i) {
+        Component* component = _unstarted[i];
+        if (component->_live && !component->_started) {
+            component->_started = true;
+            GuardedCall(*component, "Start", [&] { component->Start(); });
+        }
+    }
+    std::erase_if(_unstarted, [](const Component* component) { return component->_started; });
 }
 
 void Scene::Step(float deltaTime) {
@@ -67,49 +104,65 @@ void Scene::Step(float deltaTime) {
     _deltaTime = deltaTime;
     ++_frameCount;
     _eventSystem.Process();
+    StartPending();
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component* component = _components[i];
-        if (!component->_started && component->enabled && component->gameObject().activeInHierarchy()) {
-            component->_started = true;
-            component->Start();
-        }
-    }
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        Component* component = _components[i];
-        if (component->_started && component->enabled && component->gameObject().activeInHierarchy()) {
-            component->Update();
+        if (component->_started && component->_live) {
+            GuardedCall(*component, "Update", [&] { component->Update(); });
         }
     }
 }
 
 const std::vector<GameObject*>& Scene::DrawOrder() const {
-    if (_drawOrderValid) {
-        return _drawOrder;
+    if (!_drawOrderValid) {
+        BuildDrawOrder();
     }
+    return _drawOrder;
+}
+
+const std::vector<int>& Scene::DrawOrderParents() const {
+    if (!_drawOrderValid) {
+        BuildDrawOrder();
+    }
+    return _drawParents;
+}
+
+void Scene::BuildDrawOrder() const {
     _drawOrder.clear();
-    std::vector<const Transform*> stack;
+    _drawParents.clear();
+    _rectsInDrawOrder.clear();
+    struct Pending {
+        const Transform* transform;
+        int parent;
+    };
+    std::vector<Pending> stack;
     for (auto it = _objects.rbegin(); it != _objects.rend(); ++it) {
         if ((*it)->transform().parent() == nullptr) {
-            stack.push_back(&(*it)->transform());
+            stack.push_back({&(*it)->transform(), -1});
         }
     }
     while (!stack.empty()) {
-        const Transform* t = stack.back();
+        const Pending next = stack.back();
         stack.pop_back();
-        _drawOrder.push_back(&t->gameObject());
-        for (int i = t->childCount() - 1; i >= 0; --i) {
-            stack.push_back(t->GetChild(i));
+        GameObject& object = next.transform->gameObject();
+        const int index = static_cast<int>(_drawOrder.size());
+        _drawOrder.push_back(&object);
+        _drawParents.push_back(next.parent);
+        if (const UIRect* rect = object.rect()) {
+            _rectsInDrawOrder.push_back(rect);
+        }
+        for (int i = next.transform->childCount() - 1; i >= 0; --i) {
+            stack.push_back({next.transform->GetChild(i), index});
         }
     }
     _drawOrderValid = true;
-    return _drawOrder;
 }
 
 int Scene::RaycastNonAlloc(Vector2 screenPosition, std::span<RaycastHit> hits) const {
     const Vector3 world = _camera.ScreenToWorldPoint({screenPosition.x, screenPosition.y, 0.0F});
     std::size_t count = 0;
     for (BoxCollider* collider : _colliders) {
-        if (!collider->enabled || !collider->gameObject().activeInHierarchy()) {
+        if (!collider->enabled() || !collider->gameObject().activeInHierarchy()) {
             continue;
         }
         const Transform& t = collider->transform();
@@ -146,18 +199,15 @@ int Scene::RaycastNonAlloc(Vector2 screenPosition, std::span<RaycastHit> hits) c
 
 GameObject* Scene::HitTestUI(Vector2 screenPosition) const {
     const Vector3 world = _camera.ScreenToWorldPoint({screenPosition.x, screenPosition.y, 0.0F});
-    const auto& order = DrawOrder();
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        GameObject* object = *it;
-        const auto* rect = object->GetComponent<UIRect>();
-        if (rect == nullptr || !rect->raycastTarget || !rect->enabled || !object->activeInHierarchy()) {
+    DrawOrder();
+    for (auto it = _rectsInDrawOrder.rbegin(); it != _rectsInDrawOrder.rend(); ++it) {
+        const UIRect* rect = *it;
+        GameObject& object = rect->gameObject();
+        if (!rect->raycastTarget || !rect->enabled() || !object.activeInHierarchy()) {
             continue;
         }
-        if (!UIGroup::EffectiveBlocksRaycasts(*object)) {
-            continue;
-        }
-        if (rect->ContainsWorldPoint(world.XY())) {
-            return object;
+        if (rect->ContainsWorldPoint(world.XY()) && UIGroup::EffectiveBlocksRaycasts(object)) {
+            return &object;
         }
     }
     return nullptr;

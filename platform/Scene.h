@@ -15,8 +15,11 @@
 
 namespace platform {
 
-/// Owns every scene object for the life of the app and runs the lifecycle: Start() calls every
-/// component's Awake, then Start; Step() runs one frame. Objects are made before Start().
+class UIRect;
+
+/// Owns every scene object for the life of the app and runs the lifecycle (see Component): Start()
+/// wakes every component, Step() runs one frame. Objects are usually made before Start(); those
+/// made later join the lifecycle as their components are added.
 class Scene {
 public:
     Scene();
@@ -33,10 +36,11 @@ public:
     /// The first active object of that name in creation order, or null.
     GameObject* Find(std::string_view name) const;
 
-    /// Every Awake, then every Start of components on active objects. Called once.
+    /// Component by component, Awake and then OnEnable where it applies; then every Start of
+    /// components taking part. Called once; Step() calls it when it has not been.
     void Start();
     /// One frame of `deltaTime` seconds: pointer notifications for the current touches, then Start
-    /// for components activated since, then every Update of active, enabled components.
+    /// for components that take part since, then every Update of started components taking part.
     void Step(float deltaTime);
 
     bool started() const { return _started; }
@@ -50,6 +54,8 @@ public:
     /// Objects in drawing order: roots in creation order, each followed by its subtree depth first.
     /// Later objects are drawn over earlier ones.
     const std::vector<GameObject*>& DrawOrder() const;
+    /// For each entry of DrawOrder(), the index there of the object's parent; -1 for a root.
+    const std::vector<int>& DrawOrderParents() const;
 
     /// Casts a ray from the camera through a screen point against the box colliders of active
     /// objects; fills `hits` nearest first and returns how many were written.
@@ -61,17 +67,32 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }
 
 private:
+    friend class Component;
     friend class GameObject;
     friend class Transform;
     void Register(Component& component);
+    /// Wakes a component: Awake, then OnEnable when it takes part.
+    void Awaken(Component& component);
+    /// Sends OnEnable or OnDisable to an awake component whose taking part (enabled, on an object
+    /// active in the hierarchy) differs from what it was last told.
+    void RefreshLive(Component& component);
+    /// Start for every component that takes part and has not started.
+    void StartPending();
     void InvalidateDrawOrder() { _drawOrderValid = false; }
+    void BuildDrawOrder() const;
 
     // Declared first, so that materials outlive the objects that point at them.
     std::vector<std::unique_ptr<Material>> _materials;
     std::vector<std::unique_ptr<GameObject>> _objects;
+    /// Every component in the order added: the order of every lifecycle pass.
     std::vector<Component*> _components;
+    /// Awake components that have not started yet; few after the first frame.
+    std::vector<Component*> _unstarted;
     std::vector<BoxCollider*> _colliders;
     mutable std::vector<GameObject*> _drawOrder;
+    mutable std::vector<int> _drawParents;
+    /// The UI rectangles in drawing order, the candidates of a pointer hit test.
+    mutable std::vector<const UIRect*> _rectsInDrawOrder;
     mutable bool _drawOrderValid = false;
     Input _input;
     Camera _camera;

@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/Services.h"
 
 #include <algorithm>
 
@@ -9,6 +10,11 @@ namespace platform {
 
 void Transform::SetParent(Transform* parent) {
     if (_parent == parent) {
+        return;
+    }
+    if (parent != nullptr && IsSelfOrAncestorOf(*parent)) {
+        Log("SetParent of \"" + _owner.name() +
+            "\" refused: the new parent is the object itself or below it");
         return;
     }
     if (_parent != nullptr) {
@@ -19,6 +25,8 @@ void Transform::SetParent(Transform* parent) {
         _parent->_children.push_back(this);
     }
     _owner.scene().InvalidateDrawOrder();
+    InvalidateWorld();
+    _owner.RefreshActiveInHierarchy();
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -28,16 +36,34 @@ Transform* Transform::GetChild(int index) const {
     return _children[static_cast<std::size_t>(index)];
 }
 
-Vector3 Transform::position() const {
-    if (_parent == nullptr) {
-        return _localPosition;
+bool Transform::IsSelfOrAncestorOf(const Transform& other) const {
+    for (const Transform* t = &other; t != nullptr; t = t->_parent) {
+        if (t == this) {
+            return true;
+        }
     }
-    return _parent->position() + Vector3::Scale(_localPosition, _parent->lossyScale());
+    return false;
+}
+
+void Transform::SetLocalPosition(Vector3 position) {
+    if (position == _localPosition) {
+        return;
+    }
+    _localPosition = position;
+    InvalidateWorld();
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+    if (scale == _localScale) {
+        return;
+    }
+    _localScale = scale;
+    InvalidateWorld();
 }
 
 void Transform::SetPosition(Vector3 position) {
     if (_parent == nullptr) {
-        _localPosition = position;
+        SetLocalPosition(position);
         return;
     }
     const Vector3 origin = _parent->position();
@@ -45,15 +71,31 @@ void Transform::SetPosition(Vector3 position) {
     const auto unscale = [](float offset, float s) {
         return s == 0.0F ? 0.0F : offset / s;
     };
-    _localPosition = {unscale(position.x - origin.x, scale.x), unscale(position.y - origin.y, scale.y),
-                      unscale(position.z - origin.z, scale.z)};
+    SetLocalPosition({unscale(position.x - origin.x, scale.x), unscale(position.y - origin.y, scale.y),
+                      unscale(position.z - origin.z, scale.z)});
 }
 
-Vector3 Transform::lossyScale() const {
-    if (_parent == nullptr) {
-        return _localScale;
+void Transform::InvalidateWorld() {
+    if (_worldStale) {
+        return;
     }
-    return Vector3::Scale(_parent->lossyScale(), _localScale);
+    _worldStale = true;
+    for (Transform* child : _children) {
+        child->InvalidateWorld();
+    }
+}
+
+void Transform::ComputeWorld() const {
+    if (_parent == nullptr) {
+        _worldPosition = _localPosition;
+        _worldScale = _localScale;
+    } else {
+        const Vector3 parentPosition = _parent->position();
+        const Vector3 parentScale = _parent->lossyScale();
+        _worldPosition = parentPosition + Vector3::Scale(_localPosition, parentScale);
+        _worldScale = Vector3::Scale(parentScale, _localScale);
+    }
+    _worldStale = false;
 }
 
 } // namespace platform

@@ -13,7 +13,7 @@ constexpr platform::Color DESELECTED_COLOR{1.0F, 1.0F, 1.0F, 1.0F};
 
 void ShowHighlight(platform::GameObject* highlight, bool shown) {
     if (auto* image = highlight != nullptr ? highlight->GetComponent<platform::Image>() : nullptr) {
-        image->enabled = shown;
+        image->SetEnabled(shown);
     }
 }
 

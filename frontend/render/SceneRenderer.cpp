@@ -51,28 +51,36 @@ void SceneRenderer::Build(const platform::Scene& scene, DrawList& list) const {
         const platform::Vector3 centre{camera.position.x, camera.position.y, 0.0F};
         list.AddShape(platform::Sprite::Rect, ToPixels(camera, centre - half, centre + half), pageColor);
     }
-    for (const platform::GameObject* object : scene.DrawOrder()) {
-        if (object->activeInHierarchy()) {
-            AddObject(camera, *object, list);
+    // Each object's alpha is its parent's (computed just before, parents come first in the drawing
+    // order) times its own group's.
+    const auto& order = scene.DrawOrder();
+    const auto& parents = scene.DrawOrderParents();
+    _alphas.resize(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const platform::GameObject& object = *order[i];
+        const int parent = parents[i];
+        float alpha = parent < 0 ? 1.0F : _alphas[static_cast<std::size_t>(parent)];
+        if (const platform::UIGroup* group = object.group()) {
+            alpha *= group->ClampedAlpha();
+        }
+        _alphas[i] = alpha;
+        if (object.activeInHierarchy() && alpha > 0.0F) {
+            AddObject(camera, object, alpha, list);
         }
     }
 }
 
-void SceneRenderer::AddObject(const platform::Camera& camera, const platform::GameObject& object,
+void SceneRenderer::AddObject(const platform::Camera& camera, const platform::GameObject& object, float alpha,
                               DrawList& list) const {
-    const auto* rect = object.GetComponent<platform::UIRect>();
-    const auto* image = object.GetComponent<platform::Image>();
-    const auto* text = object.GetComponent<platform::Text>();
-    const auto* toggle = object.GetComponent<platform::Toggle>();
-    const auto* slider = object.GetComponent<platform::Slider>();
-    const bool drawsToggle = toggle != nullptr && toggle->enabled && rect != nullptr;
-    const bool drawsSlider = slider != nullptr && slider->enabled && rect != nullptr;
-    if ((image == nullptr || !image->enabled) && (text == nullptr || !text->enabled) && !drawsToggle &&
+    const platform::UIRect* rect = object.rect();
+    const platform::Image* image = object.image();
+    const platform::Text* text = object.text();
+    const platform::Toggle* toggle = object.toggle();
+    const platform::Slider* slider = object.slider();
+    const bool drawsToggle = toggle != nullptr && toggle->enabled() && rect != nullptr;
+    const bool drawsSlider = slider != nullptr && slider->enabled() && rect != nullptr;
+    if ((image == nullptr || !image->enabled()) && (text == nullptr || !text->enabled()) && !drawsToggle &&
         !drawsSlider) {
-        return;
-    }
-    const float alpha = platform::UIGroup::EffectiveAlpha(object);
-    if (alpha <= 0.0F) {
         return;
     }
 
@@ -85,7 +93,7 @@ void SceneRenderer::AddObject(const platform::Camera& camera, const platform::Ga
         box = ToPixels(camera, centre, centre);
     }
 
-    if (image != nullptr && image->enabled && rect != nullptr) {
+    if (image != nullptr && image->enabled() && rect != nullptr) {
         const platform::Color color = WithAlpha(image->DrawnColor(), alpha);
         const bool empty = image->filled && image->fillAmount() <= 0.0F;
         if (color.a > 0.0F && box.w > 0.0F && box.h > 0.0F && !empty) {
@@ -104,7 +112,7 @@ void SceneRenderer::AddObject(const platform::Camera& camera, const platform::Ga
         AddSliderShapes(*slider, box, alpha, list);
     }
 
-    if (text != nullptr && text->enabled && !text->text.empty()) {
+    if (text != nullptr && text->enabled() && !text->text.empty()) {
         const platform::Color color = WithAlpha(text->color, alpha);
         const float size = text->fontSize * std::abs(object.transform().lossyScale().y) * list.pixelsPerUnit;
         if (color.a <= 0.0F || size <= 0.0F) {

@@ -4,6 +4,8 @@
 #include "platform/Color.h"
 #include "platform/Vector.h"
 
+#include <vector>
+
 namespace platform {
 class Camera;
 class GameObject;
@@ -14,7 +16,8 @@ namespace render {
 
 /// Turns a scene, seen through its camera, into a draw list: objects in the scene's drawing order,
 /// inactive objects and fully transparent ones left out, every colour multiplied by the alpha of the
-/// object's groups. Images fill their UI rectangle; texts are split into one command per line.
+/// object's groups (each clamped to 0..1). Images fill their UI rectangle; texts are split into one
+/// command per line.
 class SceneRenderer {
 public:
     /// The reference layout the camera is fitted to. It is painted in `pageColor` under the scene, so
@@ -31,7 +34,12 @@ public:
                               platform::Vector3 cornerB);
 
 private:
-    void AddObject(const platform::Camera& camera, const platform::GameObject& object, DrawList& list) const;
+    /// Draws one active object whose combined group alpha is `alpha` (above 0).
+    void AddObject(const platform::Camera& camera, const platform::GameObject& object, float alpha,
+                   DrawList& list) const;
+
+    /// The combined alpha of each entry of the scene's drawing order, reused from build to build.
+    mutable std::vector<float> _alphas;
 };
 
 } // namespace render

@@ -4,11 +4,18 @@
 
 namespace platform {
 
+float UIGroup::ClampedAlpha() const {
+    if (!(alpha > 0.0F)) {
+        return 0.0F;
+    }
+    return alpha < 1.0F ? alpha : 1.0F;
+}
+
 float UIGroup::EffectiveAlpha(const GameObject& object) {
     float alpha = 1.0F;
     for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
-        if (const auto* group = t->gameObject().GetComponent<UIGroup>()) {
-            alpha *= group->alpha;
+        if (const UIGroup* group = t->gameObject().group()) {
+            alpha *= group->ClampedAlpha();
         }
     }
     return alpha;
@@ -16,8 +23,7 @@ float UIGroup::EffectiveAlpha(const GameObject& object) {
 
 bool UIGroup::EffectiveInteractable(const GameObject& object) {
     for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
-        if (const auto* group = t->gameObject().GetComponent<UIGroup>();
-            group != nullptr && !group->interactable) {
+        if (const UIGroup* group = t->gameObject().group(); group != nullptr && !group->interactable) {
             return false;
         }
     }
@@ -26,8 +32,7 @@ bool UIGroup::EffectiveInteractable(const GameObject& object) {
 
 bool UIGroup::EffectiveBlocksRaycasts(const GameObject& object) {
     for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
-        if (const auto* group = t->gameObject().GetComponent<UIGroup>();
-            group != nullptr && !group->blocksRaycasts) {
+        if (const UIGroup* group = t->gameObject().group(); group != nullptr && !group->blocksRaycasts) {
             return false;
         }
     }

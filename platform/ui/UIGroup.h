@@ -7,12 +7,16 @@ namespace platform {
 class GameObject;
 
 /// The alpha/interactable/blocks-input group of a panel. Its values combine with those of the groups
-/// above it: alphas multiply, and interactable and blocks-input hold only where every group says so.
+/// above it: alphas multiply, each first clamped to 0..1, and interactable and blocks-input hold only
+/// where every group says so.
 class UIGroup : public Component {
 public:
     float alpha = 1.0F;
     bool interactable = true;
     bool blocksRaycasts = true;
+
+    /// `alpha` clamped to 0..1; a value that is not a number counts as 0.
+    float ClampedAlpha() const;
 
     /// The combined values for an object, from its own group (if any) and all groups above it.
     static float EffectiveAlpha(const GameObject& object);

@@ -109,7 +109,7 @@ TEST_F(SceneRendererTest, LeavesOutWhatCannotBeSeen) {
 
     Shape("clear", {}, {10.0F, 10.0F}, {1.0F, 1.0F, 1.0F, 0.0F});
     Shape("flat", {}, {0.0F, 10.0F});
-    Shape("disabled", {}, {10.0F, 10.0F}).GetComponent<platform::Image>()->enabled = false;
+    Shape("disabled", {}, {10.0F, 10.0F}).GetComponent<platform::Image>()->SetEnabled(false);
     auto* empty = Shape("emptyFill", {}, {10.0F, 10.0F}).GetComponent<platform::Image>();
     empty->filled = true;
     empty->SetFillAmount(0.0F);
@@ -136,6 +136,34 @@ TEST_F(SceneRendererTest, MultipliesColoursByTheAlphaOfEveryGroupAbove) {
     EXPECT_EQ(commands[0].color, (Color{1.0F, 0.5F, 0.25F, 0.2F}));
     EXPECT_EQ(commands[1].kind, CommandKind::Text);
     EXPECT_FLOAT_EQ(commands[1].color.a, 0.5F);
+}
+
+TEST_F(SceneRendererTest, ClampsEachGroupsAlphaBeforeMultiplying) {
+    struct Case {
+        float outer;
+        float inner;
+        float drawn; ///< 0: left out.
+    };
+    for (const Case c : {Case{-1.0F, -1.0F, 0.0F}, Case{2.0F, 0.5F, 0.5F}, Case{-0.5F, 1.0F, 0.0F},
+                         Case{4.0F, 4.0F, 1.0F}}) {
+        SCOPED_TRACE(testing::Message() << c.outer << " x " << c.inner);
+        platform::Scene local;
+        GameObject& outer = local.CreateObject("outer");
+        outer.AddComponent<platform::UIGroup>().alpha = c.outer;
+        GameObject& inner = local.CreateObject("inner", &outer);
+        inner.AddComponent<platform::UIGroup>().alpha = c.inner;
+        GameObject& shape = local.CreateObject("shape", &inner);
+        shape.AddComponent<platform::UIRect>().size = {10.0F, 10.0F};
+        shape.AddComponent<platform::Image>();
+        EXPECT_FLOAT_EQ(platform::UIGroup::EffectiveAlpha(shape), c.drawn);
+        renderer.Build(local, list);
+        if (c.drawn == 0.0F) {
+            EXPECT_TRUE(list.commands().empty());
+        } else {
+            ASSERT_EQ(list.commands().size(), 1U);
+            EXPECT_FLOAT_EQ(list.commands()[0].color.a, c.drawn);
+        }
+    }
 }
 
 TEST_F(SceneRendererTest, PassesPartialFillsAndDrawsFullOnesWhole) {

@@ -3,9 +3,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UIGroup.h"
 #include "platform/ui/UIRect.h"
+#include "support/CaughtExceptionCheck.h"
 #include "support/SceneFixture.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,12 @@ public:
     void OnPointerDown(const PointerEventData&) override { calls.push_back("down"); }
     void OnPointerUp(const PointerEventData&) override { calls.push_back("up"); }
     std::vector<std::string> calls;
+};
+
+/// A down handler that fails.
+class BrokenDownHandler : public platform::Component, public platform::IPointerDownHandler {
+public:
+    void OnPointerDown(const PointerEventData&) override { throw std::logic_error("no bead here"); }
 };
 
 class EventSystemTest : public testing_support::SceneFixture {
@@ -111,6 +119,42 @@ TEST_F(EventSystemTest, AUIRectThatBlocksInputHidesTheCollidersBehindIt) {
     finger = runner.PressWorld({0.0F, 0.0F, 0.0F});
     runner.Step();
     EXPECT_EQ(spy.calls.front(), "enter 0");
+}
+
+TEST_F(EventSystemTest, AHandlerThatThrowsIsLoggedAndTheNextHandlerStillRuns) {
+    auto& box = MakeBox("box", {0.0F, 0.0F, 0.0F});
+    box.AddComponent<BrokenDownHandler>();
+    auto& spy = box.AddComponent<PointerSpy>();
+    const int finger = runner.PressWorld({0.0F, 0.0F, 0.0F});
+    runner.Step();
+    runner.Release(finger);
+    runner.Step();
+    EXPECT_EQ(spy.calls, (std::vector<std::string>{"enter 0", "down", "up"}));
+    ASSERT_EQ(services.log.lines.size(), 1U);
+    EXPECT_NE(services.log.lines[0].find("BrokenDownHandler.OnPointerDown on \"box\": no bead here"),
+              std::string::npos)
+        << services.log.lines[0];
+    EXPECT_EQ(testing_support::TakeCaughtExceptions(), 1);
+}
+
+TEST_F(EventSystemTest, ARectangleAddedOrMovedAfterAHitTestIsSeenByTheNext) {
+    auto& back = scene.CreateObject("back");
+    back.AddComponent<platform::UIRect>().size = {200.0F, 200.0F};
+    const auto centre = runner.WorldToScreen({0.0F, 0.0F, 0.0F});
+    EXPECT_EQ(scene.HitTestUI(centre), &back);
+
+    auto& front = scene.CreateObject("front");
+    EXPECT_EQ(scene.HitTestUI(centre), &back);
+    front.AddComponent<platform::UIRect>().size = {50.0F, 50.0F};
+    EXPECT_EQ(scene.HitTestUI(centre), &front) << "a later object lies on top";
+
+    front.transform().SetLocalPosition({300.0F, 0.0F, 0.0F});
+    EXPECT_EQ(scene.HitTestUI(centre), &back);
+    back.transform().SetParent(&front.transform());
+    EXPECT_EQ(scene.HitTestUI(centre), nullptr) << "moved with its new parent";
+    front.transform().SetLocalPosition({});
+    back.SetActive(false);
+    EXPECT_EQ(scene.HitTestUI(centre), &front);
 }
 
 } // namespace

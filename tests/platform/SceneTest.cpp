@@ -1,6 +1,10 @@
 #include "platform/Scene.h"
 
+#include "platform/fakes/FakeServices.h"
+#include "support/CaughtExceptionCheck.h"
+
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,43 +13,189 @@ namespace {
 using platform::Component;
 using platform::Scene;
 
+using Journal = std::vector<std::string>;
+
 /// Records every lifecycle call into a shared journal.
 class LifecycleSpy : public Component {
 public:
-    LifecycleSpy(std::vector<std::string>& journal, std::string tag)
-        : _journal(journal), _tag(std::move(tag)) {}
+    LifecycleSpy(Journal& journal, std::string tag) : _journal(journal), _tag(std::move(tag)) {}
     void Awake() override { _journal.push_back("awake " + _tag); }
+    void OnEnable() override { _journal.push_back("enable " + _tag); }
     void Start() override { _journal.push_back("start " + _tag); }
     void Update() override { _journal.push_back("update " + _tag); }
+    void OnDisable() override { _journal.push_back("disable " + _tag); }
+
+protected:
+    Journal& _journal;
 
 private:
-    std::vector<std::string>& _journal;
     std::string _tag;
 };
 
-TEST(Scene, EveryCreationStepRunsBeforeAnyFirstEnableStep) {
-    std::vector<std::string> journal;
+/// Journals its own calls, and on its first Update adds a spy to an object of its choosing.
+class Spawner : public LifecycleSpy {
+public:
+    Spawner(Journal& journal, platform::GameObject& target)
+        : LifecycleSpy(journal, "spawner"), _target(target) {}
+    void Update() override {
+        LifecycleSpy::Update();
+        if (!_spawned) {
+            _spawned = true;
+            _target.AddComponent<LifecycleSpy>(_journal, "late");
+        }
+    }
+
+private:
+    platform::GameObject& _target;
+    bool _spawned = false;
+};
+
+/// Throws from one chosen lifecycle step.
+class Thrower : public Component {
+public:
+    explicit Thrower(std::string hook) : _hook(std::move(hook)) {}
+    void Awake() override { ThrowIf("Awake"); }
+    void OnEnable() override { ThrowIf("OnEnable"); }
+    void Start() override { ThrowIf("Start"); }
+    void Update() override { ThrowIf("Update"); }
+    void OnDisable() override { ThrowIf("OnDisable"); }
+
+private:
+    void ThrowIf(const char* hook) const {
+        if (_hook == hook) {
+            throw std::runtime_error(std::string("broken ") + hook);
+        }
+    }
+    std::string _hook;
+};
+
+TEST(Scene, EachComponentAwakesAndIsEnabledBeforeAnyStarts) {
+    Journal journal;
     Scene scene;
     scene.CreateObject("a").AddComponent<LifecycleSpy>(journal, "a");
     scene.CreateObject("b").AddComponent<LifecycleSpy>(journal, "b");
     scene.Step(0.016F);
+    EXPECT_EQ(journal, (Journal{"awake a", "enable a", "awake b", "enable b", "start a", "start b",
+                                "update a", "update b"}));
+}
+
+TEST(Scene, DeactivatingAParentDisablesEveryEnabledComponentThatWasActiveBelowIt) {
+    Journal journal;
+    Scene scene;
+    auto& root = scene.CreateObject("root");
+    root.AddComponent<LifecycleSpy>(journal, "root");
+    auto& child = scene.CreateObject("child", &root);
+    child.AddComponent<LifecycleSpy>(journal, "child");
+    child.AddComponent<LifecycleSpy>(journal, "off").SetEnabled(false);
+    auto& sleeper = scene.CreateObject("sleeper", &child);
+    sleeper.AddComponent<LifecycleSpy>(journal, "sleeper");
+    sleeper.SetActive(false);
+    scene.Step(0.016F);
+    journal.clear();
+
+    root.SetActive(false);
+    EXPECT_EQ(journal, (Journal{"disable root", "disable child"}));
+    root.SetActive(false);
+    scene.Step(0.016F);
+    EXPECT_EQ(journal, (Journal{"disable root", "disable child"})) << "no repeat, no update while inactive";
+
+    journal.clear();
+    root.SetActive(true);
+    scene.Step(0.016F);
+    EXPECT_EQ(journal, (Journal{"enable root", "enable child", "update root", "update child"}))
+        << "started once only; the disabled component and the inactive object stay out";
+
+    journal.clear();
+    sleeper.SetActive(true);
+    scene.Step(0.016F);
     EXPECT_EQ(journal,
-              (std::vector<std::string>{"awake a", "awake b", "start a", "start b", "update a", "update b"}));
+              (Journal{"enable sleeper", "start sleeper", "update root", "update child", "update sleeper"}));
+}
+
+TEST(Scene, TheEnabledFlagSendsTheHooksAndStopsUpdates) {
+    Journal journal;
+    Scene scene;
+    auto& spy = scene.CreateObject("a").AddComponent<LifecycleSpy>(journal, "a");
+    scene.Step(0.016F);
+    journal.clear();
+    spy.SetEnabled(false);
+    spy.SetEnabled(false);
+    scene.Step(0.016F);
+    spy.SetEnabled(true);
+    scene.Step(0.016F);
+    EXPECT_EQ(journal, (Journal{"disable a", "enable a", "update a"}));
+    EXPECT_TRUE(spy.enabled());
+}
+
+TEST(Scene, NothingIsSentBeforeTheSceneStarts) {
+    Journal journal;
+    Scene scene;
+    auto& a = scene.CreateObject("a");
+    auto& spy = a.AddComponent<LifecycleSpy>(journal, "a");
+    a.SetActive(false);
+    a.SetActive(true);
+    spy.SetEnabled(false);
+    spy.SetEnabled(true);
+    EXPECT_TRUE(journal.empty());
+    scene.Start();
+    EXPECT_EQ(journal, (Journal{"awake a", "enable a", "start a"}));
+}
+
+TEST(Scene, MovingUnderAnInactiveParentDisablesAndMovingBackEnables) {
+    Journal journal;
+    Scene scene;
+    auto& shelf = scene.CreateObject("shelf");
+    shelf.SetActive(false);
+    auto& item = scene.CreateObject("item");
+    item.AddComponent<LifecycleSpy>(journal, "item");
+    scene.Step(0.016F);
+    journal.clear();
+    item.transform().SetParent(&shelf.transform());
+    EXPECT_FALSE(item.activeInHierarchy());
+    item.transform().SetParent(nullptr);
+    EXPECT_TRUE(item.activeInHierarchy());
+    EXPECT_EQ(journal, (Journal{"disable item", "enable item"}));
+}
+
+TEST(Scene, AComponentAddedAfterTheStartGetsItsWholeLifecycle) {
+    Journal journal;
+    Scene scene;
+    auto& host = scene.CreateObject("host");
+    auto& sleeper = scene.CreateObject("sleeper");
+    sleeper.SetActive(false);
+    host.AddComponent<Spawner>(journal, host);
+    scene.Step(0.016F);
+    EXPECT_EQ(journal, (Journal{"awake spawner", "enable spawner", "start spawner", "update spawner",
+                                "awake late", "enable late"}))
+        << "woken as it is added; not updated before it has started";
+    journal.clear();
+    scene.Step(0.016F);
+    EXPECT_EQ(journal, (Journal{"start late", "update spawner", "update late"}));
+
+    journal.clear();
+    sleeper.AddComponent<LifecycleSpy>(journal, "sleeper");
+    scene.Step(0.016F);
+    EXPECT_EQ(journal, (Journal{"awake sleeper", "update spawner", "update late"}));
+    journal.clear();
+    sleeper.SetActive(true);
+    scene.Step(0.016F);
+    EXPECT_EQ(journal, (Journal{"enable sleeper", "start sleeper", "update spawner", "update late",
+                                "update sleeper"}));
 }
 
 TEST(Scene, InactiveObjectsStartWhenActivatedAndSkipUpdatesMeanwhile) {
-    std::vector<std::string> journal;
+    Journal journal;
     Scene scene;
     auto& parent = scene.CreateObject("parent");
     scene.CreateObject("child", &parent).AddComponent<LifecycleSpy>(journal, "child");
     parent.SetActive(false);
     scene.Step(0.016F);
-    EXPECT_EQ(journal, (std::vector<std::string>{"awake child"}));
+    EXPECT_EQ(journal, (Journal{"awake child"}));
     parent.SetActive(true);
     scene.Step(0.016F);
     scene.Step(0.016F);
     EXPECT_EQ(journal,
-              (std::vector<std::string>{"awake child", "start child", "update child", "update child"}));
+              (Journal{"awake child", "enable child", "start child", "update child", "update child"}));
 }
 
 TEST(Scene, FindReturnsTheFirstActiveObjectOfThatName) {
@@ -78,6 +228,36 @@ TEST(Scene, ElapsedTimeIsTheStepsDeltaTime) {
     scene.Step(0.5F);
     EXPECT_FLOAT_EQ(clock.total, 0.75F);
     EXPECT_EQ(scene.frameCount(), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Scene, AComponentThatThrowsIsLoggedOnceAndTheOthersCarryOn) {
+    for (const char* hook : {"Awake", "OnEnable", "Start", "Update", "OnDisable"}) {
+        SCOPED_TRACE(hook);
+        platform::FakeServices services;
+        Journal journal;
+        Scene scene;
+        auto& faulty = scene.CreateObject("faulty");
+        faulty.AddComponent<Thrower>(hook);
+        faulty.AddComponent<LifecycleSpy>(journal, "next");
+        scene.CreateObject("other").AddComponent<LifecycleSpy>(journal, "other");
+        scene.Step(0.016F);
+        faulty.SetActive(false);
+        scene.Step(0.016F);
+
+        EXPECT_EQ(journal,
+                  (Journal{"awake next", "enable next", "awake other", "enable other", "start next",
+                           "start other", "update next", "update other", "disable next", "update other"}));
+        ASSERT_EQ(services.log.lines.size(), 1U);
+        const std::string& line = services.log.lines[0];
+        EXPECT_NE(line.find("faulty"), std::string::npos) << line;
+        EXPECT_NE(line.find("Thrower." + std::string(hook)), std::string::npos) << line;
+        EXPECT_NE(line.find("broken " + std::string(hook)), std::string::npos) << line;
+        EXPECT_EQ(testing_support::TakeCaughtExceptions(), 1);
+    }
 }
 
 } // namespace
