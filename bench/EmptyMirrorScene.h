@@ -10,8 +10,8 @@
 namespace bench_support {
 
 /// A copy of a scene's objects (names, hierarchy, child order, active flags) in which every
-/// component is replaced by one that does nothing: what the engine itself costs per frame for
-/// that scene.
+/// component is replaced by one that does nothing, with an empty Update where the original has an
+/// Update: what the engine itself costs per frame for that scene.
 class EmptyMirrorScene {
 public:
     explicit EmptyMirrorScene(const platform::Scene& source) {
@@ -21,7 +21,11 @@ public:
         for (const auto& object : source.objects()) {
             platform::GameObject& copy = scene.CreateObject(object->name());
             for (const auto& component : object->components()) {
-                copy.AddComponent<Empty>().SetEnabled(component->enabled());
+                platform::Component& empty =
+                    component->hasUpdate()
+                        ? static_cast<platform::Component&>(copy.AddComponent<EmptyUpdate>())
+                        : copy.AddComponent<Empty>();
+                empty.SetEnabled(component->enabled());
                 ++_components;
             }
             copies.push_back(&copy);
@@ -46,6 +50,9 @@ public:
 
 private:
     class Empty : public platform::Component {};
+    class EmptyUpdate : public platform::Component {
+        void Update() override {}
+    };
 
     static std::size_t IndexOf(const platform::Scene& source, const platform::GameObject* object) {
         const auto& objects = source.objects();

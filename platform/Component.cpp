@@ -29,8 +29,5 @@ const Input& Component::GetInput() const {
 Camera& Component::MainCamera() const {
     return scene().camera();
 }
-GameObject* Component::FindObject(std::string_view name) const {
-    return scene().Find(name);
-}
 
 } // namespace platform

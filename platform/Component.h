@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 namespace platform {
 
 class Camera;
@@ -34,6 +32,9 @@ public:
     Transform& transform() const;
     Scene& scene() const;
 
+    /// Whether the component's type has an Update of its own; the frame loop passes over the others.
+    bool hasUpdate() const { return _hasUpdate; }
+
     bool enabled() const { return _enabled; }
     /// Sends OnEnable or OnDisable when the change makes the component start or stop taking part.
     void SetEnabled(bool enabled);
@@ -45,8 +46,6 @@ protected:
     float DeltaTime() const;
     const Input& GetInput() const;
     Camera& MainCamera() const;
-    /// The active scene object of that name, or null.
-    GameObject* FindObject(std::string_view name) const;
 
 private:
     friend class GameObject;
@@ -57,6 +56,7 @@ private:
     /// Whether the last hook sent was OnEnable: enabled, on an object active in the hierarchy, awake.
     bool _live = false;
     bool _started = false;
+    bool _hasUpdate = true;
 };
 
 } // namespace platform

@@ -19,6 +19,12 @@ class Toggle;
 class UIGroup;
 class UIRect;
 
+/// Whether T declares no Update of its own (`&T::Update` then names the base's, which does nothing).
+/// An Update that cannot be named from here (a private one) counts as its own.
+template <typename T> inline constexpr bool InheritsBaseUpdate = requires {
+    requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+};
+
 /// A scene object: a name, an active flag, a transform and components. Objects are made by the
 /// scene and live as long as it does; so do their components.
 class GameObject {
@@ -103,6 +109,7 @@ template <typename T, typename... Args> T& GameObject::AddComponent(Args&&... ar
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
     component->_gameObject = this;
+    component->_hasUpdate = !InheritsBaseUpdate<T>;
     _components.push_back(std::move(component));
     Register(ref);
     return ref;

@@ -7,6 +7,11 @@
 #include <algorithm>
 
 namespace platform {
+namespace {
+
+constexpr std::size_t PREFETCH_AHEAD = 8;
+
+} // namespace
 
 Scene::Scene() : _eventSystem(*this) {}
 
@@ -38,6 +43,9 @@ GameObject* Scene::Find(std::string_view name) const {
 
 void Scene::Register(Component& component) {
     _components.push_back(&component);
+    if (component.hasUpdate()) {
+        _updating.push_back(&component);
+    }
     _unstarted.push_back(&component);
     if (auto* collider = dynamic_cast<BoxCollider*>(&component)) {
         _colliders.push_back(collider);
@@ -105,8 +113,12 @@ void Scene::Step(float deltaTime) {
     ++_frameCount;
     _eventSystem.Process();
     StartPending();
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        Component* component = _components[i];
+    for (std::size_t i = 0; i < _updating.size(); ++i) {
+        // Components lie apart on the heap; fetching a few ahead hides the wait for each one.
+        if (i + PREFETCH_AHEAD < _updating.size()) {
+            __builtin_prefetch(_updating[i + PREFETCH_AHEAD]);
+        }
+        Component* component = _updating[i];
         if (component->_started && component->_live) {
             GuardedCall(*component, "Update", [&] { component->Update(); });
         }

@@ -43,7 +43,6 @@ public:
     /// for components that take part since, then every Update of started components taking part.
     void Step(float deltaTime);
 
-    bool started() const { return _started; }
     float deltaTime() const { return _deltaTime; }
     long frameCount() const { return _frameCount; }
     Input& input() { return _input; }
@@ -86,6 +85,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> _objects;
     /// Every component in the order added: the order of every lifecycle pass.
     std::vector<Component*> _components;
+    /// The components whose type has an Update, in the order added: the frame loop's list.
+    std::vector<Component*> _updating;
     /// Awake components that have not started yet; few after the first frame.
     std::vector<Component*> _unstarted;
     std::vector<BoxCollider*> _colliders;

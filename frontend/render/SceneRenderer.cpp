@@ -31,25 +31,23 @@ int CountLines(std::string_view text) {
 
 PixelRect SceneRenderer::ToPixels(const platform::Camera& camera, platform::Vector3 cornerA,
                                   platform::Vector3 cornerB) {
-    const platform::Vector3 a = camera.WorldToScreenPoint(cornerA);
-    const platform::Vector3 b = camera.WorldToScreenPoint(cornerB);
-    const float height = static_cast<float>(camera.pixelHeight());
-    const float left = std::min(a.x, b.x);
-    const float top = height - std::max(a.y, b.y);
-    return {left, top, std::abs(a.x - b.x), std::abs(a.y - b.y)};
+    return PixelMapping(camera).Map(cornerA.x, cornerA.y, cornerB.x, cornerB.y);
 }
 
 void SceneRenderer::Build(const platform::Scene& scene, DrawList& list) const {
     const platform::Camera& camera = scene.camera();
+    const PixelMapping mapping(camera);
     list.Clear();
     list.targetWidth = camera.pixelWidth();
     list.targetHeight = camera.pixelHeight();
-    list.pixelsPerUnit = 1.0F / camera.WorldPerPixel();
+    list.pixelsPerUnit = mapping.pixelsPerUnit();
 
     if (drawPage) {
-        const platform::Vector3 half{referenceSize.x * 0.5F, referenceSize.y * 0.5F, 0.0F};
-        const platform::Vector3 centre{camera.position.x, camera.position.y, 0.0F};
-        list.AddShape(platform::Sprite::Rect, ToPixels(camera, centre - half, centre + half), pageColor);
+        const platform::Vector2 half = referenceSize * 0.5F;
+        const platform::Vector2 centre = camera.position.XY();
+        list.AddShape(platform::Sprite::Rect,
+                      mapping.Map(centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y),
+                      pageColor);
     }
     // Each object's alpha is its parent's (computed just before, parents come first in the drawing
     // order) times its own group's.
@@ -65,12 +63,12 @@ void SceneRenderer::Build(const platform::Scene& scene, DrawList& list) const {
         }
         _alphas[i] = alpha;
         if (object.activeInHierarchy() && alpha > 0.0F) {
-            AddObject(camera, object, alpha, list);
+            AddObject(mapping, object, alpha, list);
         }
     }
 }
 
-void SceneRenderer::AddObject(const platform::Camera& camera, const platform::GameObject& object, float alpha,
+void SceneRenderer::AddObject(const PixelMapping& mapping, const platform::GameObject& object, float alpha,
                               DrawList& list) const {
     const platform::UIRect* rect = object.rect();
     const platform::Image* image = object.image();
@@ -86,11 +84,11 @@ void SceneRenderer::AddObject(const platform::Camera& camera, const platform::Ga
 
     PixelRect box;
     if (rect != nullptr) {
-        const auto corners = rect->GetWorldCorners();
-        box = ToPixels(camera, corners[0], corners[2]);
+        const platform::UIRect::Bounds b = rect->WorldBoundsAt(object.transform());
+        box = mapping.Map(b.left, b.bottom, b.right, b.top);
     } else {
         const platform::Vector3 centre = object.transform().position();
-        box = ToPixels(camera, centre, centre);
+        box = mapping.Map(centre.x, centre.y, centre.x, centre.y);
     }
 
     if (image != nullptr && image->enabled() && rect != nullptr) {

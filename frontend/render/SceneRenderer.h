@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontend/render/DrawList.h"
+#include "frontend/render/PixelMapping.h"
 #include "platform/Color.h"
 #include "platform/Vector.h"
 
@@ -35,7 +36,7 @@ public:
 
 private:
     /// Draws one active object whose combined group alpha is `alpha` (above 0).
-    void AddObject(const platform::Camera& camera, const platform::GameObject& object, float alpha,
+    void AddObject(const PixelMapping& mapping, const platform::GameObject& object, float alpha,
                    DrawList& list) const;
 
     /// The combined alpha of each entry of the scene's drawing order, reused from build to build.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Transform.h"
 #include "platform/Vector.h"
 
 #include <array>
@@ -15,6 +16,23 @@ public:
     Vector2 pivot{0.5F, 0.5F};
     /// Whether pointer hit tests see this rectangle.
     bool raycastTarget = true;
+
+    /// The rectangle in world units: its left and bottom edges, then right and top.
+    struct Bounds {
+        float left;
+        float bottom;
+        float right;
+        float top;
+    };
+    Bounds WorldBounds() const;
+    /// The same for the rectangle placed by `transform`, which must be its object's.
+    Bounds WorldBoundsAt(const Transform& transform) const {
+        const Vector3 origin = transform.position();
+        const Vector3 scale = transform.lossyScale();
+        const float left = origin.x - pivot.x * size.x * scale.x;
+        const float bottom = origin.y - pivot.y * size.y * scale.y;
+        return {left, bottom, left + size.x * scale.x, bottom + size.y * scale.y};
+    }
 
     /// World corners in the order bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> GetWorldCorners() const;

@@ -79,6 +79,30 @@ TEST(Scene, EachComponentAwakesAndIsEnabledBeforeAnyStarts) {
                                 "update a", "update b"}));
 }
 
+TEST(Scene, UpdatesReachEveryTypeThatHasOneHoweverItGotIt) {
+    class Inherited : public LifecycleSpy {
+    public:
+        using LifecycleSpy::LifecycleSpy;
+    };
+    class Hidden : public Component {
+    public:
+        explicit Hidden(int& count) : _count(count) {}
+
+    private:
+        void Update() override { ++_count; }
+        int& _count;
+    };
+    Journal journal;
+    int hidden = 0;
+    Scene scene;
+    auto& object = scene.CreateObject("a");
+    object.AddComponent<Inherited>(journal, "inherited");
+    object.AddComponent<Hidden>(hidden);
+    scene.Step(0.016F);
+    EXPECT_EQ(journal.back(), "update inherited");
+    EXPECT_EQ(hidden, 1);
+}
+
 TEST(Scene, DeactivatingAParentDisablesEveryEnabledComponentThatWasActiveBelowIt) {
     Journal journal;
     Scene scene;
