@@ -86,7 +86,7 @@ Vector3 SorobanArea::GetLayoutScale() const {
 
 void SorobanArea::SetHitTarget(bool on) {
     if (auto* rect = gameObject().GetComponent<platform::UIRect>()) {
-        rect->raycastTarget = on;
+        rect->SetRaycastTarget(on);
     }
 }
 

@@ -89,7 +89,7 @@ GameObject& Shape(platform::Scene& scene, std::string name, GameObject* parent, 
     object.transform().SetLocalPosition(at);
     auto& rect = object.AddComponent<platform::UIRect>();
     rect.size = size;
-    rect.raycastTarget = false;
+    rect.SetRaycastTarget(false);
     auto& image = object.AddComponent<platform::Image>();
     image.sprite = sprite;
     image.color = color.ToColor();
@@ -135,7 +135,7 @@ GameObject& BuildRod(platform::Scene& scene, GameObject& abacus, int index, int 
     GameObject& area = scene.CreateObject(name + "Area", &rodObject);
     auto& areaRect = area.AddComponent<platform::UIRect>();
     areaRect.size = {ROD_PITCH, INNER_HEIGHT};
-    areaRect.raycastTarget = false;
+    areaRect.SetRaycastTarget(false);
     area.AddComponent<SorobanAreaItem>().IsOnesPlace = index == 0;
 
     GameObject& upper = scene.CreateObject(name + "Upper", &rodObject);
@@ -178,7 +178,7 @@ GameObject& BuildResetButton(platform::Scene& scene, GameObject& soroban, GameOb
     GameObject& label = scene.CreateObject("ResetSorobanButtonText", &buttonObject);
     auto& labelRect = label.AddComponent<platform::UIRect>();
     labelRect.size = BUTTON_SIZE;
-    labelRect.raycastTarget = false;
+    labelRect.SetRaycastTarget(false);
     auto& text = label.AddComponent<platform::Text>();
     text.text = "Clear";
     text.fontSize = 30.0F;
@@ -200,7 +200,7 @@ AbacusObjects BuildAbacus(platform::Scene& scene, platform::GameObject* parent, 
     panel.transform().SetLocalPosition({0.0F, CENTRE_Y, 0.0F});
     auto& panelRect = panel.AddComponent<platform::UIRect>();
     panelRect.size = {2.0F * (innerHalfWidth + BORDER), OUTER_HEIGHT};
-    panelRect.raycastTarget = false;
+    panelRect.SetRaycastTarget(false);
     auto& area = panel.AddComponent<SorobanArea>();
 
     GameObject& scaler = scene.CreateObject("SorobanScaler1", parent);

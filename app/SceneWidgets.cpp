@@ -21,7 +21,7 @@ platform::GameObject& Panel(platform::Scene& scene, std::string name, platform::
     object.transform().SetLocalPosition(at);
     auto& rect = object.AddComponent<platform::UIRect>();
     rect.size = size;
-    rect.raycastTarget = blocking;
+    rect.SetRaycastTarget(blocking);
     object.AddComponent<platform::UIGroup>();
     return object;
 }
@@ -33,7 +33,7 @@ platform::GameObject& Decoration(platform::Scene& scene, std::string name, platf
     object.transform().SetLocalPosition(at);
     auto& rect = object.AddComponent<platform::UIRect>();
     rect.size = size;
-    rect.raycastTarget = false;
+    rect.SetRaycastTarget(false);
     auto& image = object.AddComponent<platform::Image>();
     image.sprite = sprite;
     image.color = color.ToColor();
@@ -46,7 +46,7 @@ platform::Text& Label(platform::Scene& scene, std::string name, platform::GameOb
     object.transform().SetLocalPosition(at);
     auto& rect = object.AddComponent<platform::UIRect>();
     rect.size = size;
-    rect.raycastTarget = false;
+    rect.SetRaycastTarget(false);
     auto& text = object.AddComponent<platform::Text>();
     text.fontSize = fontSize;
     text.color = color.ToColor();

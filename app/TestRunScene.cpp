@@ -135,7 +135,7 @@ GameObject& Rect(platform::Scene& scene, std::string name, GameObject* parent, V
     object.transform().SetLocalPosition(at);
     auto& rect = object.AddComponent<platform::UIRect>();
     rect.size = size;
-    rect.raycastTarget = takesTouches;
+    rect.SetRaycastTarget(takesTouches);
     return object;
 }
 

@@ -62,16 +62,21 @@ void BM_AppRestFrameVsEmptyComponents(benchmark::State& state) {
 BENCHMARK(BM_AppRestFrameVsEmptyComponents)->UseManualTime();
 
 /// Frames of an app scene with as many fingers as the argument dragging beads (1: one bead), against
-/// rest frames of another; "finger_ns" should not grow with the number of fingers.
+/// rest frames of another. "finger_ns" is the cost over rest per finger; "extra_finger_ns", the cost
+/// of each finger beyond the first, against a third scene with one finger. Neither should grow with
+/// the number of fingers.
 void BM_AppFrameWithFingersDragging(benchmark::State& state) {
     const int fingers = static_cast<int>(state.range(0));
     bench_support::BenchServices services;
     bench_support::BenchAppScene rest;
     bench_support::BenchAppScene app;
+    bench_support::BenchAppScene single;
     bench_support::BeadFingers hands(app.runner, *app.scene.Find("Soroban")->GetComponent<Soroban>(),
                                      fingers);
+    bench_support::BeadFingers hand(single.runner, *single.scene.Find("Soroban")->GetComponent<Soroban>(), 1);
     TimedSeries subject;
     TimedSeries floor;
+    TimedSeries oneFinger;
     AllocationsPerFrame allocations;
     for (auto _ : state) {
         allocations.Begin();
@@ -81,10 +86,19 @@ void BM_AppFrameWithFingersDragging(benchmark::State& state) {
         }));
         allocations.End(TimedSeries::BATCH);
         floor.Time([&] { rest.runner.Step(); });
+        if (fingers > 1) {
+            oneFinger.Time([&] {
+                hand.Move();
+                single.runner.Step();
+            });
+        }
     }
     state.counters["floor_ns"] = floor.Ns();
     state.counters["x_floor"] = subject.Ns() / floor.Ns();
     state.counters["finger_ns"] = (subject.Ns() - floor.Ns()) / fingers;
+    if (fingers > 1) {
+        state.counters["extra_finger_ns"] = (subject.Ns() - oneFinger.Ns()) / (fingers - 1);
+    }
     state.counters["goal_finger_ns"] = 1000.0;
     state.counters["allocs/frame"] = allocations.PerFrame();
 }

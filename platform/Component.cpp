@@ -5,9 +5,6 @@
 
 namespace platform {
 
-Transform& Component::transform() const {
-    return _gameObject->transform();
-}
 Scene& Component::scene() const {
     return _gameObject->scene();
 }

@@ -29,7 +29,7 @@ public:
     virtual void OnDisable() {}
 
     GameObject& gameObject() const { return *_gameObject; }
-    Transform& transform() const;
+    Transform& transform() const { return *_objectTransform; }
     Scene& scene() const;
 
     /// Whether the component's type has an Update of its own; the frame loop passes over the others.
@@ -51,6 +51,7 @@ private:
     friend class GameObject;
     friend class Scene;
     GameObject* _gameObject = nullptr;
+    Transform* _objectTransform = nullptr;
     bool _enabled = true;
     bool _awoken = false;
     /// Whether the last hook sent was OnEnable: enabled, on an object active in the hierarchy, awake.

@@ -109,6 +109,7 @@ template <typename T, typename... Args> T& GameObject::AddComponent(Args&&... ar
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
     component->_gameObject = this;
+    component->_objectTransform = &_transform;
     component->_hasUpdate = !InheritsBaseUpdate<T>;
     _components.push_back(std::move(component));
     Register(ref);

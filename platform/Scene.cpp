@@ -142,7 +142,7 @@ const std::vector<int>& Scene::DrawOrderParents() const {
 void Scene::BuildDrawOrder() const {
     _drawOrder.clear();
     _drawParents.clear();
-    _rectsInDrawOrder.clear();
+    _inputRects.clear();
     struct Pending {
         const Transform* transform;
         int parent;
@@ -160,8 +160,8 @@ void Scene::BuildDrawOrder() const {
         const int index = static_cast<int>(_drawOrder.size());
         _drawOrder.push_back(&object);
         _drawParents.push_back(next.parent);
-        if (const UIRect* rect = object.rect()) {
-            _rectsInDrawOrder.push_back(rect);
+        if (const UIRect* rect = object.rect(); rect != nullptr && rect->raycastTarget()) {
+            _inputRects.push_back(rect);
         }
         for (int i = next.transform->childCount() - 1; i >= 0; --i) {
             stack.push_back({next.transform->GetChild(i), index});
@@ -212,10 +212,10 @@ int Scene::RaycastNonAlloc(Vector2 screenPosition, std::span<RaycastHit> hits) c
 GameObject* Scene::HitTestUI(Vector2 screenPosition) const {
     const Vector3 world = _camera.ScreenToWorldPoint({screenPosition.x, screenPosition.y, 0.0F});
     DrawOrder();
-    for (auto it = _rectsInDrawOrder.rbegin(); it != _rectsInDrawOrder.rend(); ++it) {
+    for (auto it = _inputRects.rbegin(); it != _inputRects.rend(); ++it) {
         const UIRect* rect = *it;
         GameObject& object = rect->gameObject();
-        if (!rect->raycastTarget || !rect->enabled() || !object.activeInHierarchy()) {
+        if (!rect->enabled() || !object.activeInHierarchy()) {
             continue;
         }
         if (rect->ContainsWorldPoint(world.XY()) && UIGroup::EffectiveBlocksRaycasts(object)) {

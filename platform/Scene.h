@@ -69,6 +69,7 @@ private:
     friend class Component;
     friend class GameObject;
     friend class Transform;
+    friend class UIRect;
     void Register(Component& component);
     /// Wakes a component: Awake, then OnEnable when it takes part.
     void Awaken(Component& component);
@@ -92,8 +93,8 @@ private:
     std::vector<BoxCollider*> _colliders;
     mutable std::vector<GameObject*> _drawOrder;
     mutable std::vector<int> _drawParents;
-    /// The UI rectangles in drawing order, the candidates of a pointer hit test.
-    mutable std::vector<const UIRect*> _rectsInDrawOrder;
+    /// The UI rectangles that pointer hit tests see, in drawing order.
+    mutable std::vector<const UIRect*> _inputRects;
     mutable bool _drawOrderValid = false;
     Input _input;
     Camera _camera;

@@ -61,7 +61,7 @@ GameObject& MakePanel(Scene& scene, GameObject& parent, const std::string& name,
 Text& MakeLabel(Scene& scene, GameObject& parent, const std::string& name, Vector2 size, Vector3 position,
                 float fontSize) {
     GameObject& object = MakePanel(scene, parent, name, size, position);
-    object.GetComponent<UIRect>()->raycastTarget = false;
+    object.GetComponent<UIRect>()->SetRaycastTarget(false);
     auto& text = object.AddComponent<Text>();
     text.fontSize = fontSize;
     return text;

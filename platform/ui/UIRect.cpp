@@ -1,11 +1,16 @@
 #include "platform/ui/UIRect.h"
 
-#include <algorithm>
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
 
 namespace platform {
 
-UIRect::Bounds UIRect::WorldBounds() const {
-    return WorldBoundsAt(transform());
+void UIRect::SetRaycastTarget(bool target) {
+    if (_raycastTarget == target) {
+        return;
+    }
+    _raycastTarget = target;
+    scene().InvalidateDrawOrder();
 }
 
 std::array<Vector3, 4> UIRect::GetWorldCorners() const {
@@ -13,15 +18,6 @@ std::array<Vector3, 4> UIRect::GetWorldCorners() const {
     const float z = transform().position().z;
     return {Vector3{b.left, b.bottom, z}, Vector3{b.left, b.top, z}, Vector3{b.right, b.top, z},
             Vector3{b.right, b.bottom, z}};
-}
-
-bool UIRect::ContainsWorldPoint(Vector2 world) const {
-    const Bounds b = WorldBounds();
-    const float minX = std::min(b.left, b.right);
-    const float maxX = std::max(b.left, b.right);
-    const float minY = std::min(b.bottom, b.top);
-    const float maxY = std::max(b.bottom, b.top);
-    return world.x >= minX && world.x <= maxX && world.y >= minY && world.y <= maxY;
 }
 
 } // namespace platform

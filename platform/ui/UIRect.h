@@ -4,6 +4,7 @@
 #include "platform/Transform.h"
 #include "platform/Vector.h"
 
+#include <algorithm>
 #include <array>
 
 namespace platform {
@@ -14,8 +15,9 @@ class UIRect : public Component {
 public:
     Vector2 size{100.0F, 100.0F};
     Vector2 pivot{0.5F, 0.5F};
-    /// Whether pointer hit tests see this rectangle.
-    bool raycastTarget = true;
+    /// Whether pointer hit tests see this rectangle (the scene keeps a list of those that do).
+    bool raycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool target);
 
     /// The rectangle in world units: its left and bottom edges, then right and top.
     struct Bounds {
@@ -24,7 +26,7 @@ public:
         float right;
         float top;
     };
-    Bounds WorldBounds() const;
+    Bounds WorldBounds() const { return WorldBoundsAt(transform()); }
     /// The same for the rectangle placed by `transform`, which must be its object's.
     Bounds WorldBoundsAt(const Transform& transform) const {
         const Vector3 origin = transform.position();
@@ -36,7 +38,14 @@ public:
 
     /// World corners in the order bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> GetWorldCorners() const;
-    bool ContainsWorldPoint(Vector2 world) const;
+    bool ContainsWorldPoint(Vector2 world) const {
+        const Bounds b = WorldBounds();
+        return world.x >= std::min(b.left, b.right) && world.x <= std::max(b.left, b.right) &&
+               world.y >= std::min(b.bottom, b.top) && world.y <= std::max(b.bottom, b.top);
+    }
+
+private:
+    bool _raycastTarget = true;
 };
 
 } // namespace platform

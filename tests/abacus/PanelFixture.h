@@ -30,7 +30,7 @@ struct PanelRig {
         panelObject->transform().SetLocalPosition(PANEL_AT);
         auto& panelRect = panelObject->AddComponent<platform::UIRect>();
         panelRect.size = PANEL_SIZE;
-        panelRect.raycastTarget = false;
+        panelRect.SetRaycastTarget(false);
 
         scaler = &scene.CreateObject("scaler");
         scaler->transform().SetLocalPosition({50.0F, 100.0F, ABACUS_Z});
@@ -51,7 +51,7 @@ struct PanelRig {
             item.transform().SetLocalPosition({80.0F - 40.0F * static_cast<float>(k), 0.0F, 0.0F});
             auto& rect = item.AddComponent<platform::UIRect>();
             rect.size = {40.0F, 100.0F};
-            rect.raycastTarget = false;
+            rect.SetRaycastTarget(false);
             item.AddComponent<SorobanAreaItem>().IsOnesPlace = k == 0;
             area->SorobanItems.push_back(&item);
         }

@@ -23,7 +23,7 @@ Item& MakeResultRow(platform::Scene& scene, int index, platform::GameObject* par
 
     auto child = [&](const std::string& part) -> platform::GameObject& {
         platform::GameObject& object = scene.CreateObject(name + part, &row);
-        object.AddComponent<platform::UIRect>().raycastTarget = false;
+        object.AddComponent<platform::UIRect>().SetRaycastTarget(false);
         return object;
     };
     auto label = [&](const std::string& part) {

@@ -137,7 +137,7 @@ TEST_F(EventSystemTest, AHandlerThatThrowsIsLoggedAndTheNextHandlerStillRuns) {
     EXPECT_EQ(testing_support::TakeCaughtExceptions(), 1);
 }
 
-TEST_F(EventSystemTest, ARectangleAddedOrMovedAfterAHitTestIsSeenByTheNext) {
+TEST_F(EventSystemTest, ARectangleAddedMovedOrMadeATargetAfterAHitTestIsSeenByTheNext) {
     auto& back = scene.CreateObject("back");
     back.AddComponent<platform::UIRect>().size = {200.0F, 200.0F};
     const auto centre = runner.WorldToScreen({0.0F, 0.0F, 0.0F});
@@ -145,8 +145,13 @@ TEST_F(EventSystemTest, ARectangleAddedOrMovedAfterAHitTestIsSeenByTheNext) {
 
     auto& front = scene.CreateObject("front");
     EXPECT_EQ(scene.HitTestUI(centre), &back);
-    front.AddComponent<platform::UIRect>().size = {50.0F, 50.0F};
+    auto& frontRect = front.AddComponent<platform::UIRect>();
+    frontRect.size = {50.0F, 50.0F};
     EXPECT_EQ(scene.HitTestUI(centre), &front) << "a later object lies on top";
+    frontRect.SetRaycastTarget(false);
+    EXPECT_EQ(scene.HitTestUI(centre), &back) << "looked through";
+    frontRect.SetRaycastTarget(true);
+    EXPECT_EQ(scene.HitTestUI(centre), &front);
 
     front.transform().SetLocalPosition({300.0F, 0.0F, 0.0F});
     EXPECT_EQ(scene.HitTestUI(centre), &back);

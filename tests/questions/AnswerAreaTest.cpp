@@ -19,7 +19,7 @@ protected:
         object.transform().SetLocalPosition({0.0F, 400.0F, 0.0F});
         area = &object.AddComponent<AnswerArea>();
         auto& label = scene.CreateObject("answerText", &object);
-        label.AddComponent<platform::UIRect>().raycastTarget = false;
+        label.AddComponent<platform::UIRect>().SetRaycastTarget(false);
         text = &label.AddComponent<platform::Text>();
         area->AnswerText = &label;
         keypad = &scene.CreateObject("keypad").AddComponent<InputAnswerPanel>();
