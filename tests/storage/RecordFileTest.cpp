@@ -112,6 +112,39 @@ TEST_F(RecordFileTest, ASaveLogsOneLineThatSaysWhatBecameOfTheRecord) {
     }
 }
 
+TEST_F(RecordFileTest, AFileUnreadableAtItsLoadIsNotWrittenOverUntilItIsGone) {
+    ApolicationData::Seialize(path, GOOD);
+    const std::string before = ReadFile("/RateReq.xml");
+    {
+        platform::FaultyFileSystem disk;
+        disk.failAt = FileStep::ReadAll;
+        const platform::ScopedFileSystem installed(disk);
+        EXPECT_EQ(RecordFile::Load("Owner", path, DEFAULTS), DEFAULTS);
+    }
+    services.log.lines.clear();
+    RecordFile::Save("Owner", path, Rate{true, false, 1});
+    EXPECT_EQ(ReadFile("/RateReq.xml"), before);
+    ASSERT_EQ(services.log.lines.size(), 1U);
+    EXPECT_TRUE(services.log.lines[0].starts_with("Owner: not saving " + path)) << services.log.lines[0];
+
+    // Once the file is gone there is nothing to lose: the next save writes it.
+    std::filesystem::remove(path);
+    RecordFile::Save("Owner", path, Rate{true, false, 1});
+    EXPECT_EQ(ApolicationData::Deserialize<Rate>(path), (Rate{true, false, 1}));
+
+    // A later load that reads the file lifts the guard as well.
+    ApolicationData::Seialize(path, GOOD);
+    {
+        platform::FaultyFileSystem disk;
+        disk.failAt = FileStep::ReadAll;
+        const platform::ScopedFileSystem installed(disk);
+        RecordFile::Load("Owner", path, DEFAULTS);
+    }
+    EXPECT_EQ(RecordFile::Load("Owner", path, DEFAULTS), GOOD);
+    RecordFile::Save("Owner", path, DEFAULTS);
+    EXPECT_EQ(ApolicationData::Deserialize<Rate>(path), DEFAULTS);
+}
+
 /// Every record owner of the app, as one start creates them.
 class RecordOwnersTest : public testing_support::RecordDirFixture {
 protected:
@@ -158,6 +191,11 @@ TEST_F(RecordOwnersTest, AReadErrorAtStartLeavesEveryGoodRecordAsItIs) {
     EXPECT_EQ(Files(), before);
     EXPECT_EQ(grades->GetGrade(0), 11);
     EXPECT_FALSE(rate->GetRateReqFlg());
+
+    // A test finished after such a start changes the grades in memory only: the file it could not
+    // read keeps the user's history.
+    grades->AddGradeStar(0, 10);
+    EXPECT_EQ(Files(), before);
 
     // The next start that can read them finds the records as they were.
     platform::Scene next;
