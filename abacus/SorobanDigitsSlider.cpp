@@ -2,8 +2,8 @@
 
 #include "platform/Services.h"
 #include "platform/ui/Slider.h"
+#include "storage/FloatChars.h"
 
-#include <charconv>
 #include <string>
 
 void SorobanDigitsSlider::OnValueChanged() {
@@ -12,6 +12,6 @@ void SorobanDigitsSlider::OnValueChanged() {
     }
     // The shortest form that reads back as the value: 7 for 7.0, 7.5 for 7.5.
     char digits[32];
-    const auto written = std::to_chars(digits, digits + sizeof digits, slider->value());
+    const auto written = FloatChars::ToChars(digits, digits + sizeof digits, slider->value());
     platform::Log(std::string(digits, written.ptr));
 }
