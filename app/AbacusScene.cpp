@@ -7,6 +7,7 @@
 #include "abacus/SorobanDama5.h"
 #include "abacus/SorobanParts.h"
 #include "abacus/sorobanDama1.h"
+#include "app/SceneWidgets.h"
 #include "platform/BoxCollider.h"
 #include "platform/Color.h"
 #include "platform/GameObject.h"
@@ -82,25 +83,11 @@ float RodX(int index, int rodCount) {
     return (static_cast<float>(rodCount - 1) * 0.5F - static_cast<float>(index)) * ROD_PITCH;
 }
 
-/// A shape that only decorates: pointer hit tests look through it.
-GameObject& Shape(platform::Scene& scene, std::string name, GameObject* parent, Vector3 at, Vector2 size,
-                  Sprite sprite, Color32 color) {
-    GameObject& object = scene.CreateObject(std::move(name), parent);
-    object.transform().SetLocalPosition(at);
-    auto& rect = object.AddComponent<platform::UIRect>();
-    rect.size = size;
-    rect.SetRaycastTarget(false);
-    auto& image = object.AddComponent<platform::Image>();
-    image.sprite = sprite;
-    image.color = color.ToColor();
-    return object;
-}
-
 /// A bead: its look, in the colour all beads share, and the box the touch ray hits.
 GameObject& Bead(platform::Scene& scene, std::string name, GameObject& parent, float localY,
                  const platform::Material& material) {
-    GameObject& bead = Shape(scene, std::move(name), &parent, {0.0F, localY, 0.0F}, {BEAD_WIDTH, BEAD_HEIGHT},
-                             Sprite::Bead, BEAD_COLOR);
+    GameObject& bead = Decoration(scene, std::move(name), &parent, {0.0F, localY, 0.0F},
+                                  {BEAD_WIDTH, BEAD_HEIGHT}, Sprite::Bead, BEAD_COLOR);
     bead.GetComponent<platform::Image>()->material = &material;
     bead.AddComponent<platform::BoxCollider>().size = {BEAD_WIDTH, BEAD_HEIGHT, COLLIDER_DEPTH};
     return bead;
@@ -115,7 +102,7 @@ GameObject& BuildRod(platform::Scene& scene, GameObject& abacus, int index, int 
     rod.DigitNo = index + 1;
     rod.IsOnePlace = index == 0;
 
-    Shape(scene, name + "Bar", &rodObject, {}, {ROD_WIDTH, INNER_HEIGHT}, Sprite::Rect, ROD_COLOR);
+    Decoration(scene, name + "Bar", &rodObject, {}, {ROD_WIDTH, INNER_HEIGHT}, Sprite::Rect, ROD_COLOR);
 
     // The four one-beads must be the first four children of their deck, in index order.
     GameObject& lower = scene.CreateObject(name + "Lower", &rodObject);
@@ -149,17 +136,17 @@ GameObject& BuildRod(platform::Scene& scene, GameObject& abacus, int index, int 
 void BuildBeam(platform::Scene& scene, GameObject& abacus, int rodCount) {
     const float beamCentre = BEAM_BOTTOM + BEAM * 0.5F;
     const float width = 2.0F * InnerHalfWidth(rodCount);
-    GameObject& beam = Shape(scene, "SorobanBeam", &abacus, {0.0F, beamCentre, 0.0F}, {width, BEAM},
-                             Sprite::Rect, BEAM_COLOR);
-    Shape(scene, "SorobanBeamTopEdge", &beam, {0.0F, BEAM * 0.5F - 1.0F, 0.0F}, {width, 2.0F}, Sprite::Rect,
-          BEAM_EDGE_COLOR);
-    Shape(scene, "SorobanBeamBottomEdge", &beam, {0.0F, -BEAM * 0.5F + 1.0F, 0.0F}, {width, 2.0F},
-          Sprite::Rect, BEAM_EDGE_COLOR);
+    GameObject& beam = Decoration(scene, "SorobanBeam", &abacus, {0.0F, beamCentre, 0.0F}, {width, BEAM},
+                                  Sprite::Rect, BEAM_COLOR);
+    Decoration(scene, "SorobanBeamTopEdge", &beam, {0.0F, BEAM * 0.5F - 1.0F, 0.0F}, {width, 2.0F},
+               Sprite::Rect, BEAM_EDGE_COLOR);
+    Decoration(scene, "SorobanBeamBottomEdge", &beam, {0.0F, -BEAM * 0.5F + 1.0F, 0.0F}, {width, 2.0F},
+               Sprite::Rect, BEAM_EDGE_COLOR);
     // A dot between every third place and the one below it: thousands|hundreds, millions|hundred-thousands...
     for (int i = UNIT_DOT_STEP; i < rodCount; i += UNIT_DOT_STEP) {
         const float x = (RodX(i, rodCount) + RodX(i - 1, rodCount)) * 0.5F;
-        Shape(scene, "SorobanUnitDot" + std::to_string(i), &beam, {x, 0.0F, 0.0F}, {UNIT_DOT, UNIT_DOT},
-              Sprite::Circle, DOT_COLOR);
+        Decoration(scene, "SorobanUnitDot" + std::to_string(i), &beam, {x, 0.0F, 0.0F}, {UNIT_DOT, UNIT_DOT},
+                   Sprite::Circle, DOT_COLOR);
     }
 }
 
@@ -208,10 +195,10 @@ AbacusObjects BuildAbacus(platform::Scene& scene, platform::GameObject* parent, 
     // Its distance from the top object is the abacus's height, which a panel fits to its own.
     scene.CreateObject("SorobanScaler2", &scaler).transform().SetLocalPosition({0.0F, OUTER_HEIGHT, 0.0F});
 
-    Shape(scene, "SorobanFrame", &scaler, {}, {2.0F * (innerHalfWidth + BORDER), OUTER_HEIGHT},
-          Sprite::RoundedRect, FRAME_COLOR);
-    Shape(scene, "SorobanInner", &scaler, {}, {2.0F * innerHalfWidth, INNER_HEIGHT}, Sprite::Rect,
-          INNER_COLOR);
+    Decoration(scene, "SorobanFrame", &scaler, {}, {2.0F * (innerHalfWidth + BORDER), OUTER_HEIGHT},
+               Sprite::RoundedRect, FRAME_COLOR);
+    Decoration(scene, "SorobanInner", &scaler, {}, {2.0F * innerHalfWidth, INNER_HEIGHT}, Sprite::Rect,
+               INNER_COLOR);
 
     platform::Material& beads = scene.CreateMaterial(BEAD_COLOR.ToColor());
     GameObject& sorobanObject = scene.CreateObject("Soroban", &scaler);

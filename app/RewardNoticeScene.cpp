@@ -16,14 +16,9 @@ namespace app {
 namespace {
 
 using platform::GameObject;
-using platform::Sprite;
 
-constexpr platform::Vector2 SCREEN{720.0F, 1280.0F};
-constexpr float CONTENT_Y = 120.0F;
 constexpr platform::Vector2 CONTENT_SIZE{620.0F, 360.0F};
-constexpr float SEPARATOR_Y = -70.0F;
-constexpr float BUTTONS_Y = -150.0F;
-constexpr platform::Vector2 BUTTONS_SIZE{620.0F, 140.0F};
+constexpr PopupLayout LAYOUT{548.0F, 120.0F, CONTENT_SIZE, -70.0F, -150.0F, {620.0F, 140.0F}};
 constexpr platform::Vector2 BUTTON_SIZE{280.0F, 72.0F};
 
 GameObject& Dialog(platform::Scene& scene, std::string name, GameObject& contents, std::string japanese,
@@ -45,16 +40,8 @@ platform::GameObject& BuildRewardNotice(platform::Scene& scene) {
     notice.AdmobMng = scene.Find("AdmobMng");
     notice.RewardData = scene.Find("RewardData");
 
-    GameObject& background = Panel(scene, "RewardNoticeBackGround", &window, {}, SCREEN);
-    Decoration(scene, "RewardNoticeDim", &background, {}, SCREEN, Sprite::Rect, DIM_BACKGROUND);
-    Decoration(scene, "RewardNoticeFrame", &background, {0.0F, 40.0F, 0.0F}, {660.0F, 560.0F},
-               Sprite::RoundedRect, MENU_EDGE);
-    Decoration(scene, "RewardNoticePaper", &background, {0.0F, 40.0F, 0.0F}, {648.0F, 548.0F},
-               Sprite::RoundedRect, MENU_PAPER);
-
-    GameObject& contents =
-        Panel(scene, "RewardNoticeContents", &window, {0.0F, CONTENT_Y, 0.0F}, CONTENT_SIZE,
-              /*blocking=*/false);
+    const PopupParts parts = BuildPopupFrame(scene, "RewardNotice", window, popup, LAYOUT);
+    GameObject& contents = parts.contents;
     GameObject& offer = Dialog(
         scene, "RewardDialog", contents,
         "本日の受験回数（3回）を使い切りました。\n広告を最後まで見ると、\n24時間制限なく受験できます。",
@@ -77,18 +64,9 @@ platform::GameObject& BuildRewardNotice(platform::Scene& scene) {
     notice.RewardedNoFillDialog = &noFill;
     notice.RewardedErrorDialog = &error;
 
-    GameObject& separator = Decoration(scene, "RewardNoticeSeperator", &window, {0.0F, SEPARATOR_Y, 0.0F},
-                                       {580.0F, 4.0F}, Sprite::Rect, MENU_EDGE);
-    GameObject& buttons = Panel(scene, "RewardNoticeButtons", &window, {0.0F, BUTTONS_Y, 0.0F}, BUTTONS_SIZE,
-                                /*blocking=*/false);
-    platform::Button& close = CaptionButton(scene, "RewardNoticeCloseButton", &buttons, {}, BUTTON_SIZE,
+    platform::Button& close = CaptionButton(scene, "RewardNoticeCloseButton", &parts.buttons, {}, BUTTON_SIZE,
                                             MENU_BUTTON_SELECTED, MENU_LIGHT_INK, 30.0F, "閉じる", "Close");
     close.onClick.AddListener([&popup] { popup.CloseWindow(); });
-
-    popup.BackGround = &background;
-    popup.Seperator = &separator;
-    popup.Contents = {&contents};
-    popup.ButtonContent = &buttons;
     return window;
 }
 

@@ -1,5 +1,6 @@
 #include "app/SceneWidgets.h"
 
+#include "app/MenuPalette.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/UIGroup.h"
 #include "platform/ui/UIRect.h"
 #include "ui/ButtonDimmer.h"
+#include "ui/PopupWindow.h"
 #include "ui/TextLocalization.h"
 
 #include <utility>
@@ -79,6 +81,32 @@ platform::Button& CaptionButton(platform::Scene& scene, std::string name, platfo
     object.AddComponent<ButtonDimmer>();
     Caption(scene, name + "Text", &object, {}, size, fontSize, ink, std::move(japanese), std::move(english));
     return button;
+}
+
+PopupParts BuildPopupFrame(platform::Scene& scene, const std::string& prefix, platform::GameObject& window,
+                           PopupWindow& popup, const PopupLayout& layout) {
+    constexpr platform::Vector2 SCREEN{720.0F, 1280.0F};
+    constexpr platform::Vector3 PAPER_AT{0.0F, 40.0F, 0.0F};
+    constexpr float PAPER_WIDTH = 648.0F;
+    constexpr float FRAME_WIDTH = 6.0F;
+    GameObject& background = Panel(scene, prefix + "BackGround", &window, {}, SCREEN);
+    Decoration(scene, prefix + "Dim", &background, {}, SCREEN, platform::Sprite::Rect, DIM_BACKGROUND);
+    Decoration(scene, prefix + "Frame", &background, PAPER_AT,
+               {PAPER_WIDTH + 2.0F * FRAME_WIDTH, layout.paperHeight + 2.0F * FRAME_WIDTH},
+               platform::Sprite::RoundedRect, MENU_EDGE);
+    Decoration(scene, prefix + "Paper", &background, PAPER_AT, {PAPER_WIDTH, layout.paperHeight},
+               platform::Sprite::RoundedRect, MENU_PAPER);
+    GameObject& contents = Panel(scene, prefix + "Contents", &window, {0.0F, layout.contentY, 0.0F},
+                                 layout.contentSize, /*blocking=*/false);
+    GameObject& separator = Decoration(scene, prefix + "Seperator", &window, {0.0F, layout.separatorY, 0.0F},
+                                       {580.0F, 4.0F}, platform::Sprite::Rect, MENU_EDGE);
+    GameObject& buttons = Panel(scene, prefix + "Buttons", &window, {0.0F, layout.buttonsY, 0.0F},
+                                layout.buttonsSize, /*blocking=*/false);
+    popup.BackGround = &background;
+    popup.Seperator = &separator;
+    popup.Contents = {&contents};
+    popup.ButtonContent = &buttons;
+    return {contents, buttons};
 }
 
 } // namespace app

@@ -13,6 +13,8 @@ class Scene;
 class Text;
 } // namespace platform
 
+class PopupWindow;
+
 namespace app {
 
 /// Small builders of the menus' scene objects. Positions are local to the parent, in world units of
@@ -42,5 +44,28 @@ platform::Button& CaptionButton(platform::Scene& scene, std::string name, platfo
                                 platform::Vector3 at, platform::Vector2 size, platform::Color32 face,
                                 platform::Color32 ink, float fontSize, std::string japanese,
                                 std::string english);
+
+/// Where a centred pop-up's parts sit: the paper behind them and its height, the contents panel, the
+/// separator line and the row of buttons.
+struct PopupLayout {
+    float paperHeight;
+    float contentY;
+    platform::Vector2 contentSize;
+    float separatorY;
+    float buttonsY;
+    platform::Vector2 buttonsSize;
+};
+
+/// The panels of a pop-up that its builder fills.
+struct PopupParts {
+    platform::GameObject& contents;
+    platform::GameObject& buttons;
+};
+
+/// Builds a pop-up's frame under `window`: a dimmed full-screen background with the framed paper,
+/// the contents panel, the separator line and the button row, named `prefix` + "BackGround", "Dim",
+/// "Frame", "Paper", "Contents", "Seperator" and "Buttons", and hands them to `popup`.
+PopupParts BuildPopupFrame(platform::Scene& scene, const std::string& prefix, platform::GameObject& window,
+                           PopupWindow& popup, const PopupLayout& layout);
 
 } // namespace app

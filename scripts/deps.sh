@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing. As root it runs apt-get itself;
 # otherwise it prints the one command to run and fails.
+#   scripts/deps.sh                the packages of the native build and its tests
+#   scripts/deps.sh PACKAGE...     these packages instead (scripts/web.sh names its own)
 set -euo pipefail
 
 # clang and its runtime libraries build the sanitizer and fuzzer passes; xvfb, xdotool and imagemagick
@@ -8,6 +10,9 @@ set -euo pipefail
 packages=(cmake make g++ clang libclang-rt-14-dev pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libpugixml-dev libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-ipaexfont-gothic libstb-dev
           xvfb xdotool imagemagick)
+if [ $# -gt 0 ]; then
+    packages=("$@")
+fi
 
 missing=()
 for package in "${packages[@]}"; do

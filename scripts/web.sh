@@ -12,28 +12,11 @@ packages=(emscripten cmake make python3 dpkg-dev)
 if [ "$mode" = "--test" ]; then
     packages+=(chromium fonts-ipaexfont-gothic)
 fi
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
-    fi
-done
 # Any Node.js with npm will do for the tests (Debian's, or one installed otherwise).
 if [ "$mode" = "--test" ] && ! command -v npm >/dev/null; then
-    missing+=(nodejs npm)
+    packages+=(nodejs npm)
 fi
-if [ ${#missing[@]} -gt 0 ]; then
-    if [ "$(id -u)" -eq 0 ]; then
-        echo "Installing: ${missing[*]}"
-        export DEBIAN_FRONTEND=noninteractive
-        apt-get update -qq
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-    else
-        echo "Missing packages: ${missing[*]}" >&2
-        echo "Install them with:  sudo apt-get install ${missing[*]}" >&2
-        exit 1
-    fi
-fi
+scripts/deps.sh "${packages[@]}"
 
 # Emscripten's optimizer runs on Node.js with the modules Debian installs for it (acorn).
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
