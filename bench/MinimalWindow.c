@@ -1,5 +1,7 @@
-/* The floor of the app's start: SDL opens the same window with the same renderer flags, clears it
- * and presents once. With --print-first-frame-time it prints when it presented, as the app does. */
+/* The floor of the app's start: SDL opens the same window with the renderer the app would choose,
+ * clears it and presents once. With --print-first-frame-time it prints when it presented, as the app does. */
+#include "frontend/desktop/RendererChoice.h"
+
 #include <SDL.h>
 #include <stdio.h>
 #include <string.h>
@@ -17,10 +19,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "minimal_window: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer == NULL) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    SDL_Renderer* renderer = soroban_create_window_renderer(window);
     if (renderer == NULL) {
         fprintf(stderr, "minimal_window: %s\n", SDL_GetError());
         return 1;

@@ -1,6 +1,7 @@
 #include "frontend/desktop/DesktopApp.h"
 
 #include "frontend/desktop/FontLocator.h"
+#include "frontend/desktop/RendererChoice.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
 
@@ -49,10 +50,7 @@ bool DesktopApp::Open(std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(_window, 180, 320);
-    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (_renderer == nullptr) {
-        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    _renderer = soroban_create_window_renderer(_window);
     if (_renderer == nullptr) {
         error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
         return false;
