@@ -2,6 +2,7 @@
 
 #include "platform/Services.h"
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <utility>
@@ -40,7 +41,19 @@ TTF_Font* TextCache::FontOfSize(int pixelSize) {
     if (auto it = _fonts.find(pixelSize); it != _fonts.end()) {
         return it->second;
     }
-    TTF_Font* font = HasFont() ? TTF_OpenFont(_fontPath.c_str(), pixelSize) : nullptr;
+    TTF_Font* font = nullptr;
+    if (HasFont()) {
+        if (!_fontFile) {
+            _fontFile = std::make_unique<MappedFile>(_fontPath);
+        }
+        // Every size opens from the one mapping; without it, from the file.
+        if (_fontFile->data() != nullptr && _fontFile->size() <= static_cast<std::size_t>(INT_MAX)) {
+            SDL_RWops* memory = SDL_RWFromConstMem(_fontFile->data(), static_cast<int>(_fontFile->size()));
+            font = memory != nullptr ? TTF_OpenFontRW(memory, 1, pixelSize) : nullptr;
+        } else {
+            font = TTF_OpenFont(_fontPath.c_str(), pixelSize);
+        }
+    }
     if (font == nullptr && HasFont()) {
         platform::Log(std::string("text: cannot open ") + _fontPath + " (" + TTF_GetError() + ")");
     }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "frontend/desktop/MappedFile.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -52,6 +55,8 @@ private:
 
     SDL_Renderer* _renderer;
     std::string _fontPath;
+    // Mapped at the first font opened; the fonts read from it until they are closed.
+    std::unique_ptr<MappedFile> _fontFile;
     bool _ttf = false;
     std::map<int, TTF_Font*> _fonts;
     std::vector<Entry> _entries;
