@@ -33,7 +33,11 @@ static inline SDL_Renderer* soroban_create_window_renderer(SDL_Window* window) {
     if ((named == NULL || *named == '\0') && !soroban_has_gpu_render_node()) {
         /* Else the software renderer would still present through a GL texture. */
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        SDL_Renderer* software = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        /* A video driver that gives windows no framebuffer of their own still has GL. */
+        if (software != NULL) {
+            return software;
+        }
     }
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
