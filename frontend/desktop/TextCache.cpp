@@ -3,7 +3,6 @@
 #include "platform/Services.h"
 
 #include <climits>
-#include <functional>
 #include <string>
 #include <utility>
 
@@ -18,11 +17,7 @@ TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath)
 }
 
 TextCache::~TextCache() {
-    for (Entry& entry : _entries) {
-        if (entry.line.texture != nullptr) {
-            SDL_DestroyTexture(entry.line.texture);
-        }
-    }
+    _lines.ForEach(DestroyTexture);
     for (auto& [size, font] : _fonts) {
         if (font != nullptr) {
             TTF_CloseFont(font);
@@ -33,8 +28,10 @@ TextCache::~TextCache() {
     }
 }
 
-std::uint64_t TextCache::Key(std::string_view text, int pixelSize, std::uint32_t color) {
-    return (std::hash<std::string_view>{}(text)*31U + static_cast<std::uint64_t>(pixelSize)) * 31U + color;
+void TextCache::DestroyTexture(const Line& line) {
+    if (line.texture != nullptr) {
+        SDL_DestroyTexture(line.texture);
+    }
 }
 
 TTF_Font* TextCache::FontOfSize(int pixelSize) {
@@ -67,60 +64,33 @@ TextCache::Line TextCache::Get(std::string_view text, int pixelSize, SDL_Color c
     }
     const std::uint32_t rgb =
         (static_cast<std::uint32_t>(color.r) << 16) | (static_cast<std::uint32_t>(color.g) << 8) | color.b;
-    const std::uint64_t key = Key(text, pixelSize, rgb);
-    auto [first, last] = _index.equal_range(key);
-    for (auto it = first; it != last; ++it) {
-        Entry& entry = _entries[it->second];
-        if (entry.pixelSize == pixelSize && entry.color == rgb && entry.text == text) {
-            entry.lastUsed = _frame;
-            return entry.line;
-        }
-    }
+    return _lines.Get(text, pixelSize, rgb, [&](std::size_t) { return Render(text, pixelSize, color); });
+}
 
+TextCache::Line TextCache::Render(std::string_view text, int pixelSize, SDL_Color color) {
     Line line;
-    if (TTF_Font* font = FontOfSize(pixelSize)) {
-        const std::string copy(text);
-        if (SDL_Surface* surface =
-                TTF_RenderUTF8_Blended(font, copy.c_str(), SDL_Color{color.r, color.g, color.b, 255})) {
-            line.texture = SDL_CreateTextureFromSurface(_renderer, surface);
-            line.width = surface->w;
-            line.height = surface->h;
-            SDL_FreeSurface(surface);
-            if (line.texture != nullptr) {
-                SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
-            }
-        }
+    TTF_Font* font = FontOfSize(pixelSize);
+    if (font == nullptr) {
+        return line;
     }
-    std::size_t slot = _entries.size();
-    if (!_free.empty()) {
-        slot = _free.back();
-        _free.pop_back();
-    } else {
-        _entries.emplace_back();
+    const std::string copy(text);
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(font, copy.c_str(), SDL_Color{color.r, color.g, color.b, 255});
+    if (surface == nullptr) {
+        return line;
     }
-    _entries[slot] = Entry{std::string(text), pixelSize, rgb, line, _frame};
-    _index.emplace(key, slot);
+    line.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    line.width = surface->w;
+    line.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (line.texture != nullptr) {
+        SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
+    }
     return line;
 }
 
 void TextCache::EndFrame() {
-    ++_frame;
-    if (_frame % 60 != 0) {
-        return;
-    }
-    for (auto it = _index.begin(); it != _index.end();) {
-        Entry& entry = _entries[it->second];
-        if (_frame - entry.lastUsed <= KEEP_FRAMES) {
-            ++it;
-            continue;
-        }
-        if (entry.line.texture != nullptr) {
-            SDL_DestroyTexture(entry.line.texture);
-        }
-        entry = Entry{};
-        _free.push_back(it->second);
-        it = _index.erase(it);
-    }
+    _lines.EndFrame(DestroyTexture);
 }
 
 } // namespace desktop

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontend/desktop/MappedFile.h"
+#include "frontend/render/TextLineCache.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -9,8 +10,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
 
 namespace desktop {
 
@@ -42,16 +41,9 @@ public:
     void EndFrame();
 
 private:
-    struct Entry {
-        std::string text;
-        int pixelSize = 0;
-        std::uint32_t color = 0;
-        Line line;
-        long lastUsed = 0;
-    };
-
     TTF_Font* FontOfSize(int pixelSize);
-    static std::uint64_t Key(std::string_view text, int pixelSize, std::uint32_t color);
+    Line Render(std::string_view text, int pixelSize, SDL_Color color);
+    static void DestroyTexture(const Line& line);
 
     SDL_Renderer* _renderer;
     std::string _fontPath;
@@ -59,10 +51,7 @@ private:
     std::unique_ptr<MappedFile> _fontFile;
     bool _ttf = false;
     std::map<int, TTF_Font*> _fonts;
-    std::vector<Entry> _entries;
-    std::vector<std::size_t> _free;
-    std::unordered_multimap<std::uint64_t, std::size_t> _index;
-    long _frame = 0;
+    render::TextLineCache<Line> _lines{KEEP_FRAMES};
 };
 
 } // namespace desktop

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "frontend/render/TextLineCache.h"
+
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
 
 namespace web {
 
@@ -27,25 +26,12 @@ public:
     /// Moves the frame counter on and, now and then, drops lines not drawn for KEEP_FRAMES frames.
     void EndFrame();
 
-    std::size_t size() const { return _index.size(); }
+    std::size_t size() const { return _lines.size(); }
     /// How many lines were rendered since start (a measure of how well the cache works).
     long renders() const { return _renders; }
 
 private:
-    struct Entry {
-        std::string text;
-        int pixelSize = 0;
-        std::uint32_t rgb = 0;
-        Line line;
-        long lastUsed = 0;
-    };
-
-    static std::uint64_t Key(std::string_view text, int pixelSize, std::uint32_t rgb);
-
-    std::vector<Entry> _entries;
-    std::vector<std::size_t> _free;
-    std::unordered_multimap<std::uint64_t, std::size_t> _index;
-    long _frame = 0;
+    render::TextLineCache<Line> _lines{KEEP_FRAMES};
     long _renders = 0;
 };
 
