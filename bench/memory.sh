@@ -6,11 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 frames=${2:-120}
-app=$build/frontend/desktop/soroban
-floor=$build/bench/minimal_window
-for program in "$app" "$floor"; do
-    [ -x "$program" ] || { echo "memory.sh: $program is not built" >&2; exit 1; }
-done
+source bench/programs.sh
 [ -x /usr/bin/time ] || { echo "memory.sh: needs GNU time (apt-get install time)" >&2; exit 1; }
 data=$(mktemp -d)
 display_pid=

@@ -7,11 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 runs=${2:-21}
-app=$build/frontend/desktop/soroban
-floor=$build/bench/minimal_window
-for program in "$app" "$floor"; do
-    [ -x "$program" ] || { echo "start.sh: $program is not built" >&2; exit 1; }
-done
+source bench/programs.sh
 export LC_ALL=C SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
 # The app's records go to a directory of their own, made by the warm-up runs.
 data=$(mktemp -d)
