@@ -71,6 +71,14 @@ bool DesktopApp::Open(std::string& error) {
     return true;
 }
 
+std::string DesktopApp::rendererName() const {
+    SDL_RendererInfo info{};
+    if (_renderer == nullptr || SDL_GetRendererInfo(_renderer, &info) != 0 || info.name == nullptr) {
+        return {};
+    }
+    return info.name;
+}
+
 platform::Vector2 DesktopApp::ToScreen(float windowX, float windowY) const {
     int windowWidth = 1;
     int windowHeight = 1;

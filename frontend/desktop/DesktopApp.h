@@ -39,6 +39,8 @@ public:
     bool Open(std::string& error);
     /// Runs frames until the window is closed, or `frameLimit` frames when it is above 0.
     void Run(platform::Scene& scene, int frameLimit = 0);
+    /// The name of the SDL renderer the window draws with ("software", "opengl", ...); empty before Open.
+    std::string rendererName() const;
     /// Frames drawn and presented so far; frames like the one on screen are not.
     int framesDrawn() const { return _framesDrawn; }
     /// When the first frame was presented, once it has been.

@@ -2,12 +2,14 @@
 
 #include "abacus/Soroban.h"
 #include "app/AppScene.h"
+#include "frontend/desktop/RendererChoice.h"
 #include "platform/Scene.h"
 #include "platform/fakes/FakeServices.h"
 #include "storage/ApolicationData.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -53,6 +55,29 @@ TEST_F(DesktopAppTest, DrawsOnlyFramesThatDifferFromTheOneOnScreen) {
     scene.Find("Soroban")->GetComponent<Soroban>()->AddValue(5, 0.05F);
     window.Run(scene, 5);
     EXPECT_GE(window.framesDrawn(), atRest + 3);
+}
+
+// Where no GPU can draw, GL would be one more software rasterizer, and the costliest part of the
+// start; the window draws without it. The driver without a screen that offers GL is used, so that
+// the accelerated renderer would have loaded it.
+TEST(DesktopRendererChoiceTest, WithoutAGpuTheWindowDrawsInSoftwareAndLoadsNoGl) {
+    if (soroban_has_gpu_render_node() != 0) {
+        GTEST_SKIP() << "this machine has a GPU render node";
+    }
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    unsetenv("SDL_RENDER_DRIVER");
+    desktop::DesktopApp window;
+    std::string error;
+    ASSERT_TRUE(window.Open(error)) << error;
+    EXPECT_EQ(window.rendererName(), "software");
+
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        for (const char* gl : {"libGL", "libEGL", "libgallium", "_dri.so"}) {
+            EXPECT_EQ(line.find(gl), std::string::npos) << line;
+        }
+    }
 }
 
 } // namespace
