@@ -19,6 +19,7 @@
 #include "storage/ApolicationData.h"
 #include "storage/SettingData.h"
 #include "storage/SoundEffectMng.h"
+#include "ui/AdTextLocalization.h"
 #include "ui/BuildTargetManager.h"
 #include "ui/LocalityController.h"
 #include "ui/Misc.h"
@@ -72,6 +73,21 @@ void BuildAdverts(platform::Scene& scene) {
     admob.REWARD_RELOAD_INTERVAL = 30.0F;
 }
 
+// The desktop's stand-in for the ad network. Its placeholders are drawn over everything made before
+// them: make it last.
+void BuildLocalAdNetwork(platform::Scene& scene) {
+    platform::LocalAdNetwork& network = platform::LocalAdNetwork::Create(scene);
+    network.gameObject().AddComponent<AdTextLocalization>().TextJ = {
+        .banner = "広告（ローカルの仮表示）",
+        .note = "ローカルの仮表示です。何も読み込みません",
+        .interstitialTitle = "広告",
+        .rewardedTitle = "リワード広告",
+        .countdownBefore = "報酬まであと",
+        .countdownAfter = "秒",
+        .rewardReady = "閉じると報酬を受け取れます",
+    };
+}
+
 } // namespace
 
 void BuildAppScene(platform::Scene& scene) {
@@ -95,8 +111,7 @@ void BuildAppScene(platform::Scene& scene) {
     // The pop-up covers the whole screen; the window that opens it at start is placed after it.
     GameObject& rating = BuildRatingWindow(scene);
     PlaceQuestionWindow(questionWindow, *scene.Find("RateReqData"), rating);
-    // The local ad network's placeholders are drawn over everything made before them: keep it last.
-    platform::LocalAdNetwork::Create(scene);
+    BuildLocalAdNetwork(scene);
 }
 
 } // namespace app

@@ -11,4 +11,5 @@ target_sources(components PRIVATE
     ui/TextLocalization.cpp
     ui/SelectorTextLocalization.cpp
     ui/Buttonlocalization.cpp
+    ui/AdTextLocalization.cpp
 )

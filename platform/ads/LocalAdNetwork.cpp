@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -90,9 +91,8 @@ LocalAdNetwork& LocalAdNetwork::Create(Scene& scene, const std::string& name) {
                                    {0.0F, -screen.y / 2.0F + height / 2.0F, 0.0F});
     banner.AddComponent<UIGroup>();
     banner.AddComponent<Image>().color = {0.82F, 0.84F, 0.88F, 1.0F};
-    Text& bannerLabel = MakeLabel(scene, banner, "AdBannerLabel", {screen.x, height}, {}, 30.0F);
-    bannerLabel.text = "Advertisement (local placeholder)";
-    bannerLabel.color = {0.25F, 0.27F, 0.32F, 1.0F};
+    network.BannerText = &MakeLabel(scene, banner, "AdBannerLabel", {screen.x, height}, {}, 30.0F);
+    network.BannerText->color = {0.25F, 0.27F, 0.32F, 1.0F};
     network.BannerPanel = &banner;
 
     GameObject& full = MakePanel(scene, root, "AdFullScreen", screen, {});
@@ -102,9 +102,9 @@ LocalAdNetwork& LocalAdNetwork::Create(Scene& scene, const std::string& name) {
     network.FullScreenTitle =
         &MakeLabel(scene, full, "AdFullScreenTitle", {640.0F, 64.0F}, {0.0F, 220.0F, 0.0F}, 48.0F);
     network.FullScreenTitle->color = white;
-    Text& note = MakeLabel(scene, full, "AdFullScreenNote", {640.0F, 40.0F}, {0.0F, 140.0F, 0.0F}, 26.0F);
-    note.text = "Local placeholder: nothing is fetched";
-    note.color = {0.7F, 0.72F, 0.78F, 1.0F};
+    network.FullScreenNote =
+        &MakeLabel(scene, full, "AdFullScreenNote", {640.0F, 40.0F}, {0.0F, 140.0F, 0.0F}, 26.0F);
+    network.FullScreenNote->color = {0.7F, 0.72F, 0.78F, 1.0F};
     network.CountdownText =
         &MakeLabel(scene, full, "AdCountdown", {640.0F, 80.0F}, {0.0F, -40.0F, 0.0F}, 56.0F);
     network.CountdownText->color = white;
@@ -118,6 +118,7 @@ LocalAdNetwork& LocalAdNetwork::Create(Scene& scene, const std::string& name) {
 
     SetGroupVisible(&banner, false);
     SetGroupVisible(&full, false);
+    network.SetTexts(Texts{});
     return network;
 }
 
@@ -198,6 +199,19 @@ void LocalAdNetwork::Update() {
 
 void LocalAdNetwork::Initialize(std::function<void()> onComplete) {
     _onInitialized = std::move(onComplete);
+}
+
+void LocalAdNetwork::SetTexts(Texts texts) {
+    _texts = std::move(texts);
+    if (BannerText != nullptr) {
+        BannerText->text = _texts.banner;
+    }
+    if (FullScreenNote != nullptr) {
+        FullScreenNote->text = _texts.note;
+    }
+    ShowTitle();
+    _shownSeconds = -1;
+    ShowCountdown();
 }
 
 AdSize LocalAdNetwork::AnchoredAdaptiveBannerSize(int width) const {
@@ -288,9 +302,7 @@ void LocalAdNetwork::Present(AdState& ad) {
     _openingPending = true;
     _countdown = ad.format == AdFormat::Rewarded ? REWARD_COUNTDOWN : 0.0F;
     _shownSeconds = -1;
-    if (FullScreenTitle != nullptr) {
-        FullScreenTitle->text = ad.format == AdFormat::Rewarded ? "Rewarded advert" : "Advertisement";
-    }
+    ShowTitle();
     ShowCountdown();
     SetFullScreenVisible(true);
 }
@@ -319,6 +331,17 @@ void LocalAdNetwork::SetFullScreenVisible(bool visible) {
     SetGroupVisible(FullScreenPanel, visible);
 }
 
+void LocalAdNetwork::ShowTitle() {
+    if (FullScreenTitle == nullptr) {
+        return;
+    }
+    const AdState* ad = Find(_presentingId);
+    if (ad == nullptr) {
+        return;
+    }
+    FullScreenTitle->text = ad->format == AdFormat::Rewarded ? _texts.rewardedTitle : _texts.interstitialTitle;
+}
+
 void LocalAdNetwork::ShowCountdown() {
     if (CountdownText == nullptr) {
         return;
@@ -333,8 +356,8 @@ void LocalAdNetwork::ShowCountdown() {
         return;
     }
     _shownSeconds = seconds;
-    CountdownText->text =
-        seconds > 0 ? "Reward in " + std::to_string(seconds) : "Close to collect the reward";
+    CountdownText->text = seconds > 0 ? _texts.countdownBefore + std::to_string(seconds) + _texts.countdownAfter
+                                      : _texts.rewardReady;
 }
 
 LocalAdNetwork::AdState::~AdState() {

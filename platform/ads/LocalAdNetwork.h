@@ -21,6 +21,18 @@ class Text;
 /// and uninstalls itself when it goes.
 class LocalAdNetwork : public Component, public IAdNetwork {
 public:
+    /// What the placeholders say. The count-down of a rewarded advert reads
+    /// `countdownBefore` + whole seconds left + `countdownAfter`.
+    struct Texts {
+        std::string banner = "Advertisement (local placeholder)";
+        std::string note = "Local placeholder: nothing is fetched";
+        std::string interstitialTitle = "Advertisement";
+        std::string rewardedTitle = "Rewarded advert";
+        std::string countdownBefore = "Reward in ";
+        std::string countdownAfter;
+        std::string rewardReady = "Close to collect the reward";
+    };
+
     /// Seconds from a load request to its loaded event.
     float LOAD_TIME = 0.5F;
     /// Seconds a rewarded advert must stay on screen to earn its reward.
@@ -31,8 +43,10 @@ public:
     Vector2 referenceSize{720.0F, 1280.0F};
 
     GameObject* BannerPanel = nullptr;
+    Text* BannerText = nullptr;
     GameObject* FullScreenPanel = nullptr;
     Text* FullScreenTitle = nullptr;
+    Text* FullScreenNote = nullptr;
     Text* CountdownText = nullptr;
     Button* CloseButton = nullptr;
 
@@ -52,6 +66,10 @@ public:
                                                   AdPosition position) override;
     std::unique_ptr<IInterstitialAd> CreateInterstitialAd(const std::string& unitId) override;
     std::unique_ptr<IRewardedAd> CreateRewardedAd(const std::string& unitId) override;
+
+    /// Rewrites every placeholder text, on screen or not, in the given wording.
+    void SetTexts(Texts texts);
+    const Texts& texts() const { return _texts; }
 
     bool IsBannerShown() const { return _bannerId != 0; }
     bool IsFullScreenShown() const { return _presentingId != 0; }
@@ -89,8 +107,10 @@ private:
     void Present(AdState& ad);
     void EndPresentation();
     void SetFullScreenVisible(bool visible);
+    void ShowTitle();
     void ShowCountdown();
 
+    Texts _texts;
     std::function<void()> _onInitialized;
     std::vector<AdState*> _ads;
     int _nextId = 1;

@@ -1,6 +1,7 @@
 #include "app/AppScene.h"
 
 #include "abacus/Soroban.h"
+#include "platform/ads/LocalAdNetwork.h"
 #include "platform/ui/Text.h"
 #include "tests/app/AppSceneFixture.h"
 
@@ -89,6 +90,29 @@ TEST_F(AppSceneTest, TheClearButtonSpeaksTheSystemLanguage) {
         platform::GameObject* label = scene.Find("ResetSorobanButtonText");
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->GetComponent<platform::Text>()->text, c.caption);
+    }
+}
+
+TEST_F(AppSceneTest, ThePlaceholderAdvertsSpeakTheSystemLanguage) {
+    struct Case {
+        platform::SystemLanguage language;
+        const char *banner, *note, *rewardedTitle;
+    };
+    for (const Case c :
+         {Case{platform::SystemLanguage::Japanese, "広告（ローカルの仮表示）", "ローカルの仮表示です。何も読み込みません",
+               "リワード広告"},
+          Case{platform::SystemLanguage::English, "Advertisement (local placeholder)",
+               "Local placeholder: nothing is fetched", "Rewarded advert"}}) {
+        services.device.language = c.language;
+        platform::Scene scene;
+        StartApp(scene);
+        const auto text = [&scene](const char* name) {
+            return scene.Find(name)->GetComponent<platform::Text>()->text;
+        };
+        EXPECT_EQ(text("AdBannerLabel"), c.banner);
+        EXPECT_EQ(text("AdFullScreenNote"), c.note);
+        EXPECT_EQ(scene.Find("AdNetwork")->GetComponent<platform::LocalAdNetwork>()->texts().rewardedTitle,
+                  c.rewardedTitle);
     }
 }
 

@@ -151,6 +151,40 @@ TEST_F(LocalAdNetworkTest, ReleasingAnAdvertOnScreenTakesItAway) {
     runner.Step(5);
 }
 
+TEST_F(LocalAdNetworkTest, ANewWordingReachesEveryPlaceholderAtOnceTheOneOnScreenIncluded) {
+    runner.Step();
+    EXPECT_EQ(network.BannerText->text, "Advertisement (local placeholder)");
+    auto interstitial = network.CreateInterstitialAd("i");
+    auto rewarded = network.CreateRewardedAd("r");
+    interstitial->LoadAd({});
+    rewarded->LoadAd({});
+    runner.RunFor(0.6F);
+    rewarded->Show();
+    runner.Step();
+    ASSERT_EQ(network.CountdownText->text, "Reward in 5");
+
+    network.SetTexts({.banner = "banner",
+                      .note = "note",
+                      .interstitialTitle = "full screen",
+                      .rewardedTitle = "rewarded",
+                      .countdownBefore = "wait ",
+                      .countdownAfter = " s",
+                      .rewardReady = "ready"});
+    EXPECT_EQ(network.BannerText->text, "banner");
+    EXPECT_EQ(network.FullScreenNote->text, "note");
+    EXPECT_EQ(network.FullScreenTitle->text, "rewarded");
+    EXPECT_EQ(network.CountdownText->text, "wait 5 s");
+    runner.RunFor(5.2F);
+    EXPECT_EQ(network.CountdownText->text, "ready");
+    ASSERT_TRUE(runner.Tap("AdClose"));
+    runner.Step();
+
+    interstitial->Show();
+    runner.Step();
+    EXPECT_EQ(network.FullScreenTitle->text, "full screen");
+    EXPECT_EQ(network.CountdownText->text, "") << "an interstitial has no count-down";
+}
+
 TEST(LocalAdNetwork, AnAdvertMayOutliveItsNetwork) {
     platform::FakeServices services;
     std::unique_ptr<platform::IRewardedAd> ad;
