@@ -63,9 +63,13 @@ SettingsMenuObjects BuildSettingsMenu(platform::Scene& scene, platform::GameObje
                                       {0.0F, -WINDOW_SIZE.y * 0.5F + 60.0F, 0.0F}, CLOSE_BUTTON_SIZE,
                                       MENU_BUTTON_SELECTED, MENU_LIGHT_INK, 30.0F, "閉じる", "Close");
 
+    // The deaf main buttons would still look pressable: the settings button is also marked as not
+    // pressable while the menu is open, which its dimmer shows. A test, which locks it the same way,
+    // cannot start while the menu covers the test menu, so closing may hand it back unconditionally.
     SettingsMenuObjects wired = made;
     made.settingButton->onClick.AddListener([wired] {
         wired.mainButtons->DisableWindow();
+        wired.settingButton->interactable = false;
         wired.window->EnableWindow();
         wired.contents->EnableWindow();
     });
@@ -73,6 +77,7 @@ SettingsMenuObjects BuildSettingsMenu(platform::Scene& scene, platform::GameObje
         wired.contents->DisableWindow();
         wired.window->DisableWindow();
         wired.mainButtons->EnableWindow();
+        wired.settingButton->interactable = true;
     });
     return made;
 }

@@ -26,9 +26,9 @@ struct SettingsMenuObjects {
 platform::GameObject& BuildMainWindowButtons(platform::Scene& scene);
 
 /// The settings menu window, which unfolds downwards from the top of the screen over the test menu,
-/// opened by the settings button of `mainButtons`. Opening it makes the main buttons deaf; closing
-/// folds it again. Its menus are added below its title; BuildMenus wires the closing to the setting
-/// windows.
+/// opened by the settings button of `mainButtons`. Opening it makes the main buttons deaf and shows
+/// the settings button faded; closing folds it again and gives the button back. Its menus are added
+/// below its title; BuildMenus wires the closing to the setting windows.
 SettingsMenuObjects BuildSettingsMenu(platform::Scene& scene, platform::GameObject& mainButtons);
 
 } // namespace app

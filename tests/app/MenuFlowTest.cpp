@@ -266,6 +266,29 @@ TEST_F(MenuFlowTest, TheSettingsMenuUnfoldsAndItsClosingRerunsTheChecks) {
     EXPECT_NE(TextOf("AddSubGradeExplainText").find("2 Digits"), std::string::npos);
 }
 
+TEST_F(MenuFlowTest, TheSettingsButtonLooksDisabledWhileItsMenuIsOpen) {
+    StartApp();
+    ASSERT_EQ(Alpha("SettingButton"), 1.0F);
+    Tap("SettingButton");
+    runner.RunFor(0.5F);
+    EXPECT_FALSE(Interactable("SettingButton"));
+    EXPECT_LT(Alpha("SettingButton"), 1.0F);
+
+    Tap("SettingMenuCloseButton");
+    runner.RunFor(0.5F);
+    EXPECT_TRUE(Interactable("SettingButton"));
+    EXPECT_EQ(Alpha("SettingButton"), 1.0F);
+
+    // A test locks the same button, and gives it back when it ends.
+    Tap("AddSubStartButton");
+    runner.Step();
+    EXPECT_FALSE(Interactable("SettingButton"));
+    AddSubRun().CloseWindow();
+    runner.Step();
+    EXPECT_TRUE(Interactable("SettingButton"));
+    EXPECT_EQ(Alpha("SettingButton"), 1.0F);
+}
+
 /// The same scene on the desktop's own placeholder ad network, as the window runs it.
 class LocalAdvertFlowTest : public MenuFlowTest {
 protected:
