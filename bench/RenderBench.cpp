@@ -1,6 +1,7 @@
 // The cost of drawing the app's scene: turning it into a draw list each frame, and drawing one
 // frame off-screen with SDL's software renderer, against the floor of a frame that only clears and
 // presents on the same renderer.
+#include "app/AbacusScene.h"
 #include "app/AppScene.h"
 #include "frontend/desktop/OffscreenRenderer.h"
 #include "frontend/headless/HeadlessRunner.h"
@@ -67,24 +68,48 @@ void BM_RenderFrameSoftware(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrameSoftware)->Unit(benchmark::kMillisecond);
 
-/// The app's first screen drawn and presented from its draw list, at `width` x `height`; the time
-/// reported is the drawn frame's. Each iteration also times the floor, a frame that only clears and
-/// presents, so that `floor_us` and `ratio` come from the same run under the same load.
+/// The screens whose drawn frame is measured: the app's first (the test menu above the abacus) and
+/// the abacus alone.
+enum class Screen { First, AbacusOnly };
+
+/// The draw list of `screen` at the renderer's size, two frames after start.
+render::DrawList BuildScreen(Screen screen, desktop::OffscreenRenderer& renderer) {
+    render::DrawList list;
+    render::SceneRenderer sceneRenderer;
+    if (screen == Screen::First) {
+        AppScene app;
+        headless::HeadlessRunner runner(app.scene, renderer.width(), renderer.height());
+        renderer.FitCamera(app.scene);
+        runner.Step(2);
+        sceneRenderer.Build(app.scene, list);
+        return list;
+    }
+    platform::FakeServices services;
+    platform::Scene scene;
+    scene.camera().position = {0.0F, 0.0F, -10.0F};
+    scene.camera().orthographicSize = 640.0F;
+    app::BuildAbacus(scene);
+    headless::HeadlessRunner runner(scene, renderer.width(), renderer.height());
+    renderer.FitCamera(scene);
+    runner.Step(2);
+    sceneRenderer.Build(scene, list);
+    return list;
+}
+
+/// A screen drawn and presented from its draw list at `width` x `height`; the time reported is the
+/// drawn frame's. Each iteration also times the floor, a frame that only clears and presents, so
+/// that `floor_us` and `ratio` come from the same run under the same load.
 void BM_DrawnFrameAgainstFloor(benchmark::State& state) {
     const auto width = static_cast<int>(state.range(0));
     const auto height = static_cast<int>(state.range(1));
-    AppScene app;
+    const auto screen = static_cast<Screen>(state.range(2));
+    state.SetLabel(screen == Screen::First ? "first screen" : "abacus only");
     desktop::OffscreenRenderer renderer(width, height);
     if (!renderer.ok()) {
         state.SkipWithError(renderer.error().c_str());
         return;
     }
-    headless::HeadlessRunner runner(app.scene, width, height);
-    renderer.FitCamera(app.scene);
-    runner.Step(2);
-    render::SceneRenderer sceneRenderer;
-    render::DrawList frame;
-    sceneRenderer.Build(app.scene, frame);
+    const render::DrawList frame = BuildScreen(screen, renderer);
     render::DrawList empty;
     empty.targetWidth = width;
     empty.targetHeight = height;
@@ -110,8 +135,11 @@ void BM_DrawnFrameAgainstFloor(benchmark::State& state) {
     state.counters["commands"] = static_cast<double>(frame.commands().size());
 }
 BENCHMARK(BM_DrawnFrameAgainstFloor)
-    ->Args({desktop::DEFAULT_WINDOW_WIDTH, desktop::DEFAULT_WINDOW_HEIGHT})
-    ->Args({1080, 1920})
+    ->ArgNames({"width", "height", "abacus_only"})
+    ->Args({desktop::DEFAULT_WINDOW_WIDTH, desktop::DEFAULT_WINDOW_HEIGHT, static_cast<int>(Screen::First)})
+    ->Args({1080, 1920, static_cast<int>(Screen::First)})
+    ->Args({desktop::DEFAULT_WINDOW_WIDTH, desktop::DEFAULT_WINDOW_HEIGHT, static_cast<int>(Screen::AbacusOnly)})
+    ->Args({1080, 1920, static_cast<int>(Screen::AbacusOnly)})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

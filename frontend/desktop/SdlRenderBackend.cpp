@@ -68,7 +68,7 @@ SDL_Rect SurelyFilled(const render::PixelRect& rect) {
 } // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, std::string fontPath)
-    : _renderer(renderer), _shapes(renderer), _text(renderer, std::move(fontPath)) {}
+    : _renderer(renderer), _fills(renderer), _shapes(renderer), _text(renderer, std::move(fontPath)) {}
 
 void SdlRenderBackend::Draw(const render::DrawList& list) {
     FindOccluders(list);
@@ -114,34 +114,37 @@ void SdlRenderBackend::FindOccluders(const render::DrawList& list) {
     }
 }
 
-void SdlRenderBackend::FillVisible(const SDL_Rect& fill) {
+void SdlRenderBackend::FillVisible(const SDL_Rect& fill, SDL_Color color) {
     Occluders::Pieces pieces;
     const int count = _occluders.Visible(_command, fill, pieces);
-    if (count > 0) {
-        SDL_RenderFillRects(_renderer, pieces.data(), count);
+    if (count == 0) {
+        return;
     }
+    if (color.a == 255) {
+        _fills.Fill(pieces.data(), count, color);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRects(_renderer, pieces.data(), count);
 }
 
 void SdlRenderBackend::ClearAround(const render::DrawList& list) {
     const SDL_Color clear = ToSdl(clearColor);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
     const auto& commands = list.commands();
     const bool page = !commands.empty() && commands.front().kind == render::CommandKind::Shape &&
                       commands.front().sprite == platform::Sprite::Rect && !commands.front().filled &&
                       ToByte(commands.front().color.a) == 255;
-    if (!page) {
+    int width = 0;
+    int height = 0;
+    if (!page || SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
         SDL_RenderClear(_renderer);
         return;
     }
     // The bars reach into the page's edge pixels, which the page then paints as far as it covers them.
     const render::PixelRect& r = commands.front().rect;
-    int width = 0;
-    int height = 0;
-    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) {
-        SDL_RenderClear(_renderer);
-        return;
-    }
     const int left = std::clamp(static_cast<int>(std::ceil(r.x)), 0, width);
     const int right = std::clamp(static_cast<int>(std::floor(r.x + r.w)), left, width);
     const int top = std::clamp(static_cast<int>(std::ceil(r.y)), 0, height);
@@ -152,7 +155,7 @@ void SdlRenderBackend::ClearAround(const render::DrawList& list) {
                                         {right, top, width - right, bottom - top}}};
     for (const SDL_Rect& bar : bars) {
         if (bar.w > 0 && bar.h > 0) {
-            SDL_RenderFillRect(_renderer, &bar);
+            _fills.Fill(&bar, 1, clear);
         }
     }
 }
@@ -181,14 +184,19 @@ void SdlRenderBackend::DrawShape(const render::DrawCommand& command, float pixel
 
     if (command.sprite == Sprite::Rect && !radial) {
         // A plain fill: much cheaper than stretching a texture, above all in software.
-        SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
-        if (IsWhole(clip.x) && IsWhole(clip.y) && IsWhole(clip.w) && IsWhole(clip.h)) {
+        const bool whole = IsWhole(clip.x) && IsWhole(clip.y) && IsWhole(clip.w) && IsWhole(clip.h);
+        if (whole) {
             // On whole pixels a fill can be cut around what later shapes hide, as it lands the same
             // on every renderer.
             FillVisible({static_cast<int>(clip.x), static_cast<int>(clip.y), static_cast<int>(clip.w),
-                         static_cast<int>(clip.h)});
+                         static_cast<int>(clip.h)},
+                        color);
+        } else if (_fills.tiled()) {
+            // The software renderer lands any other fill on its corner and size cut to whole pixels.
+            FillVisible(Truncate(clip), color);
         } else {
+            SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
             const SDL_FRect fill{clip.x, clip.y, clip.w, clip.h};
             SDL_RenderFillRectF(_renderer, &fill);
         }
@@ -223,12 +231,10 @@ void SdlRenderBackend::DrawRoundedRect(const SDL_Rect& box, const SDL_Rect& clip
     const std::array<SDL_Rect, 3> fills{{{box.x + c, box.y, box.w - 2 * c, c},
                                          {box.x, box.y + c, box.w, box.h - 2 * c},
                                          {box.x + c, bottom - c, box.w - 2 * c, c}}};
-    SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
     for (const SDL_Rect& fill : fills) {
         SDL_Rect visible;
         if (SDL_IntersectRect(&fill, &clip, &visible) == SDL_TRUE) {
-            FillVisible(visible);
+            FillVisible(visible, color);
         }
     }
     if (c == 0) {

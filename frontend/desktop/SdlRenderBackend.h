@@ -2,6 +2,7 @@
 
 #include "frontend/desktop/Occluders.h"
 #include "frontend/desktop/ShapeTextures.h"
+#include "frontend/desktop/SolidFills.h"
 #include "frontend/desktop/TextCache.h"
 #include "frontend/render/DrawList.h"
 #include "platform/Color.h"
@@ -37,8 +38,8 @@ private:
     /// Paints the target where the first command, when it is an opaque page fill, leaves it bare.
     void ClearAround(const render::DrawList& list);
     void FindOccluders(const render::DrawList& list);
-    /// Fills what no later occluder hides of `fill`, with the draw colour and blend mode set.
-    void FillVisible(const SDL_Rect& fill);
+    /// Fills what no later occluder hides of `fill` in `color`, blended unless it is opaque.
+    void FillVisible(const SDL_Rect& fill, SDL_Color color);
     /// The whole-pixel box of a rounded rectangle or pill; returns its corner radius in pixels.
     int RoundedBox(const render::DrawCommand& command, float pixelsPerUnit, SDL_Rect& box) const;
     void DrawShape(const render::DrawCommand& command, float pixelsPerUnit);
@@ -51,6 +52,7 @@ private:
     void DrawRadial(SDL_Texture* texture, const render::PixelRect& rect, float amount, SDL_Color color);
 
     SDL_Renderer* _renderer;
+    SolidFills _fills;
     ShapeTextures _shapes;
     TextCache _text;
     Occluders _occluders;
