@@ -2,11 +2,32 @@
 
 namespace desktop {
 
+namespace {
+
+int AreaOf(const SDL_Rect& rect) {
+    return rect.w * rect.h;
+}
+
+} // namespace
+
 void Occluders::Add(std::size_t command, const SDL_Rect& solid) {
-    if (solid.w <= 0 || solid.h <= 0 || solid.w * solid.h < SMALLEST_AREA || _count == CAPACITY) {
+    if (solid.w <= 0 || solid.h <= 0 || AreaOf(solid) < SMALLEST_AREA) {
         return;
     }
-    _occluders[_count++] = Occluder{command, solid};
+    if (_count == CAPACITY) {
+        if (AreaOf(_occluders[_count - 1].solid) >= AreaOf(solid)) {
+            return;
+        }
+        --_count;
+    }
+    // Behind every occluder at least as large: equal ones stay in the order they were added.
+    std::size_t at = _count;
+    while (at > 0 && AreaOf(_occluders[at - 1].solid) < AreaOf(solid)) {
+        _occluders[at] = _occluders[at - 1];
+        --at;
+    }
+    _occluders[at] = Occluder{command, solid};
+    ++_count;
 }
 
 int Occluders::Visible(std::size_t command, const SDL_Rect& fill, Pieces& pieces) const {

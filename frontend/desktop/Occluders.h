@@ -6,19 +6,21 @@
 
 namespace desktop {
 
-/// The solid, opaque rectangles of a frame's larger shapes, in draw order, so that a fill drawn
-/// before them can leave out what they will paint over anyway: in software every pixel filled
-/// costs, and a page behind panels is mostly hidden.
+/// The solid, opaque rectangles of a frame's larger shapes, so that a fill drawn before them can
+/// leave out what they will paint over anyway: in software every pixel filled costs, and a page
+/// behind panels is mostly hidden. Kept largest first, so that a fill is cut by the panels before
+/// the buttons on them, which then lie in what was already cut away and split nothing further.
 class Occluders {
 public:
-    static constexpr std::size_t CAPACITY = 32;
+    static constexpr std::size_t CAPACITY = 64;
     /// Smaller shapes hide too little to be worth cutting fills for.
     static constexpr int SMALLEST_AREA = 4096;
-    static constexpr std::size_t MAX_PIECES = 16;
+    static constexpr std::size_t MAX_PIECES = 48;
     using Pieces = std::array<SDL_Rect, MAX_PIECES>;
 
     void Clear() { _count = 0; }
-    /// Command `command` of the frame paints all of `solid` opaquely. Ignored when small or when full.
+    /// Command `command` of the frame paints all of `solid` opaquely. Ignored when small; when full,
+    /// the smallest occluder kept gives way to a larger one.
     void Add(std::size_t command, const SDL_Rect& solid);
     /// The parts of `fill`, drawn by command `command`, that no later occluder paints over: written to
     /// `pieces`, their number returned. When the cuts would need more than MAX_PIECES, the remaining

@@ -45,13 +45,13 @@ TEST(Occluders, AFillKeepsExactlyThePixelsNoLaterOccluderPaints) {
 }
 
 TEST(Occluders, RunningOutOfPiecesLeavesPixelsFilledNeverMissed) {
-    constexpr int SIZE = 600;
+    constexpr int SIZE = 700;
     Occluders occluders;
     // A grid of separate holes needs far more pieces than there is room for.
     std::vector<SDL_Rect> holes;
-    for (int i = 0; i < 6; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            holes.push_back({5 + i * 90, 5 + j * 90, 65, 64});
+    for (int i = 0; i < 8; ++i) {
+        for (int j = 0; j < 7; ++j) {
+            holes.push_back({5 + i * 85, 5 + j * 85, 65, 64});
             occluders.Add(1, holes.back());
         }
     }
@@ -75,6 +75,39 @@ TEST(Occluders, RunningOutOfPiecesLeavesPixelsFilledNeverMissed) {
         }
     }
     EXPECT_GT(hiddenFilled, 0) << "the grid was expected to outgrow the pieces";
+}
+
+TEST(Occluders, ButtonsOnAPanelSplitNothingOnceThePanelIsCutAway) {
+    Occluders occluders;
+    // In drawing order: the panel, then a grid of buttons on it.
+    occluders.Add(1, {100, 100, 600, 500});
+    for (int i = 0; i < 5; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            occluders.Add(static_cast<std::size_t>(2 + i * 4 + j), {110 + i * 115, 110 + j * 120, 100, 100});
+        }
+    }
+    Occluders::Pieces pieces;
+    EXPECT_EQ(occluders.Visible(0, {0, 0, 800, 700}, pieces), 4) << "the frame around the panel";
+    const int count = occluders.Visible(1, {100, 100, 600, 500}, pieces);
+    int area = 0;
+    for (int p = 0; p < count; ++p) {
+        area += pieces[static_cast<std::size_t>(p)].w * pieces[static_cast<std::size_t>(p)].h;
+    }
+    EXPECT_EQ(area, 600 * 500 - 20 * 100 * 100) << "the panel's own fill is cut around every button";
+}
+
+TEST(Occluders, WhenFullALargerOccluderTakesTheSmallestOnesPlace) {
+    Occluders occluders;
+    for (std::size_t i = 0; i < Occluders::CAPACITY; ++i) {
+        occluders.Add(1, {static_cast<int>(i) * 70, 0, 64, 64});
+    }
+    occluders.Add(2, {0, 100, 300, 300});
+    occluders.Add(3, {0, 500, 30, 30});
+    Occluders::Pieces pieces;
+    EXPECT_EQ(occluders.Visible(0, {10, 110, 200, 200}, pieces), 0);
+    EXPECT_EQ(occluders.Visible(0, {0, 0, 64, 64}, pieces), 0) << "the first small one was kept";
+    EXPECT_EQ(occluders.Visible(0, {static_cast<int>(Occluders::CAPACITY - 1) * 70, 0, 64, 64}, pieces), 1)
+        << "the last small one gave way";
 }
 
 } // namespace
