@@ -38,48 +38,57 @@ int Occluders::Visible(std::size_t command, const SDL_Rect& fill, Pieces& pieces
     int count = 1;
     for (std::size_t o = 0; o < _count; ++o) {
         const Occluder& occluder = _occluders[o];
-        if (occluder.command <= command) {
+        if (occluder.command <= command || SDL_HasIntersection(&fill, &occluder.solid) == SDL_FALSE) {
             continue;
         }
-        Pieces cut{};
-        int cutCount = 0;
+        // Each piece the occluder overlaps gives way to what is left of it; the rest of a piece lies
+        // outside the occluder, so the pieces added at the end need no cut by it.
+        const int uncut = count;
         bool full = false;
-        for (int p = 0; p < count; ++p) {
-            const SDL_Rect& piece = pieces[static_cast<std::size_t>(p)];
+        for (int p = 0; p < uncut; ++p) {
+            SDL_Rect& piece = pieces[static_cast<std::size_t>(p)];
             SDL_Rect hidden;
             if (SDL_IntersectRect(&piece, &occluder.solid, &hidden) == SDL_FALSE) {
-                cut[static_cast<std::size_t>(cutCount++)] = piece;
                 continue;
             }
-            // What is left of the piece: the bands above and below the hidden part, then its sides.
+            // The bands above and below the hidden part, then its sides.
             const int right = piece.x + piece.w;
             const int bottom = piece.y + piece.h;
             const int hiddenRight = hidden.x + hidden.w;
             const int hiddenBottom = hidden.y + hidden.h;
-            const SDL_Rect rest[] = {{piece.x, piece.y, piece.w, hidden.y - piece.y},
-                                     {piece.x, hiddenBottom, piece.w, bottom - hiddenBottom},
-                                     {piece.x, hidden.y, hidden.x - piece.x, hidden.h},
-                                     {hiddenRight, hidden.y, right - hiddenRight, hidden.h}};
+            const std::array<SDL_Rect, 4> rest{{{piece.x, piece.y, piece.w, hidden.y - piece.y},
+                                                {piece.x, hiddenBottom, piece.w, bottom - hiddenBottom},
+                                                {piece.x, hidden.y, hidden.x - piece.x, hidden.h},
+                                                {hiddenRight, hidden.y, right - hiddenRight, hidden.h}}};
             int needed = 0;
             for (const SDL_Rect& r : rest) {
                 needed += r.w > 0 && r.h > 0 ? 1 : 0;
             }
-            if (cutCount + needed + (count - p - 1) > static_cast<int>(MAX_PIECES)) {
+            if (count + needed - 1 > static_cast<int>(MAX_PIECES)) {
                 // No room for the cut: this occluder is left out for the pieces not yet cut.
-                for (int q = p; q < count; ++q) {
-                    cut[static_cast<std::size_t>(cutCount++)] = pieces[static_cast<std::size_t>(q)];
-                }
                 full = true;
                 break;
             }
+            // A piece hidden whole is left empty and dropped below.
+            piece.w = 0;
             for (const SDL_Rect& r : rest) {
-                if (r.w > 0 && r.h > 0) {
-                    cut[static_cast<std::size_t>(cutCount++)] = r;
+                if (r.w <= 0 || r.h <= 0) {
+                    continue;
+                }
+                if (piece.w == 0) {
+                    piece = r;
+                } else {
+                    pieces[static_cast<std::size_t>(count++)] = r;
                 }
             }
         }
-        pieces = cut;
-        count = cutCount;
+        int kept = 0;
+        for (int p = 0; p < count; ++p) {
+            if (pieces[static_cast<std::size_t>(p)].w > 0) {
+                pieces[static_cast<std::size_t>(kept++)] = pieces[static_cast<std::size_t>(p)];
+            }
+        }
+        count = kept;
         if (count == 0 || full) {
             break;
         }
