@@ -65,15 +65,30 @@ SDL_Rect SurelyFilled(const render::PixelRect& rect) {
     return {left, top, right - left, bottom - top};
 }
 
+/// Every pixel any drawing of `rect` may touch, whichever way the renderer rounds it.
+SDL_Rect Around(const render::PixelRect& rect) {
+    const int left = static_cast<int>(std::floor(rect.x)) - 1;
+    const int top = static_cast<int>(std::floor(rect.y)) - 1;
+    return {left, top, static_cast<int>(std::ceil(rect.x + rect.w)) + 1 - left,
+            static_cast<int>(std::ceil(rect.y + rect.h)) + 1 - top};
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 } // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, std::string fontPath)
-    : _renderer(renderer), _fills(renderer), _shapes(renderer), _text(renderer, std::move(fontPath)) {}
+    : _renderer(renderer), _fills(renderer), _shapes(renderer), _text(renderer, std::move(fontPath)),
+      _backed(renderer) {}
 
 void SdlRenderBackend::Draw(const render::DrawList& list) {
     FindOccluders(list);
     ClearAround(list);
     const auto& commands = list.commands();
+    _lines.assign(commands.size(), SDL_Rect{});
     for (_command = 0; _command < commands.size(); ++_command) {
         const render::DrawCommand& command = commands[_command];
         if (command.kind == render::CommandKind::Shape) {
@@ -94,23 +109,32 @@ int SdlRenderBackend::RoundedBox(const render::DrawCommand& command, float pixel
     return std::clamp(static_cast<int>(std::lround(radius)), 0, std::min(box.w, box.h) / 2);
 }
 
+int SdlRenderBackend::SolidParts(const render::DrawCommand& command, float pixelsPerUnit,
+                                 std::array<SDL_Rect, 2>& parts) const {
+    if (!PaintsOpaquely(command)) {
+        return 0;
+    }
+    if (command.sprite == platform::Sprite::Rect) {
+        parts[0] = SurelyFilled(command.rect);
+        return 1;
+    }
+    // A rounded box is solid in the cross its corners leave.
+    SDL_Rect box;
+    const int c = RoundedBox(command, pixelsPerUnit, box);
+    parts[0] = {box.x, box.y + c, box.w, box.h - 2 * c};
+    parts[1] = {box.x + c, box.y, box.w - 2 * c, box.h};
+    return 2;
+}
+
 void SdlRenderBackend::FindOccluders(const render::DrawList& list) {
     _occluders.Clear();
     const auto& commands = list.commands();
     for (std::size_t i = 0; i < commands.size(); ++i) {
-        const render::DrawCommand& command = commands[i];
-        if (!PaintsOpaquely(command)) {
-            continue;
+        std::array<SDL_Rect, 2> parts;
+        const int count = SolidParts(commands[i], list.pixelsPerUnit, parts);
+        for (int p = 0; p < count; ++p) {
+            _occluders.Add(i, parts[static_cast<std::size_t>(p)]);
         }
-        if (command.sprite == platform::Sprite::Rect) {
-            _occluders.Add(i, SurelyFilled(command.rect));
-            continue;
-        }
-        // A rounded box is solid in the cross its corners leave.
-        SDL_Rect box;
-        const int c = RoundedBox(command, list.pixelsPerUnit, box);
-        _occluders.Add(i, {box.x, box.y + c, box.w, box.h - 2 * c});
-        _occluders.Add(i, {box.x + c, box.y, box.w - 2 * c, box.h});
     }
 }
 
@@ -336,11 +360,44 @@ void SdlRenderBackend::DrawText(const render::DrawList& list, const render::Draw
         x = box.x + box.w - static_cast<float>(line.width);
     }
     const float y = box.y + (box.h - static_cast<float>(line.height)) * 0.5F;
-    Tint(line.texture, SDL_Color{255, 255, 255, color.a});
     // Whole pixels keep the glyphs as crisp as they were rendered.
-    const SDL_FRect destination{std::round(x), std::round(y), static_cast<float>(line.width),
-                                static_cast<float>(line.height)};
-    SDL_RenderCopyF(_renderer, line.texture, nullptr, &destination);
+    const SDL_Rect target{static_cast<int>(std::round(x)), static_cast<int>(std::round(y)), line.width,
+                          line.height};
+    _lines[_command] = target;
+    SDL_Color backdrop;
+    if (color.a == 255 && _fills.tiled() && BackdropOf(list, target, backdrop)) {
+        if (SDL_Texture* backed = _backed.Get(list.TextOf(command), pixelSize, color, backdrop, line)) {
+            const SDL_Rect source{0, 0, line.width, line.height};
+            SDL_RenderCopy(_renderer, backed, &source, &target);
+            return;
+        }
+    }
+    Tint(line.texture, SDL_Color{255, 255, 255, color.a});
+    SDL_RenderCopy(_renderer, line.texture, nullptr, &target);
+}
+
+bool SdlRenderBackend::BackdropOf(const render::DrawList& list, const SDL_Rect& rect, SDL_Color& backdrop) const {
+    const auto& commands = list.commands();
+    const std::size_t last = _command > BACKDROP_LOOKBACK ? _command - BACKDROP_LOOKBACK : 0;
+    for (std::size_t i = _command; i > last;) {
+        --i;
+        const render::DrawCommand& command = commands[i];
+        const SDL_Rect bounds = command.kind == render::CommandKind::Text ? _lines[i] : Around(command.rect);
+        if (SDL_HasIntersection(&bounds, &rect) == SDL_FALSE) {
+            continue;
+        }
+        // The topmost shape under the line decides: solid there, or the line is blended as usual.
+        std::array<SDL_Rect, 2> parts;
+        const int count = SolidParts(command, list.pixelsPerUnit, parts);
+        for (int p = 0; p < count; ++p) {
+            if (Contains(parts[static_cast<std::size_t>(p)], rect)) {
+                backdrop = ToSdl(command.color);
+                return true;
+            }
+        }
+        return false;
+    }
+    return false;
 }
 
 } // namespace desktop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/desktop/BackedLines.h"
 #include "frontend/desktop/Occluders.h"
 #include "frontend/desktop/ShapeTextures.h"
 #include "frontend/desktop/SolidFills.h"
@@ -11,14 +12,16 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace desktop {
 
 /// Draws a draw list with an SDL renderer. Shapes are copied unscaled and untinted from textures made
 /// at their size on screen and in their colour; rounded rectangles are solid fills with the four
 /// quarters of a disc for corners. Partly filled shapes are stretched from their anti-aliased
-/// textures as clipped or swept geometry; text comes from the text cache. Fills on whole pixels
-/// leave out what larger opaque shapes drawn later paint over. Uses only fixed buffers per frame.
+/// textures as clipped or swept geometry; text comes from the text cache, and in software, where
+/// a line lies on one solid colour, from the line laid onto it. Fills on whole pixels leave out
+/// what larger opaque shapes drawn later paint over. Uses only fixed buffers per frame.
 class SdlRenderBackend {
 public:
     /// Colour of the letterbox bars around the layout.
@@ -30,14 +33,21 @@ public:
 
     bool ok() const { return _shapes.ok(); }
     void Draw(const render::DrawList& list);
+    /// How many text lines have been laid onto their backdrops so far.
+    int linesLaid() const { return _backed.made(); }
 
 private:
     /// Fan steps of a radial fill: 1/64 turn lands on the square's corners.
     static constexpr int FAN_STEPS = 64;
+    /// Commands looked back over for what lies under a text line; a line is placed soon after
+    /// the shape it is drawn on.
+    static constexpr std::size_t BACKDROP_LOOKBACK = 64;
 
     /// Paints the target where the first command, when it is an opaque page fill, leaves it bare.
     void ClearAround(const render::DrawList& list);
     void FindOccluders(const render::DrawList& list);
+    /// The parts of `command` it paints solid and opaque: none, its rectangle, or a rounded box's cross.
+    int SolidParts(const render::DrawCommand& command, float pixelsPerUnit, std::array<SDL_Rect, 2>& parts) const;
     /// Fills what no later occluder hides of `fill` in `color`, blended unless it is opaque.
     void FillVisible(const SDL_Rect& fill, SDL_Color color);
     /// The whole-pixel box of a rounded rectangle or pill; returns its corner radius in pixels.
@@ -46,6 +56,9 @@ private:
     /// `c` is the corner radius in whole pixels, at most half the box's shorter side.
     void DrawRoundedRect(const SDL_Rect& box, const SDL_Rect& clip, int c, SDL_Color color);
     void DrawText(const render::DrawList& list, const render::DrawCommand& command);
+    /// Whether every pixel of `rect` holds the colour of one opaque shape drawn before the current
+    /// command, written to `backdrop`.
+    bool BackdropOf(const render::DrawList& list, const SDL_Rect& rect, SDL_Color& backdrop) const;
     /// Draws `texture` stretched over `rect`, cut to `clip`.
     void DrawClipped(SDL_Texture* texture, const render::PixelRect& rect, const render::PixelRect& clip,
                      SDL_Color color);
@@ -55,7 +68,10 @@ private:
     SolidFills _fills;
     ShapeTextures _shapes;
     TextCache _text;
+    BackedLines _backed;
     Occluders _occluders;
+    /// Where each text command of the frame drawn so far put its line; empty for other commands.
+    std::vector<SDL_Rect> _lines;
     /// Index of the command being drawn.
     std::size_t _command = 0;
     std::array<SDL_Vertex, FAN_STEPS + 3> _vertices{};
