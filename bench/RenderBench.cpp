@@ -138,7 +138,8 @@ BENCHMARK(BM_DrawnFrameAgainstFloor)
     ->ArgNames({"width", "height", "abacus_only"})
     ->Args({desktop::DEFAULT_WINDOW_WIDTH, desktop::DEFAULT_WINDOW_HEIGHT, static_cast<int>(Screen::First)})
     ->Args({1080, 1920, static_cast<int>(Screen::First)})
-    ->Args({desktop::DEFAULT_WINDOW_WIDTH, desktop::DEFAULT_WINDOW_HEIGHT, static_cast<int>(Screen::AbacusOnly)})
+    ->Args({desktop::DEFAULT_WINDOW_WIDTH, desktop::DEFAULT_WINDOW_HEIGHT,
+            static_cast<int>(Screen::AbacusOnly)})
     ->Args({1080, 1920, static_cast<int>(Screen::AbacusOnly)})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

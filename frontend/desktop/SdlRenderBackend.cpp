@@ -376,7 +376,8 @@ void SdlRenderBackend::DrawText(const render::DrawList& list, const render::Draw
     SDL_RenderCopy(_renderer, line.texture, nullptr, &target);
 }
 
-bool SdlRenderBackend::BackdropOf(const render::DrawList& list, const SDL_Rect& rect, SDL_Color& backdrop) const {
+bool SdlRenderBackend::BackdropOf(const render::DrawList& list, const SDL_Rect& rect,
+                                  SDL_Color& backdrop) const {
     const auto& commands = list.commands();
     const std::size_t last = _command > BACKDROP_LOOKBACK ? _command - BACKDROP_LOOKBACK : 0;
     for (std::size_t i = _command; i > last;) {

@@ -47,7 +47,8 @@ private:
     void ClearAround(const render::DrawList& list);
     void FindOccluders(const render::DrawList& list);
     /// The parts of `command` it paints solid and opaque: none, its rectangle, or a rounded box's cross.
-    int SolidParts(const render::DrawCommand& command, float pixelsPerUnit, std::array<SDL_Rect, 2>& parts) const;
+    int SolidParts(const render::DrawCommand& command, float pixelsPerUnit,
+                   std::array<SDL_Rect, 2>& parts) const;
     /// Fills what no later occluder hides of `fill` in `color`, blended unless it is opaque.
     void FillVisible(const SDL_Rect& fill, SDL_Color color);
     /// The whole-pixel box of a rounded rectangle or pill; returns its corner radius in pixels.

@@ -1,5 +1,6 @@
 #include "frontend/desktop/BackedLines.h"
 
+#include "SoftwareCanvas.h"
 #include "frontend/desktop/FontLocator.h"
 #include "frontend/desktop/SdlRenderBackend.h"
 
@@ -14,23 +15,7 @@ using desktop::BackedLines;
 constexpr int WIDTH = 60;
 constexpr int HEIGHT = 20;
 
-/// A software renderer drawing into its own surface.
-struct Canvas {
-    Canvas()
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888)),
-          renderer(SDL_CreateSoftwareRenderer(surface)) {}
-    ~Canvas() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    std::vector<std::uint32_t> Pixels() const {
-        const auto* pixels = static_cast<const std::uint32_t*>(surface->pixels);
-        return {pixels, pixels + WIDTH * HEIGHT};
-    }
-
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
-};
+using testing_support::SoftwareCanvas;
 
 /// A line as the text cache gives it: its colour with every coverage from none to full in alpha.
 desktop::TextCache::Line MakeLine(SDL_Renderer* renderer) {
@@ -40,8 +25,8 @@ desktop::TextCache::Line MakeLine(SDL_Renderer* renderer) {
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         pixels[i] = (static_cast<std::uint32_t>(i * 37 % 256) << 24) | 0x3A2212U;
     }
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, LINE_WIDTH, LINE_HEIGHT);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             LINE_WIDTH, LINE_HEIGHT);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), LINE_WIDTH * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return {texture, LINE_WIDTH, LINE_HEIGHT};
@@ -52,21 +37,17 @@ TEST(BackedLines, ALaidLineCopiesToThePixelsOfTheLineBlendedOntoItsBackdrop) {
     const SDL_Color ink{58, 34, 18, 255};
     const SDL_Rect placed{7, 5, 43, 11};
 
-    Canvas blended;
-    const desktop::TextCache::Line line = MakeLine(blended.renderer);
-    SDL_SetRenderDrawColor(blended.renderer, backdrop.r, backdrop.g, backdrop.b, 255);
-    SDL_RenderClear(blended.renderer);
-    SDL_RenderCopy(blended.renderer, line.texture, nullptr, &placed);
+    SoftwareCanvas blended(WIDTH, HEIGHT, backdrop);
+    const desktop::TextCache::Line line = MakeLine(blended.renderer());
+    SDL_RenderCopy(blended.renderer(), line.texture, nullptr, &placed);
 
-    Canvas laid;
-    const desktop::TextCache::Line own = MakeLine(laid.renderer);
-    SDL_SetRenderDrawColor(laid.renderer, backdrop.r, backdrop.g, backdrop.b, 255);
-    SDL_RenderClear(laid.renderer);
-    BackedLines lines(laid.renderer);
+    SoftwareCanvas laid(WIDTH, HEIGHT, backdrop);
+    const desktop::TextCache::Line own = MakeLine(laid.renderer());
+    BackedLines lines(laid.renderer());
     SDL_Texture* backed = lines.Get("line", 12, ink, backdrop, own);
     ASSERT_NE(backed, nullptr);
     const SDL_Rect source{0, 0, own.width, own.height};
-    SDL_RenderCopy(laid.renderer, backed, &source, &placed);
+    SDL_RenderCopy(laid.renderer(), backed, &source, &placed);
     EXPECT_EQ(laid.Pixels(), blended.Pixels());
 
     EXPECT_EQ(lines.Get("line", 12, ink, backdrop, own), backed);
@@ -102,10 +83,9 @@ TEST(BackedLines, TheBackendLaysOnlyOpaqueLinesWhollyOnOneSolidShape) {
         {"under a veil drawn before it", {20.0F, 120.0F, 200.0F, 50.0F}, dark, true, false},
         {"fading", button, {0.95F, 0.92F, 0.85F, 0.5F}, false, false},
     };
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 300, 200, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    SoftwareCanvas canvas(300, 200, SDL_Color{0, 0, 0, 255});
     {
-        desktop::SdlRenderBackend backend(renderer, font);
+        desktop::SdlRenderBackend backend(canvas.renderer(), font);
         ASSERT_TRUE(backend.ok());
         render::DrawList list;
         list.targetWidth = 300;
@@ -123,8 +103,6 @@ TEST(BackedLines, TheBackendLaysOnlyOpaqueLinesWhollyOnOneSolidShape) {
             EXPECT_EQ(backend.linesLaid() - before, c.laid ? 1 : 0) << c.name;
         }
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 
 } // namespace

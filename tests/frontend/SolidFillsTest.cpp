@@ -1,5 +1,7 @@
 #include "frontend/desktop/SolidFills.h"
 
+#include "SoftwareCanvas.h"
+
 #include <array>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -12,31 +14,9 @@ using desktop::SolidFills;
 constexpr int WIDTH = 70;
 constexpr int HEIGHT = 50;
 
-/// A software renderer drawing into its own surface, cleared to one colour.
-struct Canvas {
-    Canvas()
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888)),
-          renderer(SDL_CreateSoftwareRenderer(surface)) {
-        SDL_SetRenderDrawColor(renderer, 10, 20, 30, 255);
-        SDL_RenderClear(renderer);
-    }
-    ~Canvas() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    std::vector<std::uint32_t> Pixels() const {
-        std::vector<std::uint32_t> pixels;
-        for (int y = 0; y < HEIGHT; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
-                                                                     y * surface->pitch);
-            pixels.insert(pixels.end(), row, row + WIDTH);
-        }
-        return pixels;
-    }
+using testing_support::SoftwareCanvas;
 
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
-};
+constexpr SDL_Color BACKGROUND{10, 20, 30, 255};
 
 TEST(SolidFills, PaintsExactlyThePixelsOfARectangleFill) {
     // Bands taller and wider than a tile, ones reaching past the target's edges, and an empty one,
@@ -48,23 +28,23 @@ TEST(SolidFills, PaintsExactlyThePixelsOfARectangleFill) {
                                          {25, 10, 0, 5},
                                          {30, 5, 33, SolidFills::TILE_ROWS}}};
     const SDL_Color color{200, 150, 100, 255};
-    Canvas tiled;
-    SolidFills fills(tiled.renderer);
+    SoftwareCanvas tiled(WIDTH, HEIGHT, BACKGROUND);
+    SolidFills fills(tiled.renderer());
     ASSERT_TRUE(fills.tiled()) << "the software renderer fills from tiles";
     fills.Fill(rects.data(), static_cast<int>(rects.size()), color);
-    Canvas filled;
-    SDL_SetRenderDrawColor(filled.renderer, color.r, color.g, color.b, 255);
+    SoftwareCanvas filled(WIDTH, HEIGHT, BACKGROUND);
+    SDL_SetRenderDrawColor(filled.renderer(), color.r, color.g, color.b, 255);
     for (const SDL_Rect& rect : rects) {
         if (rect.w > 0) {
-            SDL_RenderFillRect(filled.renderer, &rect);
+            SDL_RenderFillRect(filled.renderer(), &rect);
         }
     }
     EXPECT_EQ(tiled.Pixels(), filled.Pixels());
 }
 
 TEST(SolidFills, KeepsOneTilePerColourAndReplacesTheLeastRecentlyUsed) {
-    Canvas canvas;
-    SolidFills fills(canvas.renderer);
+    SoftwareCanvas canvas(WIDTH, HEIGHT, BACKGROUND);
+    SolidFills fills(canvas.renderer());
     const SDL_Rect rect{0, 0, 4, 4};
     const SDL_Color kept{1, 2, 3, 255};
     fills.Fill(&rect, 1, kept);
