@@ -1,4 +1,4 @@
 if(TARGET desktop)
-    soroban_add_benchmark(render_bench RenderBench.cpp)
+    soroban_add_benchmark(render_bench RenderBench.cpp AllocationCounter.cpp)
     target_link_libraries(render_bench PRIVATE desktop render)
 endif()

@@ -3,6 +3,7 @@
 // presents on the same renderer.
 #include "app/AbacusScene.h"
 #include "app/AppScene.h"
+#include "bench/AllocationCounter.h"
 #include "frontend/desktop/OffscreenRenderer.h"
 #include "frontend/headless/HeadlessRunner.h"
 #include "frontend/render/DrawList.h"
@@ -98,7 +99,8 @@ render::DrawList BuildScreen(Screen screen, desktop::OffscreenRenderer& renderer
 
 /// A screen drawn and presented from its draw list at `width` x `height`; the time reported is the
 /// drawn frame's. Each iteration also times the floor, a frame that only clears and presents, so
-/// that `floor_us` and `ratio` come from the same run under the same load.
+/// that `floor_us` and `ratio` come from the same run under the same load. `allocations` counts the
+/// drawn frame's own, which a steady frame does not make.
 void BM_DrawnFrameAgainstFloor(benchmark::State& state) {
     const auto width = static_cast<int>(state.range(0));
     const auto height = static_cast<int>(state.range(1));
@@ -119,12 +121,15 @@ void BM_DrawnFrameAgainstFloor(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Clock::duration drawn{};
     Clock::duration floor{};
+    long allocations = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         renderer.Draw(empty);
+        const long allocated = bench_support::AllocationCount();
         const auto cleared = Clock::now();
         renderer.Draw(frame);
         const auto done = Clock::now();
+        allocations += bench_support::AllocationCount() - allocated;
         floor += cleared - start;
         drawn += done - cleared;
         state.SetIterationTime(std::chrono::duration<double>(done - cleared).count());
@@ -133,6 +138,7 @@ void BM_DrawnFrameAgainstFloor(benchmark::State& state) {
     state.counters["floor_us"] = std::chrono::duration<double, std::micro>(floor).count() / iterations;
     state.counters["ratio"] = std::chrono::duration<double>(drawn) / std::chrono::duration<double>(floor);
     state.counters["commands"] = static_cast<double>(frame.commands().size());
+    state.counters["allocations"] = static_cast<double>(allocations) / iterations;
 }
 BENCHMARK(BM_DrawnFrameAgainstFloor)
     ->ArgNames({"width", "height", "abacus_only"})
