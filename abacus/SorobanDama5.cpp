@@ -50,6 +50,10 @@ void SorobanDama5::ForceSub(float time) {
 }
 
 void SorobanDama5::ForceProc() {
+    // Most beads, most frames, have no move under way: they skip making one and reading the clock.
+    if (!isForceProc) {
+        return;
+    }
     Motion().Step(DeltaTime(), _soundMng, isSEON);
 }
 

@@ -65,6 +65,10 @@ void sorobanDama1::ForceSub(float time) {
 }
 
 void sorobanDama1::ForceProc() {
+    // Most beads, most frames, have no move under way: they skip making one and reading the clock.
+    if (!isForceProc) {
+        return;
+    }
     Motion().Step(DeltaTime(), _soundMng, isSEON);
 }
 

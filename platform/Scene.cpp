@@ -1,15 +1,23 @@
 #include "platform/Scene.h"
 
 #include "platform/GuardedCall.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UIGroup.h"
 #include "platform/ui/UIRect.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace platform {
 namespace {
 
 constexpr std::size_t PREFETCH_AHEAD = 8;
+
+/// The last drawing-order version handed out, by any scene.
+std::atomic<std::uint64_t> lastDrawOrderVersion{0};
 
 } // namespace
 
@@ -50,7 +58,10 @@ void Scene::Register(Component& component) {
     if (auto* collider = dynamic_cast<BoxCollider*>(&component)) {
         _colliders.push_back(collider);
     }
-    if (component.gameObject().rect() == &component) {
+    // Readers of the drawing order keep each object's drawing components beside it.
+    const GameObject& object = component.gameObject();
+    if (object.rect() == &component || object.image() == &component || object.text() == &component ||
+        object.group() == &component || object.toggle() == &component || object.slider() == &component) {
         _drawOrderValid = false;
     }
     if (_started) {
@@ -139,6 +150,20 @@ const std::vector<int>& Scene::DrawOrderParents() const {
     return _drawParents;
 }
 
+const std::vector<int>& Scene::DrawOrderSubtreeEnds() const {
+    if (!_drawOrderValid) {
+        BuildDrawOrder();
+    }
+    return _drawSubtreeEnds;
+}
+
+std::uint64_t Scene::DrawOrderVersion() const {
+    if (!_drawOrderValid) {
+        BuildDrawOrder();
+    }
+    return _drawOrderVersion;
+}
+
 void Scene::BuildDrawOrder() const {
     _drawOrder.clear();
     _drawParents.clear();
@@ -167,7 +192,17 @@ void Scene::BuildDrawOrder() const {
             stack.push_back({next.transform->GetChild(i), index});
         }
     }
+    // Children come after their parent, so walking backwards finishes every subtree before its root.
+    _drawSubtreeEnds.assign(_drawOrder.size(), 0);
+    for (std::size_t i = _drawOrder.size(); i-- > 0;) {
+        _drawSubtreeEnds[i] = std::max(_drawSubtreeEnds[i], static_cast<int>(i) + 1);
+        if (const int parent = _drawParents[i]; parent >= 0) {
+            _drawSubtreeEnds[static_cast<std::size_t>(parent)] =
+                std::max(_drawSubtreeEnds[static_cast<std::size_t>(parent)], _drawSubtreeEnds[i]);
+        }
+    }
     _drawOrderValid = true;
+    _drawOrderVersion = ++lastDrawOrderVersion;
 }
 
 int Scene::RaycastNonAlloc(Vector2 screenPosition, std::span<RaycastHit> hits) const {

@@ -7,6 +7,7 @@
 #include "platform/Input.h"
 #include "platform/Material.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -55,6 +56,12 @@ public:
     const std::vector<GameObject*>& DrawOrder() const;
     /// For each entry of DrawOrder(), the index there of the object's parent; -1 for a root.
     const std::vector<int>& DrawOrderParents() const;
+    /// For each entry of DrawOrder(), the index just past its subtree: where a walk that passes over
+    /// the object and everything below it goes on.
+    const std::vector<int>& DrawOrderSubtreeEnds() const;
+    /// Renewed whenever the drawing order is, never the same for two orders of any scenes: what a
+    /// reader that keeps its own copy of the order compares to know that it changed.
+    std::uint64_t DrawOrderVersion() const;
 
     /// Casts a ray from the camera through a screen point against the box colliders of active
     /// objects; fills `hits` nearest first and returns how many were written.
@@ -93,9 +100,11 @@ private:
     std::vector<BoxCollider*> _colliders;
     mutable std::vector<GameObject*> _drawOrder;
     mutable std::vector<int> _drawParents;
+    mutable std::vector<int> _drawSubtreeEnds;
     /// The UI rectangles that pointer hit tests see, in drawing order.
     mutable std::vector<const UIRect*> _inputRects;
     mutable bool _drawOrderValid = false;
+    mutable std::uint64_t _drawOrderVersion = 0;
     Input _input;
     Camera _camera;
     EventSystem _eventSystem;

@@ -23,6 +23,19 @@ platform::Color WithAlpha(platform::Color color, float alpha) {
     return color;
 }
 
+/// Entries fetched ahead of the one being drawn.
+constexpr std::size_t PREFETCH_AHEAD = 8;
+
+void Prefetch(const DrawPlan::Entry& entry) {
+    __builtin_prefetch(entry.object);
+    __builtin_prefetch(reinterpret_cast<const char*>(entry.object) + 64);
+    __builtin_prefetch(reinterpret_cast<const char*>(entry.object) + 128);
+    __builtin_prefetch(entry.group);
+    __builtin_prefetch(entry.rect);
+    __builtin_prefetch(entry.image);
+    __builtin_prefetch(entry.text);
+}
+
 int CountLines(std::string_view text) {
     return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
@@ -50,31 +63,40 @@ void SceneRenderer::Build(const platform::Scene& scene, DrawList& list) const {
                       pageColor);
     }
     // Each object's alpha is its parent's (computed just before, parents come first in the drawing
-    // order) times its own group's.
-    const auto& order = scene.DrawOrder();
-    const auto& parents = scene.DrawOrderParents();
-    _alphas.resize(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const platform::GameObject& object = *order[i];
-        const int parent = parents[i];
-        float alpha = parent < 0 ? 1.0F : _alphas[static_cast<std::size_t>(parent)];
-        if (const platform::UIGroup* group = object.group()) {
-            alpha *= group->ClampedAlpha();
+    // order) times its own group's. A subtree that is inactive, fully transparent or flattened to no
+    // height draws nothing, and is passed over whole.
+    _plan.Refresh(scene);
+    const auto& entries = _plan.entries();
+    _alphas.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size();) {
+        // Objects and components lie apart on the heap; fetching a few entries ahead hides the wait.
+        if (i + PREFETCH_AHEAD < entries.size()) {
+            Prefetch(entries[i + PREFETCH_AHEAD]);
+        }
+        const DrawPlan::Entry& entry = entries[i];
+        const platform::GameObject& object = *entry.object;
+        float alpha = entry.parent < 0 ? 1.0F : _alphas[static_cast<std::size_t>(entry.parent)];
+        if (entry.group != nullptr) {
+            alpha *= entry.group->ClampedAlpha();
+        }
+        if (!object.activeInHierarchy() || !(alpha > 0.0F) || object.transform().lossyScale().y == 0.0F) {
+            i = static_cast<std::size_t>(entry.end);
+            continue;
         }
         _alphas[i] = alpha;
-        if (object.activeInHierarchy() && alpha > 0.0F) {
-            AddObject(mapping, object, alpha, list);
-        }
+        AddObject(mapping, entry, alpha, list);
+        ++i;
     }
 }
 
-void SceneRenderer::AddObject(const PixelMapping& mapping, const platform::GameObject& object, float alpha,
+void SceneRenderer::AddObject(const PixelMapping& mapping, const DrawPlan::Entry& entry, float alpha,
                               DrawList& list) const {
-    const platform::UIRect* rect = object.rect();
-    const platform::Image* image = object.image();
-    const platform::Text* text = object.text();
-    const platform::Toggle* toggle = object.toggle();
-    const platform::Slider* slider = object.slider();
+    const platform::GameObject& object = *entry.object;
+    const platform::UIRect* rect = entry.rect;
+    const platform::Image* image = entry.image;
+    const platform::Text* text = entry.text;
+    const platform::Toggle* toggle = entry.toggle;
+    const platform::Slider* slider = entry.slider;
     const bool drawsToggle = toggle != nullptr && toggle->enabled() && rect != nullptr;
     const bool drawsSlider = slider != nullptr && slider->enabled() && rect != nullptr;
     if ((image == nullptr || !image->enabled()) && (text == nullptr || !text->enabled()) && !drawsToggle &&

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontend/render/DrawList.h"
+#include "frontend/render/DrawPlan.h"
 #include "frontend/render/PixelMapping.h"
 #include "platform/Color.h"
 #include "platform/Vector.h"
@@ -36,10 +37,11 @@ public:
 
 private:
     /// Draws one active object whose combined group alpha is `alpha` (above 0).
-    void AddObject(const PixelMapping& mapping, const platform::GameObject& object, float alpha,
-                   DrawList& list) const;
+    void AddObject(const PixelMapping& mapping, const DrawPlan::Entry& entry, float alpha, DrawList& list) const;
 
-    /// The combined alpha of each entry of the scene's drawing order, reused from build to build.
+    /// The scene's drawing order as the build walks it, renewed when the scene renews its order.
+    mutable DrawPlan _plan;
+    /// The combined alpha of each entry of the plan, reused from build to build.
     mutable std::vector<float> _alphas;
 };
 

@@ -114,12 +114,49 @@ TEST_F(SceneRendererTest, LeavesOutWhatCannotBeSeen) {
     empty->filled = true;
     empty->SetFillAmount(0.0F);
     Label("noText", "", {10.0F, 10.0F}, 20.0F);
+    // A panel flattened to no height (a pop-up at the start of its opening) flattens all it holds.
+    GameObject& folded = Shape("folded", {}, {10.0F, 10.0F});
+    folded.transform().SetLocalScale({1.0F, 0.0F, 1.0F});
+    Label("inFolded", "x", {10.0F, 10.0F}, 20.0F).transform().SetParent(&folded.transform());
 
     Shape("visible", {}, {10.0F, 10.0F}, {0.0F, 0.0F, 1.0F, 1.0F});
 
     const auto& commands = Build();
     ASSERT_EQ(commands.size(), 1U);
     EXPECT_EQ(commands[0].color, (Color{0.0F, 0.0F, 1.0F, 1.0F}));
+}
+
+TEST_F(SceneRendererTest, ShowsEveryChangeInTheNextBuild) {
+    GameObject& panel = Shape("panel", {}, {10.0F, 10.0F}, {1.0F, 0.0F, 0.0F, 1.0F});
+    auto& group = panel.AddComponent<platform::UIGroup>();
+    GameObject& inside = Shape("inside", {}, {10.0F, 10.0F}, {0.0F, 1.0F, 0.0F, 1.0F}, &panel);
+    GameObject& later = scene.CreateObject("later");
+    later.AddComponent<platform::UIRect>().size = {10.0F, 10.0F};
+    ASSERT_EQ(Build().size(), 2U);
+
+    group.alpha = 0.0F;
+    EXPECT_TRUE(Build().empty());
+    group.alpha = 0.5F;
+    ASSERT_EQ(Build().size(), 2U);
+    EXPECT_FLOAT_EQ(list.commands()[1].color.a, 0.5F);
+
+    panel.transform().SetLocalScale({1.0F, 0.0F, 1.0F});
+    EXPECT_TRUE(Build().empty());
+    panel.transform().SetLocalScale({2.0F, 2.0F, 1.0F});
+    ASSERT_EQ(Build().size(), 2U);
+    EXPECT_FLOAT_EQ(list.commands()[1].rect.w, 20.0F);
+
+    inside.SetActive(false);
+    ASSERT_EQ(Build().size(), 1U);
+    inside.SetActive(true);
+    // Taken out of the panel, the shape is a root of its own, no longer under the panel's alpha; the
+    // object that took an image after the first build draws it.
+    inside.transform().SetParent(nullptr);
+    later.AddComponent<platform::Image>().color = {0.0F, 0.0F, 1.0F, 1.0F};
+    const auto& commands = Build();
+    ASSERT_EQ(commands.size(), 3U);
+    EXPECT_EQ(commands[1].color, (Color{0.0F, 1.0F, 0.0F, 1.0F}));
+    EXPECT_EQ(commands[2].color, (Color{0.0F, 0.0F, 1.0F, 1.0F}));
 }
 
 TEST_F(SceneRendererTest, MultipliesColoursByTheAlphaOfEveryGroupAbove) {

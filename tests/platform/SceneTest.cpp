@@ -1,4 +1,5 @@
 #include "platform/Scene.h"
+#include "platform/ui/UIGroup.h"
 
 #include "platform/fakes/FakeServices.h"
 #include "support/CaughtExceptionCheck.h"
@@ -238,6 +239,27 @@ TEST(Scene, DrawOrderIsDepthFirstInCreationOrder) {
     auto& child = scene.CreateObject("child", &root);
     auto& grandchild = scene.CreateObject("grandchild", &child);
     EXPECT_EQ(scene.DrawOrder(), (std::vector<platform::GameObject*>{&root, &child, &grandchild, &second}));
+    EXPECT_EQ(scene.DrawOrderParents(), (std::vector<int>{-1, 0, 1, -1}));
+    EXPECT_EQ(scene.DrawOrderSubtreeEnds(), (std::vector<int>{3, 3, 3, 4}));
+}
+
+TEST(Scene, DrawOrderVersionChangesWithTheOrderAndDiffersBetweenScenes) {
+    Scene scene;
+    auto& root = scene.CreateObject("root");
+    auto& other = scene.CreateObject("other");
+    const auto first = scene.DrawOrderVersion();
+    EXPECT_EQ(scene.DrawOrderVersion(), first);
+    other.transform().SetParent(&root.transform());
+    const auto reparented = scene.DrawOrderVersion();
+    EXPECT_NE(reparented, first);
+    EXPECT_EQ(scene.DrawOrderSubtreeEnds(), (std::vector<int>{2, 2}));
+    // Readers of the order keep each object's drawing components: adding one renews it too.
+    other.AddComponent<platform::UIGroup>();
+    EXPECT_NE(scene.DrawOrderVersion(), reparented);
+
+    Scene another;
+    another.CreateObject("root");
+    EXPECT_NE(another.DrawOrderVersion(), scene.DrawOrderVersion());
 }
 
 TEST(Scene, ElapsedTimeIsTheStepsDeltaTime) {
