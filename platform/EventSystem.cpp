@@ -50,15 +50,21 @@ bool IsLive(GameObject* object) {
 
 } // namespace
 
-GameObject* EventSystem::HitAt(const Touch& touch) const {
-    if (GameObject* ui = _scene.HitTestUI(touch.position)) {
-        return ui;
+GameObject* EventSystem::HitAt(const Touch& touch) {
+    if (!_snapshotCurrent) {
+        _snapshot.Take(_scene);
+        _snapshotCurrent = true;
     }
-    std::array<RaycastHit, 1> hits{};
-    if (_scene.RaycastNonAlloc(touch.position, hits) > 0) {
-        return &hits[0].collider->gameObject();
+    return _snapshot.HitAt(_scene, touch.position);
+}
+
+template <auto Slot, typename Call>
+GameObject* EventSystem::Notify(GameObject* object, std::string_view hook, Call call) {
+    GameObject* target = Dispatch<Slot>(object, hook, call);
+    if (target != nullptr) {
+        _snapshotCurrent = false;
     }
-    return nullptr;
+    return target;
 }
 
 EventSystem::Pointer& EventSystem::PointerFor(int fingerId) {
@@ -72,6 +78,7 @@ EventSystem::Pointer& EventSystem::PointerFor(int fingerId) {
 }
 
 void EventSystem::Process() {
+    _snapshotCurrent = false;
     for (Pointer& pointer : _pointers) {
         pointer.seen = false;
     }
@@ -85,18 +92,18 @@ void EventSystem::Process() {
 
         if (hit != pointer.hovered) {
             if (IsLive(pointer.hovered)) {
-                Dispatch<&PointerTarget::exit>(pointer.hovered, "OnPointerExit",
+                Notify<&PointerTarget::exit>(pointer.hovered, "OnPointerExit",
                                                [&](auto& h) { h.OnPointerExit(data); });
             }
             pointer.hovered = hit;
             if (hit != nullptr) {
-                Dispatch<&PointerTarget::enter>(hit, "OnPointerEnter",
+                Notify<&PointerTarget::enter>(hit, "OnPointerEnter",
                                                 [&](auto& h) { h.OnPointerEnter(data); });
             }
         }
         if (touch.phase == TouchPhase::Began) {
             GameObject* down =
-                Dispatch<&PointerTarget::down>(hit, "OnPointerDown", [&](auto& h) { h.OnPointerDown(data); });
+                Notify<&PointerTarget::down>(hit, "OnPointerDown", [&](auto& h) { h.OnPointerDown(data); });
             GameObject* click = HandlerObject<&PointerTarget::click>(hit);
             pointer.pressed = click != nullptr ? click : down;
         }
@@ -104,15 +111,15 @@ void EventSystem::Process() {
             GameObject* pressed = pointer.pressed;
             pointer.pressed = nullptr;
             if (IsLive(pressed)) {
-                Dispatch<&PointerTarget::up>(pressed, "OnPointerUp", [&](auto& h) { h.OnPointerUp(data); });
+                Notify<&PointerTarget::up>(pressed, "OnPointerUp", [&](auto& h) { h.OnPointerUp(data); });
                 if (touch.phase == TouchPhase::Ended &&
                     HandlerObject<&PointerTarget::click>(hit) == pressed) {
-                    Dispatch<&PointerTarget::click>(pressed, "OnPointerClick",
+                    Notify<&PointerTarget::click>(pressed, "OnPointerClick",
                                                     [&](auto& h) { h.OnPointerClick(data); });
                 }
             }
             if (IsLive(pointer.hovered)) {
-                Dispatch<&PointerTarget::exit>(pointer.hovered, "OnPointerExit",
+                Notify<&PointerTarget::exit>(pointer.hovered, "OnPointerExit",
                                                [&](auto& h) { h.OnPointerExit(data); });
             }
             pointer.hovered = nullptr;

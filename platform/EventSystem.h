@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/HitTestSnapshot.h"
+
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -25,11 +28,16 @@ private:
         bool seen = false;
     };
 
-    GameObject* HitAt(const Touch& touch) const;
+    GameObject* HitAt(const Touch& touch);
     Pointer& PointerFor(int fingerId);
+    /// Dispatch for this frame's touches: a handler that ran may have changed what lies under them.
+    template <auto Slot, typename Call> GameObject* Notify(GameObject* object, std::string_view hook, Call call);
 
     Scene& _scene;
     std::vector<Pointer> _pointers;
+    /// The hit test of the frame's touches, taken at the first touch and again after any handler ran.
+    HitTestSnapshot _snapshot;
+    bool _snapshotCurrent = false;
 };
 
 } // namespace platform

@@ -212,20 +212,11 @@ int Scene::RaycastNonAlloc(Vector2 screenPosition, std::span<RaycastHit> hits) c
         if (!collider->enabled() || !collider->gameObject().activeInHierarchy()) {
             continue;
         }
-        const Transform& t = collider->transform();
-        const Vector3 scale = t.lossyScale();
-        const Vector3 center = t.position() + Vector3::Scale(collider->center, scale);
-        const float halfX = std::abs(collider->size.x * scale.x) * 0.5F;
-        const float halfY = std::abs(collider->size.y * scale.y) * 0.5F;
-        const float halfZ = std::abs(collider->size.z * scale.z) * 0.5F;
-        if (std::abs(world.x - center.x) > halfX || std::abs(world.y - center.y) > halfY) {
+        float distance = 0.0F;
+        if (!collider->WorldBounds().Hit(world, _camera.position.z, distance)) {
             continue;
         }
-        const float distance = center.z - halfZ - _camera.position.z;
-        if (distance + 2.0F * halfZ < 0.0F) {
-            continue; // Behind the camera.
-        }
-        const RaycastHit hit{collider, std::max(0.0F, distance)};
+        const RaycastHit hit{collider, distance};
         // Keep the nearest hits, in order; the farthest falls off when the buffer is full.
         std::size_t at = count;
         while (at > 0 && hits[at - 1].distance > hit.distance) {

@@ -75,6 +75,7 @@ public:
 private:
     friend class Component;
     friend class GameObject;
+    friend class HitTestSnapshot;
     friend class Transform;
     friend class UIRect;
     void Register(Component& component);

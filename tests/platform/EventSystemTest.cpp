@@ -35,6 +35,19 @@ public:
     void OnPointerDown(const PointerEventData&) override { throw std::logic_error("no bead here"); }
 };
 
+/// On a press, hides its own object or moves another one to where the press was.
+class PressReaction : public platform::Component, public platform::IPointerDownHandler {
+public:
+    void OnPointerDown(const PointerEventData&) override {
+        if (moved != nullptr) {
+            moved->transform().SetLocalPosition({0.0F, 0.0F, -5.0F});
+        } else {
+            gameObject().SetActive(false);
+        }
+    }
+    platform::GameObject* moved = nullptr;
+};
+
 class EventSystemTest : public testing_support::SceneFixture {
 protected:
     platform::GameObject& MakeBox(const char* name, platform::Vector3 at, float z = 0.0F) {
@@ -135,6 +148,29 @@ TEST_F(EventSystemTest, AHandlerThatThrowsIsLoggedAndTheNextHandlerStillRuns) {
               std::string::npos)
         << services.log.lines[0];
     EXPECT_EQ(testing_support::TakeCaughtExceptions(), 1);
+}
+
+TEST_F(EventSystemTest, WhatAHandlerHidesOrMovesIsSeenByTheNextTouchOfTheSameFrame) {
+    auto& bead = MakeBox("bead", {0.0F, 0.0F, 0.0F});
+    auto& beadSpy = bead.AddComponent<PointerSpy>();
+    auto& cover = scene.CreateObject("cover");
+    cover.AddComponent<platform::UIRect>().size = {200.0F, 200.0F};
+    cover.AddComponent<PressReaction>();
+    runner.PressWorld({0.0F, 0.0F, 0.0F});
+    runner.PressWorld({0.0F, 0.0F, 0.0F});
+    runner.Step();
+    EXPECT_FALSE(cover.activeSelf());
+    EXPECT_EQ(beadSpy.calls, (std::vector<std::string>{"enter 1", "down"})) << "the second finger finds the bead";
+
+    runner.DropAllTouches();
+    runner.Step();
+    auto& other = MakeBox("other", {300.0F, 0.0F, 0.0F});
+    auto& otherSpy = other.AddComponent<PointerSpy>();
+    bead.AddComponent<PressReaction>().moved = &other;
+    runner.PressWorld({0.0F, 0.0F, 0.0F});
+    runner.PressWorld({0.0F, 0.0F, 0.0F});
+    runner.Step();
+    EXPECT_EQ(otherSpy.calls, (std::vector<std::string>{"enter 1", "down"})) << "moved in front of the bead";
 }
 
 TEST_F(EventSystemTest, ARectangleAddedMovedOrMadeATargetAfterAHitTestIsSeenByTheNext) {
