@@ -14,6 +14,7 @@ void Component::SetEnabled(bool enabled) {
     }
     _enabled = enabled;
     if (_gameObject != nullptr) {
+        scene().NoteActivityChange();
         scene().RefreshLive(*this);
     }
 }

@@ -35,6 +35,7 @@ void GameObject::RefreshActiveInHierarchy() {
         return;
     }
     _activeInHierarchy = now;
+    _scene.NoteActivityChange();
     // Index loops: a hook may add components or reparent objects while the change passes down.
     for (std::size_t i = 0; i < _components.size(); ++i) {
         _scene.RefreshLive(*_components[i]);

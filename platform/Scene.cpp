@@ -16,8 +16,8 @@ namespace {
 
 constexpr std::size_t PREFETCH_AHEAD = 8;
 
-/// The last drawing-order version handed out, by any scene.
-std::atomic<std::uint64_t> lastDrawOrderVersion{0};
+/// The last drawing-order or activity version handed out, by any scene.
+std::atomic<std::uint64_t> lastVersion{0};
 
 } // namespace
 
@@ -157,6 +157,10 @@ const std::vector<int>& Scene::DrawOrderSubtreeEnds() const {
     return _drawSubtreeEnds;
 }
 
+void Scene::NoteActivityChange() {
+    _activityVersion = ++lastVersion;
+}
+
 std::uint64_t Scene::DrawOrderVersion() const {
     if (!_drawOrderValid) {
         BuildDrawOrder();
@@ -202,7 +206,7 @@ void Scene::BuildDrawOrder() const {
         }
     }
     _drawOrderValid = true;
-    _drawOrderVersion = ++lastDrawOrderVersion;
+    _drawOrderVersion = ++lastVersion;
 }
 
 int Scene::RaycastNonAlloc(Vector2 screenPosition, std::span<RaycastHit> hits) const {

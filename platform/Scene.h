@@ -62,6 +62,9 @@ public:
     /// Renewed whenever the drawing order is, never the same for two orders of any scenes: what a
     /// reader that keeps its own copy of the order compares to know that it changed.
     std::uint64_t DrawOrderVersion() const;
+    /// Renewed, in the same way, whenever an object's active state in the hierarchy or a component's
+    /// enabled flag changes.
+    std::uint64_t ActivityVersion() const { return _activityVersion; }
 
     /// Casts a ray from the camera through a screen point against the box colliders of active
     /// objects; fills `hits` nearest first and returns how many were written.
@@ -87,6 +90,7 @@ private:
     /// Start for every component that takes part and has not started.
     void StartPending();
     void InvalidateDrawOrder() { _drawOrderValid = false; }
+    void NoteActivityChange();
     void BuildDrawOrder() const;
 
     // Declared first, so that materials outlive the objects that point at them.
@@ -106,6 +110,7 @@ private:
     mutable std::vector<const UIRect*> _inputRects;
     mutable bool _drawOrderValid = false;
     mutable std::uint64_t _drawOrderVersion = 0;
+    std::uint64_t _activityVersion = 0;
     Input _input;
     Camera _camera;
     EventSystem _eventSystem;

@@ -7,14 +7,6 @@ void DrawList::Clear() {
     _text.clear();
 }
 
-void DrawList::AddShape(platform::Sprite sprite, PixelRect rect, platform::Color color) {
-    DrawCommand& command = _commands.emplace_back();
-    command.kind = CommandKind::Shape;
-    command.sprite = sprite;
-    command.rect = rect;
-    command.color = color;
-}
-
 void DrawList::AddFilledShape(platform::Sprite sprite, PixelRect rect, platform::Color color,
                               platform::FillMethod method, float amount) {
     AddShape(sprite, rect, color);

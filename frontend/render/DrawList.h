@@ -52,7 +52,13 @@ class DrawList {
 public:
     void Clear();
 
-    void AddShape(platform::Sprite sprite, PixelRect rect, platform::Color color);
+    void AddShape(platform::Sprite sprite, PixelRect rect, platform::Color color) {
+        DrawCommand& command = _commands.emplace_back();
+        command.kind = CommandKind::Shape;
+        command.sprite = sprite;
+        command.rect = rect;
+        command.color = color;
+    }
     void AddFilledShape(platform::Sprite sprite, PixelRect rect, platform::Color color,
                         platform::FillMethod method, float amount);
     void AddText(std::string_view text, PixelRect rect, float size, platform::Color color,

@@ -16,10 +16,12 @@ class UIRect;
 
 namespace render {
 
-/// A scene's drawing order laid out for the draw-list build: one contiguous entry per object that
-/// draws or has children, with the components the build reads, its parent and the end of its subtree. The build walks these entries
-/// instead of the objects' own lists, which lie apart on the heap. It is renewed whenever the scene
-/// renews its drawing order (objects reparented or made, drawing components added).
+/// The live part of a scene's drawing order laid out for the draw-list build: one contiguous entry per
+/// object active in the hierarchy that has an enabled drawing component or a group, with those
+/// components, the entry of its nearest ancestor that has one and the end of its subtree. The build
+/// walks these entries instead of the whole order and the objects' own lists. It is renewed whenever
+/// the scene renews its drawing order (objects made or reparented, drawing components added) or an
+/// object's activity or a component's enabled flag changes.
 class DrawPlan {
 public:
     struct Entry {
@@ -30,23 +32,25 @@ public:
         const platform::Text* text;
         const platform::Toggle* toggle;
         const platform::Slider* slider;
-        /// Index of the parent's entry; -1 for a root.
+        /// Index of the nearest ancestor's entry; -1 for none.
         int parent;
         /// Index just past the last entry of the subtree.
         int end;
     };
 
-    /// Renews the entries when the scene's drawing order changed since the last call.
+    /// Renews the entries when the scene's drawing order or activity changed since the last call.
     void Refresh(const platform::Scene& scene);
 
     const std::vector<Entry>& entries() const { return _entries; }
 
 private:
     std::vector<Entry> _entries;
-    /// For each object of the scene's drawing order, the index of its entry, or -1 when it has none.
+    /// For each object of the scene's drawing order, the index of its entry, or of its nearest
+    /// ancestor's when it has none; -1 for neither.
     std::vector<int> _entryOf;
-    /// The scene's drawing order the entries were made from; 0 before the first.
-    std::uint64_t _version = 0;
+    /// The scene's drawing order and activity the entries were made from; 0 before the first.
+    std::uint64_t _orderVersion = 0;
+    std::uint64_t _activityVersion = 0;
 };
 
 } // namespace render

@@ -62,9 +62,9 @@ void SceneRenderer::Build(const platform::Scene& scene, DrawList& list) const {
                       mapping.Map(centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y),
                       pageColor);
     }
-    // Each object's alpha is its parent's (computed just before, parents come first in the drawing
-    // order) times its own group's. A subtree that is inactive, fully transparent or flattened to no
-    // height draws nothing, and is passed over whole.
+    // Each object's alpha is its nearest ancestor's in the plan (computed just before, ancestors come
+    // first) times its own group's. A subtree that is fully transparent or flattened to no height
+    // draws nothing, and is passed over whole.
     _plan.Refresh(scene);
     const auto& entries = _plan.entries();
     _alphas.resize(entries.size());
@@ -79,7 +79,8 @@ void SceneRenderer::Build(const platform::Scene& scene, DrawList& list) const {
         if (entry.group != nullptr) {
             alpha *= entry.group->ClampedAlpha();
         }
-        if (!object.activeInHierarchy() || !(alpha > 0.0F) || object.transform().lossyScale().y == 0.0F) {
+        // The plan holds only objects active in the hierarchy.
+        if (!(alpha > 0.0F) || object.transform().lossyScale().y == 0.0F) {
             i = static_cast<std::size_t>(entry.end);
             continue;
         }
@@ -97,10 +98,11 @@ void SceneRenderer::AddObject(const PixelMapping& mapping, const DrawPlan::Entry
     const platform::Text* text = entry.text;
     const platform::Toggle* toggle = entry.toggle;
     const platform::Slider* slider = entry.slider;
-    const bool drawsToggle = toggle != nullptr && toggle->enabled() && rect != nullptr;
-    const bool drawsSlider = slider != nullptr && slider->enabled() && rect != nullptr;
-    if ((image == nullptr || !image->enabled()) && (text == nullptr || !text->enabled()) && !drawsToggle &&
-        !drawsSlider) {
+    // The plan keeps only enabled components, and images and controls only on objects with a
+    // rectangle.
+    const bool drawsImage = image != nullptr;
+    const bool drawsText = text != nullptr && !text->text.empty();
+    if (!drawsImage && !drawsText && toggle == nullptr && slider == nullptr) {
         return;
     }
 
@@ -113,7 +115,7 @@ void SceneRenderer::AddObject(const PixelMapping& mapping, const DrawPlan::Entry
         box = mapping.Map(centre.x, centre.y, centre.x, centre.y);
     }
 
-    if (image != nullptr && image->enabled() && rect != nullptr) {
+    if (drawsImage) {
         const platform::Color color = WithAlpha(image->DrawnColor(), alpha);
         const bool empty = image->filled && image->fillAmount() <= 0.0F;
         if (color.a > 0.0F && box.w > 0.0F && box.h > 0.0F && !empty) {
@@ -125,14 +127,14 @@ void SceneRenderer::AddObject(const PixelMapping& mapping, const DrawPlan::Entry
         }
     }
 
-    if (drawsToggle) {
+    if (toggle != nullptr) {
         AddToggleShapes(*toggle, box, alpha, list);
     }
-    if (drawsSlider) {
+    if (slider != nullptr) {
         AddSliderShapes(*slider, box, alpha, list);
     }
 
-    if (text != nullptr && text->enabled() && !text->text.empty()) {
+    if (drawsText) {
         const platform::Color color = WithAlpha(text->color, alpha);
         const float size = text->fontSize * std::abs(object.transform().lossyScale().y) * list.pixelsPerUnit;
         if (color.a <= 0.0F || size <= 0.0F) {

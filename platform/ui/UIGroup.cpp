@@ -4,13 +4,6 @@
 
 namespace platform {
 
-float UIGroup::ClampedAlpha() const {
-    if (!(alpha > 0.0F)) {
-        return 0.0F;
-    }
-    return alpha < 1.0F ? alpha : 1.0F;
-}
-
 float UIGroup::EffectiveAlpha(const GameObject& object) {
     float alpha = 1.0F;
     for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {

@@ -16,7 +16,12 @@ public:
     bool blocksRaycasts = true;
 
     /// `alpha` clamped to 0..1; a value that is not a number counts as 0.
-    float ClampedAlpha() const;
+    float ClampedAlpha() const {
+        if (!(alpha > 0.0F)) {
+            return 0.0F;
+        }
+        return alpha < 1.0F ? alpha : 1.0F;
+    }
 
     /// The combined values for an object, from its own group (if any) and all groups above it.
     static float EffectiveAlpha(const GameObject& object);

@@ -149,6 +149,10 @@ TEST_F(SceneRendererTest, ShowsEveryChangeInTheNextBuild) {
     inside.SetActive(false);
     ASSERT_EQ(Build().size(), 1U);
     inside.SetActive(true);
+    panel.GetComponent<platform::Image>()->SetEnabled(false);
+    ASSERT_EQ(Build().size(), 1U);
+    panel.GetComponent<platform::Image>()->SetEnabled(true);
+    ASSERT_EQ(Build().size(), 2U);
     // Taken out of the panel, the shape is a root of its own, no longer under the panel's alpha; the
     // object that took an image after the first build draws it.
     inside.transform().SetParent(nullptr);

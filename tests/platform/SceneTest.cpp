@@ -262,6 +262,31 @@ TEST(Scene, DrawOrderVersionChangesWithTheOrderAndDiffersBetweenScenes) {
     EXPECT_NE(another.DrawOrderVersion(), scene.DrawOrderVersion());
 }
 
+TEST(Scene, ActivityVersionChangesWhenAnObjectsActivityOrAComponentsFlagDoes) {
+    Scene scene;
+    auto& root = scene.CreateObject("root");
+    auto& child = scene.CreateObject("child", &root);
+    auto& group = child.AddComponent<platform::UIGroup>();
+    auto version = scene.ActivityVersion();
+    const auto changes = [&] {
+        const bool changed = scene.ActivityVersion() != version;
+        version = scene.ActivityVersion();
+        return changed;
+    };
+    child.SetActive(false);
+    EXPECT_TRUE(changes());
+    root.SetActive(false);
+    EXPECT_TRUE(changes());
+    child.SetActive(true);
+    EXPECT_FALSE(changes()) << "still under an inactive root";
+    root.SetActive(true);
+    EXPECT_TRUE(changes());
+    group.SetEnabled(false);
+    EXPECT_TRUE(changes());
+    group.SetEnabled(false);
+    EXPECT_FALSE(changes());
+}
+
 TEST(Scene, ElapsedTimeIsTheStepsDeltaTime) {
     class Clock : public Component {
     public:
