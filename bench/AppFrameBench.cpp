@@ -170,7 +170,9 @@ void BM_DrawListBuildWithFingersDragging(benchmark::State& state) {
     bench_support::BenchAppScene app;
     bench_support::BeadFingers hands(app.runner, *app.scene.Find("Soroban")->GetComponent<Soroban>(),
                                      fingers);
+    // A renderer for each scene, as a front end has: a renderer keeps what it learnt of its scene.
     render::SceneRenderer renderer;
+    render::SceneRenderer restRenderer;
     render::DrawList list;
     TimedSeries subject;
     TimedSeries floor;
@@ -182,7 +184,7 @@ void BM_DrawListBuildWithFingersDragging(benchmark::State& state) {
             benchmark::DoNotOptimize(list.commands().data());
         }));
         floor.Time([&] {
-            renderer.Build(rest.scene, list);
+            restRenderer.Build(rest.scene, list);
             benchmark::DoNotOptimize(list.commands().data());
         });
     }

@@ -8,25 +8,41 @@
 
 namespace platform {
 
-void HitTestSnapshot::Take(const Scene& scene) {
-    _rects.clear();
-    _boxes.clear();
-    scene.DrawOrder();
+void HitTestSnapshot::RefreshLive(const Scene& scene) {
+    const std::uint64_t orderVersion = scene.DrawOrderVersion();
+    if (orderVersion == _orderVersion && scene.ActivityVersion() == _activityVersion &&
+        scene._colliders.size() == _colliderCount) {
+        return;
+    }
+    _orderVersion = orderVersion;
+    _activityVersion = scene.ActivityVersion();
+    _colliderCount = scene._colliders.size();
+    _liveRects.clear();
     const auto& rects = scene._inputRects;
     for (auto it = rects.rbegin(); it != rects.rend(); ++it) {
-        const UIRect* rect = *it;
-        GameObject& object = rect->gameObject();
-        if (!rect->enabled() || !object.activeInHierarchy()) {
-            continue;
+        if ((*it)->enabled() && (*it)->gameObject().activeInHierarchy()) {
+            _liveRects.push_back(*it);
         }
-        const UIRect::Bounds b = rect->WorldBounds();
-        _rects.push_back({std::min(b.left, b.right), std::min(b.bottom, b.top), std::max(b.left, b.right),
-                          std::max(b.bottom, b.top), &object});
     }
+    _liveColliders.clear();
     for (BoxCollider* collider : scene._colliders) {
         if (collider->enabled() && collider->gameObject().activeInHierarchy()) {
-            _boxes.push_back({collider->WorldBounds(), collider});
+            _liveColliders.push_back(collider);
         }
+    }
+}
+
+void HitTestSnapshot::Take(const Scene& scene) {
+    RefreshLive(scene);
+    _rects.clear();
+    for (const UIRect* rect : _liveRects) {
+        const UIRect::Bounds b = rect->WorldBounds();
+        _rects.push_back({std::min(b.left, b.right), std::min(b.bottom, b.top), std::max(b.left, b.right),
+                          std::max(b.bottom, b.top), &rect->gameObject()});
+    }
+    _boxes.clear();
+    for (BoxCollider* collider : _liveColliders) {
+        _boxes.push_back({collider->WorldBounds(), collider});
     }
 }
 
