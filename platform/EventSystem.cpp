@@ -93,12 +93,12 @@ void EventSystem::Process() {
         if (hit != pointer.hovered) {
             if (IsLive(pointer.hovered)) {
                 Notify<&PointerTarget::exit>(pointer.hovered, "OnPointerExit",
-                                               [&](auto& h) { h.OnPointerExit(data); });
+                                             [&](auto& h) { h.OnPointerExit(data); });
             }
             pointer.hovered = hit;
             if (hit != nullptr) {
                 Notify<&PointerTarget::enter>(hit, "OnPointerEnter",
-                                                [&](auto& h) { h.OnPointerEnter(data); });
+                                              [&](auto& h) { h.OnPointerEnter(data); });
             }
         }
         if (touch.phase == TouchPhase::Began) {
@@ -115,12 +115,12 @@ void EventSystem::Process() {
                 if (touch.phase == TouchPhase::Ended &&
                     HandlerObject<&PointerTarget::click>(hit) == pressed) {
                     Notify<&PointerTarget::click>(pressed, "OnPointerClick",
-                                                    [&](auto& h) { h.OnPointerClick(data); });
+                                                  [&](auto& h) { h.OnPointerClick(data); });
                 }
             }
             if (IsLive(pointer.hovered)) {
                 Notify<&PointerTarget::exit>(pointer.hovered, "OnPointerExit",
-                                               [&](auto& h) { h.OnPointerExit(data); });
+                                             [&](auto& h) { h.OnPointerExit(data); });
             }
             pointer.hovered = nullptr;
             pointer.seen = false;

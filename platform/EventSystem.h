@@ -31,7 +31,8 @@ private:
     GameObject* HitAt(const Touch& touch);
     Pointer& PointerFor(int fingerId);
     /// Dispatch for this frame's touches: a handler that ran may have changed what lies under them.
-    template <auto Slot, typename Call> GameObject* Notify(GameObject* object, std::string_view hook, Call call);
+    template <auto Slot, typename Call>
+    GameObject* Notify(GameObject* object, std::string_view hook, Call call);
 
     Scene& _scene;
     std::vector<Pointer> _pointers;

@@ -32,11 +32,15 @@ void DrawPlan::Refresh(const platform::Scene& scene) {
         const int parent = parents[i] < 0 ? -1 : _entryOf[static_cast<std::size_t>(parents[i])];
         // Images and controls fill their object's rectangle: without one they draw nothing.
         const platform::UIRect* rect = object.rect();
-        const auto enabled = [](const auto* component) { return component != nullptr && component->enabled(); };
+        const auto enabled = [](const auto* component) {
+            return component != nullptr && component->enabled();
+        };
         const platform::Image* image = rect != nullptr && enabled(object.image()) ? object.image() : nullptr;
         const platform::Text* text = enabled(object.text()) ? object.text() : nullptr;
-        const platform::Toggle* toggle = rect != nullptr && enabled(object.toggle()) ? object.toggle() : nullptr;
-        const platform::Slider* slider = rect != nullptr && enabled(object.slider()) ? object.slider() : nullptr;
+        const platform::Toggle* toggle =
+            rect != nullptr && enabled(object.toggle()) ? object.toggle() : nullptr;
+        const platform::Slider* slider =
+            rect != nullptr && enabled(object.slider()) ? object.slider() : nullptr;
         // An object that neither draws nor has a group changes nothing for itself or what it holds
         // (they are as active and as flat as it is): those below it link to its parent's entry.
         if (image == nullptr && text == nullptr && toggle == nullptr && slider == nullptr &&

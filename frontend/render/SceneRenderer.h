@@ -17,9 +17,9 @@ class Scene;
 namespace render {
 
 /// Turns a scene, seen through its camera, into a draw list: objects in the scene's drawing order,
-/// inactive objects and fully transparent ones left out, every colour multiplied by the alpha of the
-/// object's groups (each clamped to 0..1). Images fill their UI rectangle; texts are split into one
-/// command per line.
+/// inactive objects, fully transparent ones and those flattened to no height left out, every colour
+/// multiplied by the alpha of the object's groups (each clamped to 0..1). Images fill their UI
+/// rectangle; texts are split into one command per line.
 class SceneRenderer {
 public:
     /// The reference layout the camera is fitted to. It is painted in `pageColor` under the scene, so
@@ -37,9 +37,10 @@ public:
 
 private:
     /// Draws one active object whose combined group alpha is `alpha` (above 0).
-    void AddObject(const PixelMapping& mapping, const DrawPlan::Entry& entry, float alpha, DrawList& list) const;
+    void AddObject(const PixelMapping& mapping, const DrawPlan::Entry& entry, float alpha,
+                   DrawList& list) const;
 
-    /// The scene's drawing order as the build walks it, renewed when the scene renews its order.
+    /// The scene's drawing order as the build walks it, renewed as the scene's order or activity change.
     mutable DrawPlan _plan;
     /// The combined alpha of each entry of the plan, reused from build to build.
     mutable std::vector<float> _alphas;

@@ -160,7 +160,8 @@ TEST_F(EventSystemTest, WhatAHandlerHidesOrMovesIsSeenByTheNextTouchOfTheSameFra
     runner.PressWorld({0.0F, 0.0F, 0.0F});
     runner.Step();
     EXPECT_FALSE(cover.activeSelf());
-    EXPECT_EQ(beadSpy.calls, (std::vector<std::string>{"enter 1", "down"})) << "the second finger finds the bead";
+    EXPECT_EQ(beadSpy.calls, (std::vector<std::string>{"enter 1", "down"}))
+        << "the second finger finds the bead";
 
     runner.DropAllTouches();
     runner.Step();

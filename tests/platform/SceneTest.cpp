@@ -1,7 +1,7 @@
 #include "platform/Scene.h"
-#include "platform/ui/UIGroup.h"
 
 #include "platform/fakes/FakeServices.h"
+#include "platform/ui/UIGroup.h"
 #include "support/CaughtExceptionCheck.h"
 
 #include <gtest/gtest.h>
