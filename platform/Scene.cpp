@@ -84,6 +84,9 @@ void Scene::RefreshLive(Component& component) {
         return;
     }
     component._live = live;
+    if (live && !component._started) {
+        _startsWaiting = true;
+    }
     if (live) {
         GuardedCall(component, "OnEnable", [&] { component.OnEnable(); });
     } else {
@@ -106,6 +109,12 @@ void Scene::Start() {
 }
 
 void Scene::StartPending() {
+    // Only a component coming live can start, so frames in which none did skip the walk over the
+    // many that never take part (those on objects kept inactive).
+    if (!_startsWaiting) {
+        return;
+    }
+    _startsWaiting = false;
     for (std::size_t i = 0; i < _unstarted.size(); ++i) {
         Component* component = _unstarted[i];
         if (component->_live && !component->_started) {

@@ -100,8 +100,11 @@ private:
     std::vector<Component*> _components;
     /// The components whose type has an Update, in the order added: the frame loop's list.
     std::vector<Component*> _updating;
-    /// Awake components that have not started yet; few after the first frame.
+    /// Awake components that have not started yet: after the first frame, mostly those on objects
+    /// kept inactive.
     std::vector<Component*> _unstarted;
+    /// Whether a component came live without having started since StartPending last ran.
+    bool _startsWaiting = false;
     std::vector<BoxCollider*> _colliders;
     mutable std::vector<GameObject*> _drawOrder;
     mutable std::vector<int> _drawParents;
