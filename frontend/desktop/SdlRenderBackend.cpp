@@ -359,7 +359,8 @@ void SdlRenderBackend::DrawText(const render::DrawList& list, const render::Draw
     } else if (command.alignment == platform::TextAlignment::Right) {
         x = box.x + box.w - static_cast<float>(line.width);
     }
-    const float y = box.y + (box.h - static_cast<float>(line.height)) * 0.5F;
+    const int centred = line.fontHeight > 0 ? line.fontHeight : line.height;
+    const float y = box.y + (box.h - static_cast<float>(centred)) * 0.5F;
     // Whole pixels keep the glyphs as crisp as they were rendered.
     const SDL_Rect target{static_cast<int>(std::round(x)), static_cast<int>(std::round(y)), line.width,
                           line.height};

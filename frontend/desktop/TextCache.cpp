@@ -82,6 +82,7 @@ TextCache::Line TextCache::Render(std::string_view text, int pixelSize, SDL_Colo
     line.texture = SDL_CreateTextureFromSurface(_renderer, surface);
     line.width = surface->w;
     line.height = surface->h;
+    line.fontHeight = TTF_FontHeight(font);
     SDL_FreeSurface(surface);
     if (line.texture != nullptr) {
         SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);

@@ -23,6 +23,11 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        /// The font's own line height at the line's size. Every line has its baseline the font's
+        /// ascent below its top, and one whose glyphs reach below the font's descent is taller than
+        /// this by as much, at the bottom: lines are centred by this height, so that they share a
+        /// baseline whatever letters they hold.
+        int fontHeight = 0;
     };
 
     /// Frames a line may go undrawn before its texture is dropped.

@@ -7,6 +7,7 @@
 #include "frontend/headless/HeadlessRunner.h"
 #include "platform/Scene.h"
 #include "platform/fakes/FakeServices.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIRect.h"
 #include "storage/ApolicationData.h"
@@ -153,6 +154,45 @@ TEST(OffscreenRenderer, ASwitchDrawsAsAPillWithRoundEnds) {
     EXPECT_TRUE(red(75, 22));  // Near the top edge of the straight part, which an oval would miss.
     EXPECT_TRUE(red(42, 50));  // The left end's tip.
     EXPECT_FALSE(red(42, 22)); // Its corner is cut round.
+}
+
+// A letter reaching below the font's descent makes SDL_ttf's line taller at the bottom only; centred
+// by that height, such a line stood higher than its neighbours.
+TEST(OffscreenRenderer, LinesInEqualBoxesShareTheirBaselineWithOrWithoutDescenders) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    platform::Scene scene;
+    desktop::OffscreenRenderer renderer(200, 100);
+    ASSERT_TRUE(renderer.ok()) << renderer.error();
+    renderer.FitCamera(scene);
+    scene.camera().orthographicSize = 50.0F;
+    const auto label = [&](const char* name, const char* text, float x) {
+        auto& object = scene.CreateObject(name);
+        object.transform().SetLocalPosition({x, 0.0F});
+        object.AddComponent<platform::UIRect>().size = {90.0F, 40.0F};
+        auto& line = object.AddComponent<platform::Text>();
+        line.text = text;
+        line.fontSize = 24.0F;
+        line.alignment = platform::TextAlignment::Left;
+        line.color = {1.0F, 0.0F, 0.0F, 1.0F};
+    };
+    label("plain", "MM", -50.0F);
+    label("descending", "Mgjp", 50.0F);
+    renderer.Render(scene);
+
+    // The lowest inked row of each line's first letter, an M, whose foot stands on the baseline.
+    const auto baseline = [&](int left) {
+        int lowest = -1;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = left; x < left + 6; ++x) {
+                const auto pixel = renderer.PixelAt(x, y);
+                lowest = pixel[0] > 150 && pixel[1] < 90 ? y : lowest;
+            }
+        }
+        return lowest;
+    };
+    const int plain = baseline(6);
+    ASSERT_GT(plain, 50) << "no text drawn";
+    EXPECT_EQ(baseline(106), plain);
 }
 
 } // namespace
