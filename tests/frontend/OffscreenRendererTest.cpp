@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace {
@@ -131,24 +132,33 @@ TEST_F(OffscreenRendererTest, ScreenshotWritesAPortraitPng) {
     EXPECT_NE(error.find("cannot write"), std::string::npos);
 }
 
-TEST(OffscreenRenderer, ASwitchDrawsAsAPillWithRoundEnds) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+// A 200x100 canvas on which world units are pixels, centred, y up.
+class SmallCanvasTest : public ::testing::Test {
+protected:
+    SmallCanvasTest() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        renderer.emplace(200, 100);
+        renderer->FitCamera(scene);
+        scene.camera().orthographicSize = 50.0F;
+    }
+
     platform::Scene scene;
-    desktop::OffscreenRenderer renderer(200, 100);
-    ASSERT_TRUE(renderer.ok()) << renderer.error();
-    renderer.FitCamera(scene);
-    scene.camera().orthographicSize = 50.0F;
+    std::optional<desktop::OffscreenRenderer> renderer;
+};
+
+TEST_F(SmallCanvasTest, ASwitchDrawsAsAPillWithRoundEnds) {
+    ASSERT_TRUE(renderer->ok()) << renderer->error();
     auto& object = scene.CreateObject("switch");
     object.AddComponent<platform::UIRect>().size = {120.0F, 60.0F};
     auto& toggle = object.AddComponent<platform::Toggle>();
     toggle.onColor = {1.0F, 0.0F, 0.0F, 1.0F};
     toggle.SetIsOn(true, platform::Notify::No);
-    renderer.Render(scene);
+    renderer->Render(scene);
 
     // World units one to one with pixels: the track spans pixels 40..160 across and 20..80 down, and
     // its ends are half circles of radius 30.
     const auto red = [&](int x, int y) {
-        const auto pixel = renderer.PixelAt(x, y);
+        const auto pixel = renderer->PixelAt(x, y);
         return pixel[0] > 200 && pixel[1] < 60 && pixel[2] < 60;
     };
     EXPECT_TRUE(red(75, 22));  // Near the top edge of the straight part, which an oval would miss.
@@ -158,13 +168,8 @@ TEST(OffscreenRenderer, ASwitchDrawsAsAPillWithRoundEnds) {
 
 // A letter reaching below the font's descent makes SDL_ttf's line taller at the bottom only; centred
 // by that height, such a line stood higher than its neighbours.
-TEST(OffscreenRenderer, LinesInEqualBoxesShareTheirBaselineWithOrWithoutDescenders) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    platform::Scene scene;
-    desktop::OffscreenRenderer renderer(200, 100);
-    ASSERT_TRUE(renderer.ok()) << renderer.error();
-    renderer.FitCamera(scene);
-    scene.camera().orthographicSize = 50.0F;
+TEST_F(SmallCanvasTest, LinesInEqualBoxesShareTheirBaselineWithOrWithoutDescenders) {
+    ASSERT_TRUE(renderer->ok()) << renderer->error();
     const auto label = [&](const char* name, const char* text, float x) {
         auto& object = scene.CreateObject(name);
         object.transform().SetLocalPosition({x, 0.0F});
@@ -177,14 +182,14 @@ TEST(OffscreenRenderer, LinesInEqualBoxesShareTheirBaselineWithOrWithoutDescende
     };
     label("plain", "MM", -50.0F);
     label("descending", "Mgjp", 50.0F);
-    renderer.Render(scene);
+    renderer->Render(scene);
 
     // The lowest inked row of each line's first letter, an M, whose foot stands on the baseline.
     const auto baseline = [&](int left) {
         int lowest = -1;
         for (int y = 0; y < 100; ++y) {
             for (int x = left; x < left + 6; ++x) {
-                const auto pixel = renderer.PixelAt(x, y);
+                const auto pixel = renderer->PixelAt(x, y);
                 lowest = pixel[0] > 150 && pixel[1] < 90 ? y : lowest;
             }
         }
