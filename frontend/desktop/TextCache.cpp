@@ -18,10 +18,8 @@ TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath)
 
 TextCache::~TextCache() {
     _lines.ForEach(DestroyTexture);
-    for (auto& [size, font] : _fonts) {
-        if (font != nullptr) {
-            TTF_CloseFont(font);
-        }
+    if (_font != nullptr) {
+        TTF_CloseFont(_font);
     }
     if (_ttf) {
         TTF_Quit();
@@ -34,28 +32,33 @@ void TextCache::DestroyTexture(const Line& line) {
     }
 }
 
-TTF_Font* TextCache::FontOfSize(int pixelSize) {
-    if (auto it = _fonts.find(pixelSize); it != _fonts.end()) {
-        return it->second;
-    }
-    TTF_Font* font = nullptr;
-    if (HasFont()) {
-        if (!_fontFile) {
-            _fontFile = std::make_unique<MappedFile>(_fontPath);
-        }
-        // Every size opens from the one mapping; without it, from the file.
+TTF_Font* TextCache::FontAt(int pixelSize) {
+    if (!_fontOpened && HasFont()) {
+        _fontOpened = true;
+        _fontFile = std::make_unique<MappedFile>(_fontPath);
+        // From the mapping when there is one; otherwise from the file.
         if (_fontFile->data() != nullptr && _fontFile->size() <= static_cast<std::size_t>(INT_MAX)) {
             SDL_RWops* memory = SDL_RWFromConstMem(_fontFile->data(), static_cast<int>(_fontFile->size()));
-            font = memory != nullptr ? TTF_OpenFontRW(memory, 1, pixelSize) : nullptr;
+            _font = memory != nullptr ? TTF_OpenFontRW(memory, 1, pixelSize) : nullptr;
         } else {
-            font = TTF_OpenFont(_fontPath.c_str(), pixelSize);
+            _font = TTF_OpenFont(_fontPath.c_str(), pixelSize);
         }
+        if (_font == nullptr) {
+            platform::Log(std::string("text: cannot open ") + _fontPath + " (" + TTF_GetError() + ")");
+        }
+        _fontSize = pixelSize;
     }
-    if (font == nullptr && HasFont()) {
-        platform::Log(std::string("text: cannot open ") + _fontPath + " (" + TTF_GetError() + ")");
+    if (_font == nullptr) {
+        return nullptr;
     }
-    _fonts.emplace(pixelSize, font);
-    return font;
+    if (pixelSize != _fontSize) {
+        if (TTF_SetFontSize(_font, pixelSize) != 0) {
+            _fontSize = 0;
+            return nullptr;
+        }
+        _fontSize = pixelSize;
+    }
+    return _font;
 }
 
 TextCache::Line TextCache::Get(std::string_view text, int pixelSize, SDL_Color color) {
@@ -69,7 +72,7 @@ TextCache::Line TextCache::Get(std::string_view text, int pixelSize, SDL_Color c
 
 TextCache::Line TextCache::Render(std::string_view text, int pixelSize, SDL_Color color) {
     Line line;
-    TTF_Font* font = FontOfSize(pixelSize);
+    TTF_Font* font = FontAt(pixelSize);
     if (font == nullptr) {
         return line;
     }

@@ -6,7 +6,6 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,16 +45,19 @@ public:
     void EndFrame();
 
 private:
-    TTF_Font* FontOfSize(int pixelSize);
+    TTF_Font* FontAt(int pixelSize);
     Line Render(std::string_view text, int pixelSize, SDL_Color color);
     static void DestroyTexture(const Line& line);
 
     SDL_Renderer* _renderer;
     std::string _fontPath;
-    // Mapped at the first font opened; the fonts read from it until they are closed.
+    // Mapped when the font is first opened; FreeType reads from it until the font is closed.
     std::unique_ptr<MappedFile> _fontFile;
     bool _ttf = false;
-    std::map<int, TTF_Font*> _fonts;
+    // One face serves every size: opening a face of a large font costs more than changing its size.
+    TTF_Font* _font = nullptr;
+    bool _fontOpened = false;
+    int _fontSize = 0;
     render::TextLineCache<Line> _lines{KEEP_FRAMES};
 };
 
