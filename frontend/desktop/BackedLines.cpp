@@ -15,7 +15,9 @@ BackedLines::BackedLines(SDL_Renderer* renderer) : _renderer(renderer) {}
 
 BackedLines::~BackedLines() {
     for (const Entry& entry : _entries) {
-        SDL_DestroyTexture(entry.texture);
+        if (entry.texture != nullptr) {
+            SDL_DestroyTexture(entry.texture);
+        }
     }
 }
 
@@ -31,23 +33,27 @@ SDL_Texture* BackedLines::Get(std::string_view text, int pixelSize, SDL_Color co
         if (entry.pixelSize == pixelSize && entry.color == colorKey && entry.backdrop == backdropKey &&
             entry.width == line.width && entry.height == line.height && entry.text == text) {
             entry.lastUsed = _uses;
+            if (entry.texture == nullptr) {
+                entry.texture = Lay(line, backdrop);
+            }
             return entry.texture;
         }
     }
-    SDL_Texture* texture = Lay(line, backdrop);
-    if (texture == nullptr) {
-        return nullptr;
-    }
-    Entry made{std::string(text), pixelSize, colorKey, backdropKey, line.width, line.height, texture, _uses};
+    Keep({std::string(text), pixelSize, colorKey, backdropKey, line.width, line.height, nullptr, _uses});
+    return nullptr;
+}
+
+void BackedLines::Keep(Entry entry) {
     if (_entries.size() < KEPT) {
-        _entries.push_back(std::move(made));
-        return texture;
+        _entries.push_back(std::move(entry));
+        return;
     }
     auto oldest = std::min_element(_entries.begin(), _entries.end(),
                                    [](const Entry& a, const Entry& b) { return a.lastUsed < b.lastUsed; });
-    SDL_DestroyTexture(oldest->texture);
-    *oldest = std::move(made);
-    return texture;
+    if (oldest->texture != nullptr) {
+        SDL_DestroyTexture(oldest->texture);
+    }
+    *oldest = std::move(entry);
 }
 
 SDL_Texture* BackedLines::Lay(const TextCache::Line& line, SDL_Color backdrop) {

@@ -15,6 +15,8 @@ namespace desktop {
 /// every pixel of a line each time it is copied, transparent ones included, where an opaque line
 /// is copied row for row; blended onto its backdrop by the same renderer, the line keeps exactly
 /// the pixels it had. Keyed by text, size, colour and backdrop, as a line may be drawn on several.
+/// A line is laid at its second drawing: one drawn once, like the lines of the first frame, costs
+/// its blended copy and nothing more.
 class BackedLines {
 public:
     /// Lines kept at once; past that the one unused longest goes. A screen shows a few dozen.
@@ -26,7 +28,8 @@ public:
     BackedLines& operator=(const BackedLines&) = delete;
 
     /// An opaque texture at least `line`'s size holding `line` (the text cache's line of `text` at
-    /// `pixelSize` in `color`) over `backdrop`, made when first asked for; null when it cannot be.
+    /// `pixelSize` in `color`) over `backdrop`, made when asked for the second time; null the first
+    /// time and when it cannot be made.
     SDL_Texture* Get(std::string_view text, int pixelSize, SDL_Color color, SDL_Color backdrop,
                      const TextCache::Line& line);
 
@@ -41,11 +44,13 @@ private:
         std::uint32_t backdrop = 0;
         int width = 0;
         int height = 0;
+        // Null while the line has been asked for once.
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;
     };
 
     SDL_Texture* Lay(const TextCache::Line& line, SDL_Color backdrop);
+    void Keep(Entry entry);
 
     SDL_Renderer* _renderer;
     std::vector<Entry> _entries;

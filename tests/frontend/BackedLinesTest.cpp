@@ -44,6 +44,7 @@ TEST(BackedLines, ALaidLineCopiesToThePixelsOfTheLineBlendedOntoItsBackdrop) {
     SoftwareCanvas laid(WIDTH, HEIGHT, backdrop);
     const desktop::TextCache::Line own = MakeLine(laid.renderer());
     BackedLines lines(laid.renderer());
+    EXPECT_EQ(lines.Get("line", 12, ink, backdrop, own), nullptr) << "a line drawn once is not laid";
     SDL_Texture* backed = lines.Get("line", 12, ink, backdrop, own);
     ASSERT_NE(backed, nullptr);
     const SDL_Rect source{0, 0, own.width, own.height};
@@ -51,8 +52,10 @@ TEST(BackedLines, ALaidLineCopiesToThePixelsOfTheLineBlendedOntoItsBackdrop) {
     EXPECT_EQ(laid.Pixels(), blended.Pixels());
 
     EXPECT_EQ(lines.Get("line", 12, ink, backdrop, own), backed);
-    EXPECT_NE(lines.Get("line", 12, ink, SDL_Color{255, 255, 255, 255}, own), backed) << "another backdrop";
-    EXPECT_NE(lines.Get("lime", 12, ink, backdrop, own), backed);
+    for (int drawing = 0; drawing < 2; ++drawing) {
+        EXPECT_NE(lines.Get("line", 12, ink, SDL_Color{255, 255, 255, 255}, own), backed) << "another backdrop";
+        EXPECT_NE(lines.Get("lime", 12, ink, backdrop, own), backed);
+    }
     EXPECT_EQ(lines.made(), 3);
     SDL_DestroyTexture(line.texture);
     SDL_DestroyTexture(own.texture);
@@ -99,6 +102,8 @@ TEST(BackedLines, TheBackendLaysOnlyOpaqueLinesWhollyOnOneSolidShape) {
             }
             list.AddText(c.name, c.line, 16.0F, c.color, platform::TextAlignment::Center);
             const int before = backend.linesLaid();
+            backend.Draw(list);
+            EXPECT_EQ(backend.linesLaid(), before) << c.name << ": laid at its first drawing";
             backend.Draw(list);
             EXPECT_EQ(backend.linesLaid() - before, c.laid ? 1 : 0) << c.name;
         }
