@@ -91,6 +91,11 @@ void SdlRenderBackend::Draw(const render::DrawList& list) {
     _lines.assign(commands.size(), SDL_Rect{});
     for (_command = 0; _command < commands.size(); ++_command) {
         const render::DrawCommand& command = commands[_command];
+        // A fade's first frames come at an alpha too small for a byte: blended, they would leave
+        // every pixel as it was, at the full cost of a blend.
+        if (ToByte(command.color.a) == 0) {
+            continue;
+        }
         if (command.kind == render::CommandKind::Shape) {
             DrawShape(command, list.pixelsPerUnit);
         } else {
