@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <span>
 
 namespace render {
 namespace {
@@ -21,18 +20,6 @@ float SegmentDistance(Point p, Point a, Point b) {
     const float dx = p.x - (a.x + abx * t);
     const float dy = p.y - (a.y + aby * t);
     return std::sqrt(dx * dx + dy * dy);
-}
-
-bool InsidePolygon(Point p, std::span<const Point> polygon) {
-    bool inside = false;
-    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const Point a = polygon[i];
-        const Point b = polygon[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
-            inside = !inside;
-        }
-    }
-    return inside;
 }
 
 // The bead seen from the front: a double cone cut flat where the rod passes through.
@@ -76,8 +63,9 @@ float RoundedBoxDistance(Point p, float half, float radius) {
     return outside + std::min(std::max(qx, qy), 0.0F) - radius;
 }
 
-/// Whether a point of the square [-1, 1]^2 (y up) is inside the sprite's shape.
-bool Inside(platform::Sprite sprite, Point p, std::span<const Point> star) {
+/// Whether a point of the square [-1, 1]^2 (y up) is inside the sprite's shape. The star is tested a
+/// row of samples at a time, by StarRows.
+bool Inside(platform::Sprite sprite, Point p) {
     using platform::Sprite;
     const float r2 = p.x * p.x + p.y * p.y;
     switch (sprite) {
@@ -98,7 +86,7 @@ bool Inside(platform::Sprite sprite, Point p, std::span<const Point> star) {
     case Sprite::Line:
         return SegmentDistance(p, {-0.88F, -0.88F}, {0.88F, 0.88F}) <= 0.10F;
     case Sprite::Star:
-        return InsidePolygon(p, star);
+        return false;
     case Sprite::Bead:
         return BeadDistance(p) <= BEAD_ROUNDING;
     case Sprite::Triangle:
@@ -110,24 +98,61 @@ bool Inside(platform::Sprite sprite, Point p, std::span<const Point> star) {
     return false;
 }
 
-/// Brightness of the bead's surface at a point: the upper cone faces the light, the lower one is in
-/// shade, and both darken towards the rims.
-float BeadShade(Point p) {
-    const float across = 1.0F - std::pow(std::abs(p.x), 3.0F) * 0.35F;
-    const float facet = p.y >= 0.0F ? 0.96F - p.y * 0.12F : 0.74F + p.y * 0.10F;
-    const float equator = 1.0F - 0.10F * std::exp(-p.y * p.y * 400.0F);
-    return std::clamp(across * facet * equator, 0.0F, 1.0F);
+/// Brightness of the bead's surface: the upper cone faces the light, the lower one is in shade, and
+/// both darken towards the rims. It is a product of a factor across (of x) and two along (of y), so
+/// each is worked out once per column or row of samples.
+float BeadAcross(float x) {
+    return 1.0F - std::pow(std::abs(x), 3.0F) * 0.35F;
+}
+float BeadFacet(float y) {
+    return y >= 0.0F ? 0.96F - y * 0.12F : 0.74F + y * 0.10F;
+}
+float BeadEquator(float y) {
+    return 1.0F - 0.10F * std::exp(-y * y * 400.0F);
 }
 
 std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255.0F));
 }
 
-template <typename Sample> ShapeMask Render(int width, int height, int samples, Sample sample) {
+/// Where a mask's samples lie in the square [-1, 1]^2 (y up): `samples` per side of each pixel, the
+/// x of every column of samples and the y of every row.
+struct SampleGrid {
+    int width = 1;
+    int height = 1;
+    int samples = 1;
+    std::vector<float> xs;
+    std::vector<float> ys;
+
+    SampleGrid(int pixelsWide, int pixelsHigh, int perSide)
+        : width(std::max(1, pixelsWide)), height(std::max(1, pixelsHigh)), samples(std::max(1, perSide)) {
+        const float step = 1.0F / static_cast<float>(samples);
+        xs.resize(static_cast<std::size_t>(width) * samples);
+        ys.resize(static_cast<std::size_t>(height) * samples);
+        for (int x = 0; x < width; ++x) {
+            for (int sx = 0; sx < samples; ++sx) {
+                xs[static_cast<std::size_t>(x * samples + sx)] =
+                    (static_cast<float>(x) + (static_cast<float>(sx) + 0.5F) * step) / static_cast<float>(width) *
+                        2.0F -
+                    1.0F;
+            }
+        }
+        for (int y = 0; y < height; ++y) {
+            for (int sy = 0; sy < samples; ++sy) {
+                ys[static_cast<std::size_t>(y * samples + sy)] =
+                    1.0F - (static_cast<float>(y) + (static_cast<float>(sy) + 0.5F) * step) /
+                               static_cast<float>(height) * 2.0F;
+            }
+        }
+    }
+};
+
+/// Renders the mask whose sample at column i and row j of `grid` is `sample(i, j)`.
+template <typename Sample> ShapeMask Render(const SampleGrid& grid, Sample sample) {
     ShapeMask mask;
-    mask.width = std::max(1, width);
-    mask.height = std::max(1, height);
-    samples = std::max(1, samples);
+    mask.width = grid.width;
+    mask.height = grid.height;
+    const int samples = grid.samples;
     mask.rgba.resize(static_cast<std::size_t>(mask.width) * mask.height * 4);
     const float step = 1.0F / static_cast<float>(samples);
     const float weight = step * step;
@@ -138,12 +163,8 @@ template <typename Sample> ShapeMask Render(int width, int height, int samples, 
             float shadeEverywhere = 0.0F;
             for (int sy = 0; sy < samples; ++sy) {
                 for (int sx = 0; sx < samples; ++sx) {
-                    const Point p{(static_cast<float>(x) + (static_cast<float>(sx) + 0.5F) * step) /
-                                          static_cast<float>(mask.width) * 2.0F -
-                                      1.0F,
-                                  1.0F - (static_cast<float>(y) + (static_cast<float>(sy) + 0.5F) * step) /
-                                             static_cast<float>(mask.height) * 2.0F};
-                    const auto [inside, brightness] = sample(p);
+                    const auto [inside, brightness] = sample(static_cast<std::size_t>(x * samples + sx),
+                                                             static_cast<std::size_t>(y * samples + sy));
                     shadeEverywhere += weight * brightness;
                     if (inside) {
                         coverage += weight;
@@ -161,6 +182,43 @@ template <typename Sample> ShapeMask Render(int width, int height, int samples, 
     return mask;
 }
 
+/// Where each row of samples crosses the star's edges: the even-odd test of a point then compares
+/// its x with these, instead of working out every edge's crossing again for each sample.
+class StarRows {
+public:
+    StarRows(const std::array<Point, 10>& star, const std::vector<float>& ys) : _crossings(ys.size()) {
+        for (std::size_t row = 0; row < ys.size(); ++row) {
+            const float y = ys[row];
+            Crossings& crossings = _crossings[row];
+            for (std::size_t i = 0, j = star.size() - 1; i < star.size(); j = i++) {
+                const Point a = star[i];
+                const Point b = star[j];
+                if ((a.y > y) != (b.y > y)) {
+                    crossings.xs[crossings.count++] = (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x;
+                }
+            }
+        }
+    }
+
+    bool Inside(float x, std::size_t row) const {
+        const Crossings& crossings = _crossings[row];
+        bool inside = false;
+        for (std::size_t i = 0; i < crossings.count; ++i) {
+            if (x < crossings.xs[i]) {
+                inside = !inside;
+            }
+        }
+        return inside;
+    }
+
+private:
+    struct Crossings {
+        std::array<float, 10> xs{};
+        std::size_t count = 0;
+    };
+    std::vector<Crossings> _crossings;
+};
+
 struct Sampled {
     bool inside;
     float brightness;
@@ -169,19 +227,37 @@ struct Sampled {
 } // namespace
 
 ShapeMask ShapeMask::Make(platform::Sprite sprite, int width, int height, int samples) {
-    const auto star = StarOutline();
-    return Render(width, height, samples, [&](Point p) {
-        const bool inside = Inside(sprite, p, star);
-        return Sampled{inside, sprite == platform::Sprite::Bead ? BeadShade(p) : 1.0F};
-    });
+    const SampleGrid grid(width, height, samples);
+    if (sprite == platform::Sprite::Star) {
+        const StarRows rows(StarOutline(), grid.ys);
+        return Render(grid, [&](std::size_t i, std::size_t j) { return Sampled{rows.Inside(grid.xs[i], j), 1.0F}; });
+    }
+    if (sprite == platform::Sprite::Bead) {
+        std::vector<float> across(grid.xs.size());
+        std::transform(grid.xs.begin(), grid.xs.end(), across.begin(), BeadAcross);
+        std::vector<float> facet(grid.ys.size());
+        std::transform(grid.ys.begin(), grid.ys.end(), facet.begin(), BeadFacet);
+        std::vector<float> equator(grid.ys.size());
+        std::transform(grid.ys.begin(), grid.ys.end(), equator.begin(), BeadEquator);
+        return Render(grid, [&](std::size_t i, std::size_t j) {
+            const float brightness = std::clamp(across[i] * facet[j] * equator[j], 0.0F, 1.0F);
+            return Sampled{Inside(platform::Sprite::Bead, {grid.xs[i], grid.ys[j]}), brightness};
+        });
+    }
+    return Render(grid, [&](std::size_t i, std::size_t j) { return Sampled{Inside(sprite, {grid.xs[i], grid.ys[j]}), 1.0F}; });
 }
 
 ShapeMask ShapeMask::MakeBeadHighlight(int width, int height, int samples) {
-    ShapeMask mask = Render(width, height, samples, [](Point p) {
-        const float dx = (p.x + 0.18F) / 0.55F;
-        const float dy = (p.y - 0.50F) / 0.22F;
+    const SampleGrid grid(width, height, samples);
+    std::vector<float> dxs(grid.xs.size());
+    std::transform(grid.xs.begin(), grid.xs.end(), dxs.begin(), [](float x) { return (x + 0.18F) / 0.55F; });
+    std::vector<float> dys(grid.ys.size());
+    std::transform(grid.ys.begin(), grid.ys.end(), dys.begin(), [](float y) { return (y - 0.50F) / 0.22F; });
+    ShapeMask mask = Render(grid, [&](std::size_t i, std::size_t j) {
+        const float dx = dxs[i];
+        const float dy = dys[j];
         const float glow = std::exp(-(dx * dx + dy * dy) * 1.6F);
-        const bool inside = BeadDistance(p) <= BEAD_ROUNDING - 0.05F;
+        const bool inside = BeadDistance({grid.xs[i], grid.ys[j]}) <= BEAD_ROUNDING - 0.05F;
         return Sampled{inside, glow};
     });
     // The sheen lives in alpha: white, as strong as the glow where the bead is.
