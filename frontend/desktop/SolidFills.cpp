@@ -89,14 +89,24 @@ const SolidFills::Tile* SolidFills::TileOf(SDL_Color color) {
 
 SDL_Texture* SolidFills::MakeTile(SDL_Color color, int width) {
     // The pixel order of the other textures and of the off-screen target, so copies need no conversion.
+    // Streaming, to be filled in place: the software renderer hands out the texture's own pixels.
     SDL_Texture* texture =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, TILE_ROWS);
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, TILE_ROWS);
     if (texture == nullptr) {
         return nullptr;
     }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
     const std::uint32_t pixel = 0xFF000000U | Pack(color);
-    const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * TILE_ROWS, pixel);
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+    for (int row = 0; row < TILE_ROWS; ++row) {
+        auto* start = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + row * pitch);
+        std::fill_n(start, width, pixel);
+    }
+    SDL_UnlockTexture(texture);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     ++_made;
     return texture;
