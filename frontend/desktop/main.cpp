@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,18 +96,21 @@ int Run(int argc, char** argv) {
     }
 
     desktop::DesktopApp window;
+    desktop::SdlAudioOutput audio;
+    const platform::ScopedServices services({&device, &log, &clock, &random, &audio, nullptr, &review});
+    platform::Scene scene;
+    // Building the scene needs nothing of SDL's, so it is done while SDL opens the window.
+    std::future<void> built = std::async(std::launch::async, [&scene] { app::BuildAppScene(scene); });
     std::string error;
-    if (!window.Open(error)) {
+    const bool opened = window.Open(error);
+    built.get();
+    if (!opened) {
         std::fprintf(stderr, "soroban: %s\n", error.c_str());
         return 1;
     }
     if (const char* map = std::getenv("SOROBAN_OBJECT_MAP"); map != nullptr && *map != '\0') {
         window.WriteObjectMapTo(map);
     }
-    desktop::SdlAudioOutput audio;
-    const platform::ScopedServices services({&device, &log, &clock, &random, &audio, nullptr, &review});
-    platform::Scene scene;
-    app::BuildAppScene(scene);
     // The window shows its first frame before the audio device is opened, which takes a while.
     const int limit = frames.value_or(0);
     window.Run(scene, 1);
