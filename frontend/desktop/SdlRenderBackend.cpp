@@ -85,6 +85,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, std::string fontPath)
       _backed(renderer) {}
 
 void SdlRenderBackend::Draw(const render::DrawList& list) {
+    AskForLines(list);
     FindOccluders(list);
     ClearAround(list);
     const auto& commands = list.commands();
@@ -103,6 +104,14 @@ void SdlRenderBackend::Draw(const render::DrawList& list) {
         }
     }
     _text.EndFrame();
+}
+
+void SdlRenderBackend::AskForLines(const render::DrawList& list) {
+    for (const render::DrawCommand& command : list.commands()) {
+        if (command.kind == render::CommandKind::Text && ToByte(command.color.a) != 0) {
+            _text.Ask(list.TextOf(command), static_cast<int>(std::lround(command.textSize)), ToSdl(command.color));
+        }
+    }
 }
 
 int SdlRenderBackend::RoundedBox(const render::DrawCommand& command, float pixelsPerUnit,

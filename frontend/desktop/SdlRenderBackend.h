@@ -45,6 +45,9 @@ private:
 
     /// Paints the target where the first command, when it is an opaque page fill, leaves it bare.
     void ClearAround(const render::DrawList& list);
+    /// Starts rendering the frame's lines that are not kept, to have them rendered while the
+    /// frame's shapes are drawn.
+    void AskForLines(const render::DrawList& list);
     void FindOccluders(const render::DrawList& list);
     /// The parts of `command` it paints solid and opaque: none, its rectangle, or a rounded box's cross.
     int SolidParts(const render::DrawCommand& command, float pixelsPerUnit,

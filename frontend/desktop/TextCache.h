@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontend/desktop/MappedFile.h"
+#include "frontend/desktop/LineRasterizer.h"
 #include "frontend/render/TextLineCache.h"
 
 #include <SDL.h>
@@ -12,7 +12,7 @@
 
 namespace desktop {
 
-/// Text lines rendered once with SDL2_ttf and kept as textures. Lines are rendered in their colour,
+/// Text lines rendered once with SDL2_ttf (on the threads of a LineRasterizer) and kept as textures. Lines are rendered in their colour,
 /// since copying a tinted texture costs SDL's software renderer several times a plain copy, so a
 /// line is keyed by its text, pixel size and colour; fades only change the alpha they are drawn with
 /// and reuse it. Lines not drawn for a while are dropped.
@@ -37,7 +37,9 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    bool HasFont() const { return _ttf && !_fontPath.empty(); }
+    bool HasFont() const { return _rasterizer != nullptr; }
+    /// Starts rendering the line if it is not kept, so that Get later finds it ready or nearly.
+    void Ask(std::string_view text, int pixelSize, SDL_Color color);
     /// The line's texture at a pixel size in an opaque colour (its alpha is left out); a null
     /// texture when it cannot be rendered.
     Line Get(std::string_view text, int pixelSize, SDL_Color color);
@@ -45,19 +47,15 @@ public:
     void EndFrame();
 
 private:
-    TTF_Font* FontAt(int pixelSize);
     Line Render(std::string_view text, int pixelSize, SDL_Color color);
     static void DestroyTexture(const Line& line);
 
     SDL_Renderer* _renderer;
     std::string _fontPath;
-    // Mapped when the font is first opened; FreeType reads from it until the font is closed.
-    std::unique_ptr<MappedFile> _fontFile;
     bool _ttf = false;
-    // One face serves every size: opening a face of a large font costs more than changing its size.
-    TTF_Font* _font = nullptr;
-    bool _fontOpened = false;
-    int _fontSize = 0;
+    bool _openErrorLogged = false;
+    // Made once SDL2_ttf has started, and gone before it stops.
+    std::unique_ptr<LineRasterizer> _rasterizer;
     render::TextLineCache<Line> _lines{KEEP_FRAMES};
 };
 

@@ -43,6 +43,18 @@ public:
         return line;
     }
 
+    /// Whether the line is kept; it is not counted as used.
+    bool Contains(std::string_view text, int pixelSize, std::uint32_t rgb) const {
+        auto [first, last] = _index.equal_range(Key(text, pixelSize, rgb));
+        for (auto it = first; it != last; ++it) {
+            const Entry& entry = _entries[it->second];
+            if (entry.pixelSize == pixelSize && entry.rgb == rgb && entry.text == text) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     /// Moves the frame counter on and, every 60 frames, hands the lines gone undrawn for too long to
     /// `drop` and forgets them.
     template <typename Drop> void EndFrame(Drop&& drop) {
