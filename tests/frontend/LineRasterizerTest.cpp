@@ -1,0 +1,104 @@
+#include "frontend/desktop/FontLocator.h"
+#include "frontend/desktop/LineRasterizer.h"
+
+#include <SDL_ttf.h>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using desktop::LineRasterizer;
+
+/// SDL2_ttf started for one test, and the font lines are rendered with.
+class LineRasterizerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _font = desktop::FontLocator::FindJapaneseFont();
+        if (_font.empty()) {
+            GTEST_SKIP() << "no font to draw text with";
+        }
+        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    }
+    void TearDown() override {
+        if (!_font.empty()) {
+            TTF_Quit();
+        }
+    }
+
+    /// The pixels of `surface`, row by row without padding; the surface is freed.
+    static std::vector<std::uint8_t> PixelsOf(SDL_Surface* surface) {
+        std::vector<std::uint8_t> pixels;
+        if (surface == nullptr) {
+            return pixels;
+        }
+        const int rowBytes = surface->w * surface->format->BytesPerPixel;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+            pixels.insert(pixels.end(), row, row + rowBytes);
+        }
+        SDL_FreeSurface(surface);
+        return pixels;
+    }
+
+    std::string _font;
+};
+
+TEST_F(LineRasterizerTest, LinesComeBackAsTheFontRendersThemHoweverTheyAreAskedFor) {
+    struct Line {
+        const char* text;
+        int size;
+        SDL_Color color;
+    };
+    const Line lines[] = {{"Add & Subtract", 16, {58, 34, 18, 255}},  {"そろばん", 30, {250, 245, 232, 255}},
+                          {"1 Digits  8 Lines", 16, {58, 34, 18, 255}}, {"10th", 22, {200, 40, 30, 255}},
+                          {"Add & Subtract", 22, {58, 34, 18, 255}},  {"Add & Subtract", 16, {0, 0, 0, 255}}};
+    // As one face at a time renders them, each at its own size.
+    std::vector<std::vector<std::uint8_t>> expected;
+    std::vector<int> heights;
+    TTF_Font* face = TTF_OpenFont(_font.c_str(), 16);
+    ASSERT_NE(face, nullptr);
+    for (const Line& line : lines) {
+        ASSERT_EQ(TTF_SetFontSize(face, line.size), 0);
+        expected.push_back(PixelsOf(TTF_RenderUTF8_Blended(face, line.text, line.color)));
+        heights.push_back(TTF_FontHeight(face));
+    }
+    TTF_CloseFont(face);
+
+    LineRasterizer rasterizer(_font, 3);
+    // All but the last asked for at once, as a frame asks; the last taken without being asked.
+    for (std::size_t i = 0; i + 1 < std::size(lines); ++i) {
+        rasterizer.Ask(lines[i].text, lines[i].size, lines[i].color);
+        rasterizer.Ask(lines[i].text, lines[i].size, lines[i].color);
+    }
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        const LineRasterizer::Rendered rendered = rasterizer.Take(lines[i].text, lines[i].size, lines[i].color);
+        ASSERT_NE(rendered.surface, nullptr) << lines[i].text;
+        EXPECT_EQ(rendered.fontHeight, heights[i]) << lines[i].text;
+        EXPECT_EQ(PixelsOf(rendered.surface), expected[i]) << lines[i].text << " at " << lines[i].size;
+    }
+    EXPECT_TRUE(rasterizer.error().empty());
+}
+
+TEST_F(LineRasterizerTest, AFontThatCannotBeOpenedGivesNoLinesAndSaysWhy) {
+    LineRasterizer rasterizer("/nonexistent/font.ttf", 2);
+    rasterizer.Ask("asked", 16, {0, 0, 0, 255});
+    EXPECT_EQ(rasterizer.Take("asked", 16, {0, 0, 0, 255}).surface, nullptr);
+    EXPECT_EQ(rasterizer.Take("not asked", 16, {0, 0, 0, 255}).surface, nullptr);
+    EXPECT_NE(rasterizer.error().find("/nonexistent/font.ttf"), std::string::npos) << rasterizer.error();
+}
+
+TEST_F(LineRasterizerTest, LinesAskedForAndNeverTakenAreLetGoWithIt) {
+    LineRasterizer rasterizer(_font, 2);
+    for (int i = 0; i < 40; ++i) {
+        rasterizer.Ask("line " + std::to_string(i), 12 + i % 5, {58, 34, 18, 255});
+    }
+    const LineRasterizer::Rendered last = rasterizer.Take("line 39", 16, {58, 34, 18, 255});
+    ASSERT_NE(last.surface, nullptr);
+    SDL_FreeSurface(last.surface);
+    // Ends with lines still queued, being rendered and rendered: under the sanitizers, a surface
+    // left behind or a thread still at work shows as a leak or a use after free.
+}
+
+} // namespace
