@@ -25,8 +25,11 @@ DesktopApp::~DesktopApp() {
 }
 
 bool DesktopApp::Open(std::string& error) {
-    // Found while SDL opens the window and its renderer, which is most of the start.
+    // The font is found, SDL2_ttf loaded and the font's faces opened on threads of their own while
+    // SDL opens the window and its renderer.
     FontLocator::StartLookup();
+    auto lines =
+        std::make_unique<LineRasterizer>(&FontLocator::FindJapaneseFont, LineRasterizer::DefaultThreads());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open the window on (") + SDL_GetError() + ")";
         return false;
@@ -59,11 +62,11 @@ bool DesktopApp::Open(std::string& error) {
     if (SDL_GetRendererInfo(_renderer, &info) == 0) {
         _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
-    const std::string font = FontLocator::FindJapaneseFont();
-    if (font.empty()) {
+    if (FontLocator::FindJapaneseFont().empty()) {
         platform::Log("text: no font with Japanese found through fontconfig; texts are not drawn");
+        lines.reset();
     }
-    _backend = std::make_unique<SdlRenderBackend>(_renderer, font);
+    _backend = std::make_unique<SdlRenderBackend>(_renderer, std::move(lines));
     if (!_backend->ok()) {
         error = std::string("cannot make the shape textures (") + SDL_GetError() + ")";
         return false;

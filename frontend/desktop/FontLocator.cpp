@@ -1,7 +1,8 @@
 #include "frontend/desktop/FontLocator.h"
 
+#include "frontend/desktop/FontconfigLibrary.h"
+
 #include <cstdlib>
-#include <fontconfig/fontconfig.h>
 #include <fstream>
 #include <future>
 #include <mutex>
@@ -83,34 +84,38 @@ std::string FontLocator::LookUp(const std::filesystem::path& cacheFile) {
 }
 
 std::string FontLocator::AskFontconfig() {
+    const FontconfigLibrary* fc = FontconfigLibrary::Get();
+    if (fc == nullptr) {
+        return {};
+    }
     // A configuration of our own, released below, rather than fontconfig's process-wide one.
-    FcConfig* config = FcInitLoadConfigAndFonts();
+    FcConfig* config = fc->InitLoadConfigAndFonts();
     if (config == nullptr) {
         return {};
     }
     std::string path;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=ja"));
+    FcPattern* pattern = fc->NameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=ja"));
     if (pattern == nullptr) {
-        FcConfigDestroy(config);
+        fc->ConfigDestroy(config);
         return {};
     }
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
+    fc->ConfigSubstitute(config, pattern, FcMatchPattern);
+    fc->DefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+    if (FcPattern* match = fc->FontMatch(config, pattern, &result)) {
         FcChar8* file = nullptr;
         FcCharSet* charset = nullptr;
         // The best match may still be a Latin-only font when nothing Japanese is installed.
-        const bool hasKana = FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch &&
-                             FcCharSetHasChar(charset, 0x3042) == FcTrue &&
-                             FcCharSetHasChar(charset, 0x6F22) == FcTrue;
-        if (hasKana && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        const bool hasKana = fc->PatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch &&
+                             fc->CharSetHasChar(charset, 0x3042) == FcTrue &&
+                             fc->CharSetHasChar(charset, 0x6F22) == FcTrue;
+        if (hasKana && fc->PatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
             path = reinterpret_cast<const char*>(file);
         }
-        FcPatternDestroy(match);
+        fc->PatternDestroy(match);
     }
-    FcPatternDestroy(pattern);
-    FcConfigDestroy(config);
+    fc->PatternDestroy(pattern);
+    fc->ConfigDestroy(config);
     return path;
 }
 

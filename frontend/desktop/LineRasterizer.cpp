@@ -1,16 +1,13 @@
 #include "frontend/desktop/LineRasterizer.h"
 
-#include <SDL_ttf.h>
+#include "frontend/desktop/TtfLibrary.h"
+
 #include <algorithm>
 #include <climits>
 #include <utility>
 
 namespace desktop {
 namespace {
-
-/// SDL2_ttf has one FreeType library for every face, and FreeType makes and frees faces of one
-/// library one at a time.
-std::mutex facesOfTheLibrary;
 
 bool SameLine(const std::string& text, int pixelSize, SDL_Color color, std::string_view otherText,
               int otherSize, SDL_Color other) {
@@ -21,8 +18,10 @@ bool SameLine(const std::string& text, int pixelSize, SDL_Color color, std::stri
 } // namespace
 
 LineRasterizer::LineRasterizer(std::string fontPath, int threads)
-    : _fontPath(std::move(fontPath)), _fontFile(std::make_unique<MappedFile>(_fontPath)),
-      _threadCount(std::max(1, threads)) {
+    : LineRasterizer([path = std::move(fontPath)] { return path; }, threads) {}
+
+LineRasterizer::LineRasterizer(std::function<std::string()> findFont, int threads)
+    : _findFont(std::move(findFont)), _threadCount(std::max(1, threads)) {
     _threads.reserve(static_cast<std::size_t>(_threadCount));
     for (int i = 0; i < _threadCount; ++i) {
         _threads.emplace_back([this] { Work(); });
@@ -45,25 +44,46 @@ LineRasterizer::~LineRasterizer() {
     }
 }
 
+int LineRasterizer::DefaultThreads() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2U, 4U)) - 1;
+}
+
 void LineRasterizer::Work() {
+    std::call_once(_fontFound, [this] {
+        _fontPath = _findFont();
+        _fontFile = std::make_unique<MappedFile>(_fontPath);
+    });
+    const TtfLibrary* ttf = TtfLibrary::Get();
     TTF_Font* font = nullptr;
-    int size = 0;
-    {
-        const std::lock_guard faces(facesOfTheLibrary);
-        // From the mapping when there is one; otherwise from the file.
-        if (_fontFile->data() != nullptr && _fontFile->size() <= static_cast<std::size_t>(INT_MAX)) {
+    std::string failure;
+    if (_fontPath.empty()) {
+        failure = "no font to render lines with";
+        ttf = nullptr;
+    } else if (ttf == nullptr) {
+        failure = "SDL2_ttf cannot be loaded (" + TtfLibrary::LoadError() + ")";
+    } else {
+        const std::lock_guard lifecycle(TtfLibrary::Lifecycle());
+        if (ttf->Init() != 0) {
+            failure = std::string("SDL2_ttf failed to start (") + SDL_GetError() + ")";
+            ttf = nullptr;
+        } else if (_fontFile->data() != nullptr && _fontFile->size() <= static_cast<std::size_t>(INT_MAX)) {
+            // From the mapping when there is one; otherwise from the file.
             SDL_RWops* memory = SDL_RWFromConstMem(_fontFile->data(), static_cast<int>(_fontFile->size()));
-            font = memory != nullptr ? TTF_OpenFontRW(memory, 1, 16) : nullptr;
+            font = memory != nullptr ? ttf->OpenFontRW(memory, 1, FIRST_SIZE) : nullptr;
         } else {
-            font = TTF_OpenFont(_fontPath.c_str(), 16);
+            font = ttf->OpenFont(_fontPath.c_str(), FIRST_SIZE);
         }
-        size = 16;
+        if (ttf != nullptr && font == nullptr) {
+            failure = "cannot open " + _fontPath + " (" + SDL_GetError() + ")";
+            ttf->Quit();
+        }
     }
+    int size = FIRST_SIZE;
     std::unique_lock lock(_mutex);
     ++_facesTried;
     if (font == nullptr) {
         if (_error.empty()) {
-            _error = std::string("cannot open ") + _fontPath + " (" + TTF_GetError() + ")";
+            _error = failure;
         }
         _changed.notify_all();
         return;
@@ -85,10 +105,10 @@ void LineRasterizer::Work() {
         lock.unlock();
 
         Rendered rendered;
-        if (pixelSize == size || TTF_SetFontSize(font, pixelSize) == 0) {
+        if (pixelSize == size || ttf->SetFontSize(font, pixelSize) == 0) {
             size = pixelSize;
-            rendered.surface = TTF_RenderUTF8_Blended(font, text.c_str(), color);
-            rendered.fontHeight = TTF_FontHeight(font);
+            rendered.surface = ttf->RenderUTF8_Blended(font, text.c_str(), color);
+            rendered.fontHeight = ttf->FontHeight(font);
         } else {
             // The face's size is not known after a failed change.
             size = 0;
@@ -100,8 +120,9 @@ void LineRasterizer::Work() {
         _changed.notify_all();
     }
     lock.unlock();
-    const std::lock_guard faces(facesOfTheLibrary);
-    TTF_CloseFont(font);
+    const std::lock_guard lifecycle(TtfLibrary::Lifecycle());
+    ttf->CloseFont(font);
+    ttf->Quit();
 }
 
 bool LineRasterizer::Faceless() const {

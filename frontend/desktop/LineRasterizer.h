@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <condition_variable>
+#include <functional>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -29,8 +30,12 @@ public:
         int fontHeight = 0;
     };
 
-    /// Starts `threads` threads (at least one) on the font at `fontPath`; SDL2_ttf must be started.
+    /// Starts `threads` threads (at least one) on the font at the path `findFont` gives, which the
+    /// first thread asks for: a lookup still going on holds up neither the caller nor a window.
+    LineRasterizer(std::function<std::string()> findFont, int threads);
     LineRasterizer(std::string fontPath, int threads);
+    /// A few threads render a screen's lines side by side; more would mostly open faces.
+    static int DefaultThreads();
     /// Waits for the line being rendered on each thread and frees the rendered lines not taken.
     ~LineRasterizer();
     LineRasterizer(const LineRasterizer&) = delete;
@@ -45,6 +50,9 @@ public:
     std::string error() const;
 
 private:
+    /// The size a face is opened at, before it is set to each line's.
+    static constexpr int FIRST_SIZE = 16;
+
     struct Job {
         std::string text;
         int pixelSize = 0;
@@ -60,6 +68,9 @@ private:
     /// With the mutex held: whether no thread has a face, and none is still opening one.
     bool Faceless() const;
 
+    std::function<std::string()> _findFont;
+    // Found and mapped by the first thread to start.
+    std::once_flag _fontFound;
     std::string _fontPath;
     std::unique_ptr<MappedFile> _fontFile;
     mutable std::mutex _mutex;

@@ -84,6 +84,10 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, std::string fontPath)
     : _renderer(renderer), _fills(renderer), _shapes(renderer), _text(renderer, std::move(fontPath)),
       _backed(renderer) {}
 
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, std::unique_ptr<LineRasterizer> lines)
+    : _renderer(renderer), _fills(renderer), _shapes(renderer), _text(renderer, std::move(lines)),
+      _backed(renderer) {}
+
 void SdlRenderBackend::Draw(const render::DrawList& list) {
     AskForLines(list);
     FindOccluders(list);

@@ -30,6 +30,8 @@ public:
     float cornerRadius = 14.0F;
 
     SdlRenderBackend(SDL_Renderer* renderer, std::string fontPath);
+    /// Text rendered by `lines`, started before the renderer was made; no text without it.
+    SdlRenderBackend(SDL_Renderer* renderer, std::unique_ptr<LineRasterizer> lines);
 
     bool ok() const { return _shapes.ok(); }
     void Draw(const render::DrawList& list);

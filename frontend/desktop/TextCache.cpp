@@ -2,8 +2,6 @@
 
 #include "platform/Services.h"
 
-#include <algorithm>
-#include <thread>
 #include <string>
 #include <utility>
 
@@ -17,23 +15,15 @@ std::uint32_t Rgb(SDL_Color color) {
 } // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath)
-    : _renderer(renderer), _fontPath(std::move(fontPath)) {
-    _ttf = TTF_Init() == 0;
-    if (!_ttf) {
-        platform::Log(std::string("text: SDL2_ttf failed to start (") + TTF_GetError() + ")");
-    } else if (!_fontPath.empty()) {
-        // A few threads render a screen's lines side by side; more would mostly open faces.
-        const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2U, 4U)) - 1;
-        _rasterizer = std::make_unique<LineRasterizer>(_fontPath, threads);
-    }
-}
+    : TextCache(renderer, fontPath.empty() ? nullptr
+                                           : std::make_unique<LineRasterizer>(std::move(fontPath),
+                                                                              LineRasterizer::DefaultThreads())) {}
+
+TextCache::TextCache(SDL_Renderer* renderer, std::unique_ptr<LineRasterizer> rasterizer)
+    : _renderer(renderer), _rasterizer(std::move(rasterizer)) {}
 
 TextCache::~TextCache() {
     _lines.ForEach(DestroyTexture);
-    _rasterizer.reset();
-    if (_ttf) {
-        TTF_Quit();
-    }
 }
 
 void TextCache::DestroyTexture(const Line& line) {

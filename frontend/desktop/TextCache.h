@@ -4,7 +4,6 @@
 #include "frontend/render/TextLineCache.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,10 +11,10 @@
 
 namespace desktop {
 
-/// Text lines rendered once with SDL2_ttf (on the threads of a LineRasterizer) and kept as textures. Lines are rendered in their colour,
-/// since copying a tinted texture costs SDL's software renderer several times a plain copy, so a
-/// line is keyed by its text, pixel size and colour; fades only change the alpha they are drawn with
-/// and reuse it. Lines not drawn for a while are dropped.
+/// Text lines rendered once (on the threads of a LineRasterizer) and kept as textures. Lines are
+/// rendered in their colour, since copying a tinted texture costs SDL's software renderer several
+/// times a plain copy, so a line is keyed by its text, pixel size and colour; fades only change the
+/// alpha they are drawn with and reuse it. Lines not drawn for a while are dropped.
 class TextCache {
 public:
     struct Line {
@@ -33,6 +32,8 @@ public:
     static constexpr long KEEP_FRAMES = 300;
 
     TextCache(SDL_Renderer* renderer, std::string fontPath);
+    /// Lines rendered by `rasterizer`; none without one.
+    TextCache(SDL_Renderer* renderer, std::unique_ptr<LineRasterizer> rasterizer);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -51,10 +52,8 @@ private:
     static void DestroyTexture(const Line& line);
 
     SDL_Renderer* _renderer;
-    std::string _fontPath;
-    bool _ttf = false;
     bool _openErrorLogged = false;
-    // Made once SDL2_ttf has started, and gone before it stops.
+    // Null without a font.
     std::unique_ptr<LineRasterizer> _rasterizer;
     render::TextLineCache<Line> _lines{KEEP_FRAMES};
 };

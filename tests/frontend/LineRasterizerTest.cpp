@@ -1,7 +1,7 @@
 #include "frontend/desktop/FontLocator.h"
 #include "frontend/desktop/LineRasterizer.h"
+#include "frontend/desktop/TtfLibrary.h"
 
-#include <SDL_ttf.h>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -19,11 +19,15 @@ protected:
         if (_font.empty()) {
             GTEST_SKIP() << "no font to draw text with";
         }
-        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        _ttf = desktop::TtfLibrary::Get();
+        ASSERT_NE(_ttf, nullptr) << desktop::TtfLibrary::LoadError();
+        const std::lock_guard lifecycle(desktop::TtfLibrary::Lifecycle());
+        ASSERT_EQ(_ttf->Init(), 0) << SDL_GetError();
     }
     void TearDown() override {
-        if (!_font.empty()) {
-            TTF_Quit();
+        if (_ttf != nullptr) {
+            const std::lock_guard lifecycle(desktop::TtfLibrary::Lifecycle());
+            _ttf->Quit();
         }
     }
 
@@ -43,6 +47,7 @@ protected:
     }
 
     std::string _font;
+    const desktop::TtfLibrary* _ttf = nullptr;
 };
 
 TEST_F(LineRasterizerTest, LinesComeBackAsTheFontRendersThemHoweverTheyAreAskedFor) {
@@ -57,14 +62,14 @@ TEST_F(LineRasterizerTest, LinesComeBackAsTheFontRendersThemHoweverTheyAreAskedF
     // As one face at a time renders them, each at its own size.
     std::vector<std::vector<std::uint8_t>> expected;
     std::vector<int> heights;
-    TTF_Font* face = TTF_OpenFont(_font.c_str(), 16);
+    TTF_Font* face = _ttf->OpenFont(_font.c_str(), 16);
     ASSERT_NE(face, nullptr);
     for (const Line& line : lines) {
-        ASSERT_EQ(TTF_SetFontSize(face, line.size), 0);
-        expected.push_back(PixelsOf(TTF_RenderUTF8_Blended(face, line.text, line.color)));
-        heights.push_back(TTF_FontHeight(face));
+        ASSERT_EQ(_ttf->SetFontSize(face, line.size), 0);
+        expected.push_back(PixelsOf(_ttf->RenderUTF8_Blended(face, line.text, line.color)));
+        heights.push_back(_ttf->FontHeight(face));
     }
-    TTF_CloseFont(face);
+    _ttf->CloseFont(face);
 
     LineRasterizer rasterizer(_font, 3);
     // All but the last asked for at once, as a frame asks; the last taken without being asked.
