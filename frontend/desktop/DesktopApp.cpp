@@ -25,15 +25,16 @@ DesktopApp::~DesktopApp() {
 }
 
 bool DesktopApp::Open(std::string& error) {
-    // The font is found, SDL2_ttf loaded and the font's faces opened on threads of their own while
-    // SDL opens the window and its renderer.
-    FontLocator::StartLookup();
-    auto lines =
-        std::make_unique<LineRasterizer>(&FontLocator::FindJapaneseFont, LineRasterizer::DefaultThreads());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open the window on (") + SDL_GetError() + ")";
         return false;
     }
+    // The font is found, SDL2_ttf loaded and the font's faces opened on threads of their own while
+    // SDL opens the window and its renderer. Not before SDL's video starts: that loads a library
+    // too, and would wait for SDL2_ttf's.
+    FontLocator::StartLookup();
+    auto lines =
+        std::make_unique<LineRasterizer>(&FontLocator::FindJapaneseFont, LineRasterizer::DefaultThreads());
     _video = true;
     // SDL falls back to a driver without a screen when it finds none; a window there shows nothing,
     // so it is only opened there when SDL_VIDEODRIVER asks for that driver by name (to time the

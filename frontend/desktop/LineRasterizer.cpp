@@ -23,6 +23,8 @@ LineRasterizer::LineRasterizer(std::string fontPath, int threads)
 LineRasterizer::LineRasterizer(std::function<std::string()> findFont, int threads)
     : _findFont(std::move(findFont)), _threadCount(std::max(1, threads)) {
     _threads.reserve(static_cast<std::size_t>(_threadCount));
+    // The threads wait for the last to be made: a thread is not made while another loads a library.
+    const std::lock_guard lock(_mutex);
     for (int i = 0; i < _threadCount; ++i) {
         _threads.emplace_back([this] { Work(); });
     }
@@ -49,6 +51,9 @@ int LineRasterizer::DefaultThreads() {
 }
 
 void LineRasterizer::Work() {
+    {
+        const std::lock_guard started(_mutex);
+    }
     std::call_once(_fontFound, [this] {
         _fontPath = _findFont();
         _fontFile = std::make_unique<MappedFile>(_fontPath);
