@@ -11,10 +11,10 @@
 namespace platform {
 namespace {
 
-/// Keeps the first component of type T that is added.
-template <typename T> void KeepFirst(T*& slot, Component& component) {
+/// Keeps the first component of a kind that is added.
+template <typename T> void KeepFirst(T*& slot, T* component) {
     if (slot == nullptr) {
-        slot = dynamic_cast<T*>(&component);
+        slot = component;
     }
 }
 
@@ -45,24 +45,19 @@ void GameObject::RefreshActiveInHierarchy() {
     }
 }
 
-void GameObject::Register(Component& component) {
-    KeepFirst(_rect, component);
-    KeepFirst(_image, component);
-    KeepFirst(_text, component);
-    KeepFirst(_group, component);
-    KeepFirst(_toggle, component);
-    KeepFirst(_slider, component);
-    PointerTarget target{&component,
-                         dynamic_cast<IPointerEnterHandler*>(&component),
-                         dynamic_cast<IPointerExitHandler*>(&component),
-                         dynamic_cast<IPointerDownHandler*>(&component),
-                         dynamic_cast<IPointerUpHandler*>(&component),
-                         dynamic_cast<IPointerClickHandler*>(&component)};
+void GameObject::Register(Component& component, const ComponentKinds& kinds) {
+    KeepFirst(_rect, kinds.rect);
+    KeepFirst(_image, kinds.image);
+    KeepFirst(_text, kinds.text);
+    KeepFirst(_group, kinds.group);
+    KeepFirst(_toggle, kinds.toggle);
+    KeepFirst(_slider, kinds.slider);
+    const PointerTarget& target = kinds.pointer;
     if (target.enter != nullptr || target.exit != nullptr || target.down != nullptr || target.up != nullptr ||
         target.click != nullptr) {
         _pointerTargets.push_back(target);
     }
-    _scene.Register(component);
+    _scene.Register(component, kinds.collider);
 }
 
 } // namespace platform

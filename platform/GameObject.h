@@ -12,6 +12,7 @@
 
 namespace platform {
 
+class BoxCollider;
 class Image;
 class Slider;
 class Text;
@@ -23,6 +24,23 @@ class UIRect;
 /// An Update that cannot be named from here (a private one) counts as its own.
 template <typename T> inline constexpr bool InheritsBaseUpdate = requires {
     requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+};
+
+/// What a component is among the kinds objects and the scene keep apart, worked out from its type
+/// when it is added: a type lookup for each kind and each component would cost building the app's
+/// scene a millisecond.
+struct ComponentKinds {
+    UIRect* rect = nullptr;
+    Image* image = nullptr;
+    Text* text = nullptr;
+    UIGroup* group = nullptr;
+    Toggle* toggle = nullptr;
+    Slider* slider = nullptr;
+    BoxCollider* collider = nullptr;
+    PointerTarget pointer;
+
+    /// `component`'s kinds; T must be its own type, not a base of it.
+    template <typename T> static ComponentKinds Of(T& component);
 };
 
 /// A scene object: a name, an active flag, a transform and components. Objects are made by the
@@ -85,7 +103,7 @@ public:
 
 private:
     friend class Transform;
-    void Register(Component& component);
+    void Register(Component& component, const ComponentKinds& kinds);
     /// Recomputes the active state in the hierarchy after this object's flag or parent changed, and
     /// passes the change down.
     void RefreshActiveInHierarchy();
@@ -112,8 +130,33 @@ template <typename T, typename... Args> T& GameObject::AddComponent(Args&&... ar
     component->_objectTransform = &_transform;
     component->_hasUpdate = !InheritsBaseUpdate<T>;
     _components.push_back(std::move(component));
-    Register(ref);
+    Register(ref, ComponentKinds::Of(ref));
     return ref;
+}
+
+template <typename T> ComponentKinds ComponentKinds::Of(T& component) {
+    const auto as = [&component]<typename Kind>(Kind*) -> Kind* {
+        if constexpr (std::is_base_of_v<Kind, T>) {
+            return &component;
+        } else {
+            return nullptr;
+        }
+    };
+    ComponentKinds kinds;
+    kinds.rect = as(static_cast<UIRect*>(nullptr));
+    kinds.image = as(static_cast<Image*>(nullptr));
+    kinds.text = as(static_cast<Text*>(nullptr));
+    kinds.group = as(static_cast<UIGroup*>(nullptr));
+    kinds.toggle = as(static_cast<Toggle*>(nullptr));
+    kinds.slider = as(static_cast<Slider*>(nullptr));
+    kinds.collider = as(static_cast<BoxCollider*>(nullptr));
+    kinds.pointer = {&component,
+                     as(static_cast<IPointerEnterHandler*>(nullptr)),
+                     as(static_cast<IPointerExitHandler*>(nullptr)),
+                     as(static_cast<IPointerDownHandler*>(nullptr)),
+                     as(static_cast<IPointerUpHandler*>(nullptr)),
+                     as(static_cast<IPointerClickHandler*>(nullptr))};
+    return kinds;
 }
 
 } // namespace platform

@@ -49,13 +49,13 @@ GameObject* Scene::Find(std::string_view name) const {
     return nullptr;
 }
 
-void Scene::Register(Component& component) {
+void Scene::Register(Component& component, BoxCollider* collider) {
     _components.push_back(&component);
     if (component.hasUpdate()) {
         _updating.push_back(&component);
     }
     _unstarted.push_back(&component);
-    if (auto* collider = dynamic_cast<BoxCollider*>(&component)) {
+    if (collider != nullptr) {
         _colliders.push_back(collider);
     }
     // Readers of the drawing order keep each object's drawing components beside it.

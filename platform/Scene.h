@@ -81,7 +81,7 @@ private:
     friend class HitTestSnapshot;
     friend class Transform;
     friend class UIRect;
-    void Register(Component& component);
+    void Register(Component& component, BoxCollider* collider);
     /// Wakes a component: Awake, then OnEnable when it takes part.
     void Awaken(Component& component);
     /// Sends OnEnable or OnDisable to an awake component whose taking part (enabled, on an object
