@@ -24,7 +24,7 @@ DesktopApp::~DesktopApp() {
     }
 }
 
-bool DesktopApp::Open(std::string& error) {
+bool DesktopApp::Open(std::string& error, const std::function<void()>& meanwhile) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open the window on (") + SDL_GetError() + ")";
         return false;
@@ -35,6 +35,9 @@ bool DesktopApp::Open(std::string& error) {
     FontLocator::StartLookup();
     auto lines =
         std::make_unique<LineRasterizer>(&FontLocator::FindJapaneseFont, LineRasterizer::DefaultThreads());
+    if (meanwhile) {
+        meanwhile();
+    }
     _video = true;
     // SDL falls back to a driver without a screen when it finds none; a window there shows nothing,
     // so it is only opened there when SDL_VIDEODRIVER asks for that driver by name (to time the

@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,7 +37,9 @@ public:
 
     /// Starts SDL's video and opens the window. False, with a one-line reason in `error`, when there
     /// is no display to open it on.
-    bool Open(std::string& error);
+    /// `meanwhile`, when given, is called once SDL's video has started and before the window is
+    /// made, to start work of the caller's own that is done while the window opens.
+    bool Open(std::string& error, const std::function<void()>& meanwhile = {});
     /// Runs frames until the window is closed, or `frameLimit` frames when it is above 0.
     void Run(platform::Scene& scene, int frameLimit = 0);
     /// The name of the SDL renderer the window draws with ("software", "opengl", ...); empty before Open.

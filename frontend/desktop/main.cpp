@@ -99,11 +99,17 @@ int Run(int argc, char** argv) {
     desktop::SdlAudioOutput audio;
     const platform::ScopedServices services({&device, &log, &clock, &random, &audio, nullptr, &review});
     platform::Scene scene;
-    // Building the scene needs nothing of SDL's, so it is done while SDL opens the window.
-    std::future<void> built = std::async(std::launch::async, [&scene] { app::BuildAppScene(scene); });
+    // Building the scene needs nothing of SDL's, so it is done while SDL opens the window; it starts
+    // once SDL's video has, which goes slower beside it.
+    std::future<void> built;
     std::string error;
-    const bool opened = window.Open(error);
-    built.get();
+    const bool opened = window.Open(error, [&] {
+        built = std::async(std::launch::async, [&scene] { app::BuildAppScene(scene); });
+    });
+    // An Open that failed before SDL's video started started no build.
+    if (built.valid()) {
+        built.get();
+    }
     if (!opened) {
         std::fprintf(stderr, "soroban: %s\n", error.c_str());
         return 1;
