@@ -33,8 +33,12 @@ bool DesktopApp::Open(std::string& error, const std::function<void()>& meanwhile
     // SDL opens the window and its renderer. Not before SDL's video starts: that loads a library
     // too, and would wait for SDL2_ttf's.
     FontLocator::StartLookup();
-    auto lines =
-        std::make_unique<LineRasterizer>(&FontLocator::FindJapaneseFont, LineRasterizer::DefaultThreads());
+    // The first frame's lines are kept beside the font lookup's cache, for the next start to draw
+    // its first frame from while SDL2_ttf loads.
+    const std::filesystem::path lookupCache = FontLocator::CacheFile();
+    auto lines = std::make_unique<LineRasterizer>(
+        &FontLocator::FindJapaneseFont, LineRasterizer::DefaultThreads(),
+        lookupCache.empty() ? std::filesystem::path() : lookupCache.parent_path() / "start-lines");
     if (meanwhile) {
         meanwhile();
     }

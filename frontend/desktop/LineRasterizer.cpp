@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <system_error>
 #include <utility>
 
 namespace desktop {
@@ -15,13 +16,31 @@ bool SameLine(const std::string& text, int pixelSize, SDL_Color color, std::stri
            text == otherText;
 }
 
+std::uint32_t Rgb(SDL_Color color) {
+    return (static_cast<std::uint32_t>(color.r) << 16) | (static_cast<std::uint32_t>(color.g) << 8) | color.b;
+}
+
+/// SDL2_ttf's version and FreeType's, which decide the pixels of a line.
+std::uint64_t RenderVersionOf(const TtfLibrary& ttf) {
+    const SDL_version* linked = ttf.LinkedVersion();
+    int major = 0;
+    int minor = 0;
+    int patch = 0;
+    ttf.GetFreeTypeVersion(&major, &minor, &patch);
+    const auto number = [](int a, int b, int c) {
+        return static_cast<std::uint64_t>(a) * 1000000 + static_cast<std::uint64_t>(b) * 1000 +
+               static_cast<std::uint64_t>(c);
+    };
+    return (number(linked->major, linked->minor, linked->patch) << 32) | number(major, minor, patch);
+}
+
 } // namespace
 
 LineRasterizer::LineRasterizer(std::string fontPath, int threads)
     : LineRasterizer([path = std::move(fontPath)] { return path; }, threads) {}
 
-LineRasterizer::LineRasterizer(std::function<std::string()> findFont, int threads)
-    : _findFont(std::move(findFont)), _threadCount(std::max(1, threads)) {
+LineRasterizer::LineRasterizer(std::function<std::string()> findFont, int threads, std::filesystem::path startLines)
+    : _findFont(std::move(findFont)), _startLinesPath(std::move(startLines)), _threadCount(std::max(1, threads)) {
     _threads.reserve(static_cast<std::size_t>(_threadCount));
     // The threads wait for the last to be made: a thread is not made while another loads a library.
     const std::lock_guard lock(_mutex);
@@ -44,20 +63,39 @@ LineRasterizer::~LineRasterizer() {
             SDL_FreeSurface(job.rendered.surface);
         }
     }
+    Free(_toKeep);
 }
 
 int LineRasterizer::DefaultThreads() {
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2U, 4U)) - 1;
 }
 
+void LineRasterizer::FindFont() {
+    _fontPath = _findFont();
+    _fontFile = std::make_unique<MappedFile>(_fontPath);
+    if (!_fontPath.empty() && !_startLinesPath.empty()) {
+        _source = StartLinesFile::Source::OfFont(_fontPath);
+        _startLines = StartLinesFile::Read(_startLinesPath, _source);
+    }
+    const std::lock_guard lock(_mutex);
+    _found = true;
+    _loadNow = _startLines.lines().empty();
+    _changed.notify_all();
+}
+
 void LineRasterizer::Work() {
     {
         const std::lock_guard started(_mutex);
     }
-    std::call_once(_fontFound, [this] {
-        _fontPath = _findFont();
-        _fontFile = std::make_unique<MappedFile>(_fontPath);
-    });
+    std::call_once(_fontFound, [this] { FindFont(); });
+    {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [this] { return _loadNow || _stopping; });
+        // Leaving: loaded only to keep the first frame's lines.
+        if (_stopping && _toKeep.empty()) {
+            return;
+        }
+    }
     const TtfLibrary* ttf = TtfLibrary::Get();
     TTF_Font* font = nullptr;
     std::string failure;
@@ -94,12 +132,24 @@ void LineRasterizer::Work() {
         return;
     }
     ++_facesOpen;
+    NoteRenderVersion(RenderVersionOf(*ttf));
     while (true) {
         auto job = _jobs.end();
         _changed.wait(lock, [&] {
             job = std::find_if(_jobs.begin(), _jobs.end(), [](const Job& j) { return !j.started; });
-            return _stopping || job != _jobs.end();
+            return _stopping || job != _jobs.end() || !_toKeep.empty();
         });
+        // Lines to keep are written even on the way out: a start that ends right after its first
+        // frame keeps them too.
+        if (!_toKeep.empty()) {
+            std::vector<FirstFrameLine> lines = std::move(_toKeep);
+            _toKeep.clear();
+            const std::uint64_t version = _renderVersion;
+            lock.unlock();
+            WriteStartLines(std::move(lines), version);
+            lock.lock();
+            continue;
+        }
         if (_stopping) {
             break;
         }
@@ -130,8 +180,70 @@ void LineRasterizer::Work() {
     ttf->Quit();
 }
 
+void LineRasterizer::NoteRenderVersion(std::uint64_t version) {
+    if (_renderVersion != 0) {
+        return;
+    }
+    _renderVersion = version;
+    if (!_startLines.lines().empty() && _startLines.renderVersion() != version) {
+        // Lines already taken from it stay until their screen changes; the next start renders anew.
+        _startLinesStale = true;
+        std::error_code error;
+        std::filesystem::remove(_startLinesPath, error);
+    }
+}
+
+void LineRasterizer::Free(std::vector<FirstFrameLine>& lines) {
+    for (FirstFrameLine& line : lines) {
+        if (line.surface != nullptr) {
+            SDL_FreeSurface(line.surface);
+        }
+    }
+    lines.clear();
+}
+
+void LineRasterizer::WriteStartLines(std::vector<FirstFrameLine> lines, std::uint64_t version) {
+    std::vector<StartLinesFile::Line> written;
+    written.reserve(lines.size());
+    for (const FirstFrameLine& line : lines) {
+        const SDL_Surface* surface = line.surface;
+        if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || surface->w <= 0 ||
+            surface->h <= 0 || surface->w > StartLinesFile::LONGEST_SIDE || surface->h > StartLinesFile::LONGEST_SIDE) {
+            continue;
+        }
+        written.push_back({line.text, line.pixelSize, Rgb(line.color), surface->w, surface->h, line.fontHeight,
+                           static_cast<const std::uint32_t*>(surface->pixels), surface->pitch});
+    }
+    StartLinesFile::Source source = _source;
+    source.renderVersion = version;
+    StartLinesFile::Write(_startLinesPath, source, written);
+    Free(lines);
+}
+
+void LineRasterizer::KeepForNextStart(std::vector<FirstFrameLine> lines) {
+    const std::lock_guard lock(_mutex);
+    _loadNow = true;
+    _changed.notify_all();
+    bool known = _found && !_startLinesStale && lines.size() == _startLines.lines().size();
+    for (std::size_t i = 0; known && i < lines.size(); ++i) {
+        known = _startLines.Find(lines[i].text, lines[i].pixelSize, Rgb(lines[i].color)) != nullptr;
+    }
+    // Nothing to keep without a file, and nothing to keep anew while it holds lines of other renderers.
+    if (known || _startLinesPath.empty() || _fontPath.empty() || _startLinesStale || Faceless()) {
+        Free(lines);
+        return;
+    }
+    Free(_toKeep);
+    _toKeep = std::move(lines);
+    _changed.notify_one();
+}
+
 bool LineRasterizer::Faceless() const {
     return _facesOpen == 0 && _facesTried == _threadCount;
+}
+
+const StartLinesFile::Line* LineRasterizer::FromFile(std::string_view text, int pixelSize, SDL_Color color) const {
+    return _found && !_startLinesStale ? _startLines.Find(text, pixelSize, Rgb(color)) : nullptr;
 }
 
 std::list<LineRasterizer::Job>::iterator LineRasterizer::FindOrQueue(std::string_view text, int pixelSize,
@@ -143,19 +255,31 @@ std::list<LineRasterizer::Job>::iterator LineRasterizer::FindOrQueue(std::string
         return job;
     }
     _jobs.push_back(Job{std::string(text), pixelSize, color, false, false, {}});
-    _changed.notify_one();
+    _loadNow = true;
+    _changed.notify_all();
     return std::prev(_jobs.end());
 }
 
 void LineRasterizer::Ask(std::string_view text, int pixelSize, SDL_Color color) {
-    const std::lock_guard lock(_mutex);
-    if (!Faceless()) {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] { return _found; });
+    if (!Faceless() && FromFile(text, pixelSize, color) == nullptr) {
         FindOrQueue(text, pixelSize, color);
     }
 }
 
 LineRasterizer::Rendered LineRasterizer::Take(std::string_view text, int pixelSize, SDL_Color color) {
     std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] { return _found; });
+    if (const StartLinesFile::Line* kept = FromFile(text, pixelSize, color)) {
+        // Read-only pixels: SDL only reads them, and the surface never owns them.
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(kept->pixels), kept->width,
+                                                                  kept->height, 32, kept->width * 4,
+                                                                  SDL_PIXELFORMAT_ARGB8888);
+        if (surface != nullptr) {
+            return {surface, kept->fontHeight};
+        }
+    }
     if (Faceless()) {
         return {};
     }

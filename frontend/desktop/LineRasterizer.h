@@ -1,11 +1,13 @@
 #pragma once
 
 #include "frontend/desktop/MappedFile.h"
+#include "frontend/desktop/StartLinesFile.h"
 
 #include <SDL.h>
 #include <condition_variable>
-#include <functional>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -21,6 +23,9 @@ namespace desktop {
 /// that made it. A frame asks for all the lines it lacks before it draws, and takes each when it
 /// draws it, so that the lines are rendered side by side while the frame draws its shapes. The faces
 /// are opened as soon as this is made, while the window opens.
+///
+/// Given a start-lines file, the lines of the first frame are kept in it for the next start, which
+/// takes them from there while its threads still load SDL2_ttf.
 class LineRasterizer {
 public:
     struct Rendered {
@@ -30,9 +35,20 @@ public:
         int fontHeight = 0;
     };
 
+    /// A line of the first frame, handed back to be kept for the next start.
+    struct FirstFrameLine {
+        std::string text;
+        int pixelSize = 0;
+        SDL_Color color{};
+        int fontHeight = 0;
+        /// As Take gave it; freed here.
+        SDL_Surface* surface = nullptr;
+    };
+
     /// Starts `threads` threads (at least one) on the font at the path `findFont` gives, which the
     /// first thread asks for: a lookup still going on holds up neither the caller nor a window.
-    LineRasterizer(std::function<std::string()> findFont, int threads);
+    /// Lines of the first frame are kept in `startLines` when it is not empty.
+    LineRasterizer(std::function<std::string()> findFont, int threads, std::filesystem::path startLines = {});
     LineRasterizer(std::string fontPath, int threads);
     /// A few threads render a screen's lines side by side; more would mostly open faces.
     static int DefaultThreads();
@@ -41,11 +57,18 @@ public:
     LineRasterizer(const LineRasterizer&) = delete;
     LineRasterizer& operator=(const LineRasterizer&) = delete;
 
-    /// Queues `text` at `pixelSize` in `color` (its alpha left out), unless it is queued already.
+    /// Queues `text` at `pixelSize` in `color` (its alpha left out), unless it is queued already or
+    /// in the start-lines file.
     void Ask(std::string_view text, int pixelSize, SDL_Color color);
-    /// The line, asked for before or not: waits until a thread has rendered it.
+    /// The line, asked for before or not: from the start-lines file when it is there, else once a
+    /// thread has rendered it.
     Rendered Take(std::string_view text, int pixelSize, SDL_Color color);
+    /// Keeps the first frame's lines in the start-lines file, written on one of the threads, unless
+    /// the file holds just these already; frees their surfaces.
+    void KeepForNextStart(std::vector<FirstFrameLine> lines);
 
+    /// Whether the first frame's lines are kept for the next start.
+    bool keepsStartLines() const { return !_startLinesPath.empty(); }
     /// Why no thread could open its face, once all have tried and failed; empty otherwise.
     std::string error() const;
 
@@ -63,21 +86,44 @@ private:
     };
 
     void Work();
+    /// Finds and maps the font and reads the start-lines file; once, on the first thread to start.
+    void FindFont();
+    /// With the mutex held: notes the versions SDL2_ttf renders with, and drops the start-lines
+    /// file when it was made with others.
+    void NoteRenderVersion(std::uint64_t version);
+    /// Writes the kept lines and frees them; without the mutex.
+    void WriteStartLines(std::vector<FirstFrameLine> lines, std::uint64_t version);
+    static void Free(std::vector<FirstFrameLine>& lines);
     /// With the mutex held: the job of that line, queued if it was not.
     std::list<Job>::iterator FindOrQueue(std::string_view text, int pixelSize, SDL_Color color);
+    /// With the mutex held: the line in the start-lines file, when it is there and may be used.
+    const StartLinesFile::Line* FromFile(std::string_view text, int pixelSize, SDL_Color color) const;
     /// With the mutex held: whether no thread has a face, and none is still opening one.
     bool Faceless() const;
 
     std::function<std::string()> _findFont;
-    // Found and mapped by the first thread to start.
+    std::filesystem::path _startLinesPath;
+    // Found, mapped and read by the first thread to start; read by others once `_found` is set.
     std::once_flag _fontFound;
     std::string _fontPath;
     std::unique_ptr<MappedFile> _fontFile;
+    StartLinesFile::Source _source;
+    StartLinesFile _startLines;
+
     mutable std::mutex _mutex;
     std::condition_variable _changed;
+    bool _found = false;
+    // SDL2_ttf is loaded and the faces opened at once, unless the start-lines file may hold the
+    // first frame's lines: then once a line is not there, or the first frame is drawn, so that
+    // the loading does not slow the start down.
+    bool _loadNow = false;
+    // Set once SDL2_ttf is loaded: its version and FreeType's.
+    std::uint64_t _renderVersion = 0;
+    bool _startLinesStale = false;
     // Lines asked for and not yet taken, in the order they were asked for; a list, as a thread keeps
     // its job while others are queued and taken.
     std::list<Job> _jobs;
+    std::vector<FirstFrameLine> _toKeep;
     int _threadCount = 0;
     int _facesOpen = 0;
     int _facesTried = 0;

@@ -24,6 +24,9 @@ TextCache::TextCache(SDL_Renderer* renderer, std::unique_ptr<LineRasterizer> ras
 
 TextCache::~TextCache() {
     _lines.ForEach(DestroyTexture);
+    for (const LineRasterizer::FirstFrameLine& line : _firstFrame) {
+        SDL_FreeSurface(line.surface);
+    }
 }
 
 void TextCache::DestroyTexture(const Line& line) {
@@ -63,7 +66,11 @@ TextCache::Line TextCache::Render(std::string_view text, int pixelSize, SDL_Colo
     line.width = rendered.surface->w;
     line.height = rendered.surface->h;
     line.fontHeight = rendered.fontHeight;
-    SDL_FreeSurface(rendered.surface);
+    if (!_firstFrameDrawn && _rasterizer->keepsStartLines()) {
+        _firstFrame.push_back({std::string(text), pixelSize, color, rendered.fontHeight, rendered.surface});
+    } else {
+        SDL_FreeSurface(rendered.surface);
+    }
     if (line.texture != nullptr) {
         SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
     }
@@ -71,6 +78,12 @@ TextCache::Line TextCache::Render(std::string_view text, int pixelSize, SDL_Colo
 }
 
 void TextCache::EndFrame() {
+    if (!_firstFrameDrawn) {
+        _firstFrameDrawn = true;
+        if (_rasterizer != nullptr && _rasterizer->keepsStartLines()) {
+            _rasterizer->KeepForNextStart(std::move(_firstFrame));
+        }
+    }
     _lines.EndFrame(DestroyTexture);
 }
 

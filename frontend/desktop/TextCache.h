@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace desktop {
 
@@ -53,6 +54,9 @@ private:
 
     SDL_Renderer* _renderer;
     bool _openErrorLogged = false;
+    bool _firstFrameDrawn = false;
+    // The first frame's lines, kept for the rasterizer to keep for the next start.
+    std::vector<LineRasterizer::FirstFrameLine> _firstFrame;
     // Null without a font.
     std::unique_ptr<LineRasterizer> _rasterizer;
     render::TextLineCache<Line> _lines{KEEP_FRAMES};

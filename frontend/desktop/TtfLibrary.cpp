@@ -20,6 +20,8 @@ struct Loaded {
         f.SetFontSize = library.Find<decltype(f.SetFontSize)>("TTF_SetFontSize");
         f.FontHeight = library.Find<decltype(f.FontHeight)>("TTF_FontHeight");
         f.RenderUTF8_Blended = library.Find<decltype(f.RenderUTF8_Blended)>("TTF_RenderUTF8_Blended");
+        f.LinkedVersion = library.Find<decltype(f.LinkedVersion)>("TTF_Linked_Version");
+        f.GetFreeTypeVersion = library.Find<decltype(f.GetFreeTypeVersion)>("TTF_GetFreeTypeVersion");
         complete = library.error().empty();
     }
 };

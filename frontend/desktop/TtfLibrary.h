@@ -19,6 +19,8 @@ struct TtfLibrary {
     decltype(&::TTF_SetFontSize) SetFontSize = nullptr;
     decltype(&::TTF_FontHeight) FontHeight = nullptr;
     decltype(&::TTF_RenderUTF8_Blended) RenderUTF8_Blended = nullptr;
+    decltype(&::TTF_Linked_Version) LinkedVersion = nullptr;
+    decltype(&::TTF_GetFreeTypeVersion) GetFreeTypeVersion = nullptr;
 
     /// The library, loaded by the first call from any thread; null when it or a function of it is
     /// missing, with LoadError() saying why.

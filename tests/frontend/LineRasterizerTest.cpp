@@ -1,8 +1,10 @@
 #include "frontend/desktop/FontLocator.h"
 #include "frontend/desktop/LineRasterizer.h"
 #include "frontend/desktop/TtfLibrary.h"
+#include "tests/support/TemporaryDirectory.h"
 
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -104,6 +106,57 @@ TEST_F(LineRasterizerTest, LinesAskedForAndNeverTakenAreLetGoWithIt) {
     SDL_FreeSurface(last.surface);
     // Ends with lines still queued, being rendered and rendered: under the sanitizers, a surface
     // left behind or a thread still at work shows as a leak or a use after free.
+}
+
+TEST_F(LineRasterizerTest, TheFirstFramesLinesAreKeptForTheNextStartWhichTakesThemFromTheFile) {
+    const testing_support::TemporaryDirectory directory;
+    const std::filesystem::path file = std::filesystem::path(directory.path()) / "start-lines";
+    const auto font = [this] { return _font; };
+    const SDL_Color ink{58, 34, 18, 255};
+    std::vector<std::uint8_t> rendered;
+    {
+        desktop::LineRasterizer first(font, 2, file);
+        LineRasterizer::Rendered line = first.Take("Start", 20, ink);
+        ASSERT_NE(line.surface, nullptr);
+        SDL_Surface* copy = SDL_DuplicateSurface(line.surface);
+        rendered = PixelsOf(copy);
+        first.KeepForNextStart({{"Start", 20, ink, line.fontHeight, line.surface}});
+    }
+    ASSERT_TRUE(std::filesystem::exists(file)) << "kept when the rasterizer goes, at the latest";
+
+    desktop::LineRasterizer next(font, 2, file);
+    const LineRasterizer::Rendered kept = next.Take("Start", 20, ink);
+    ASSERT_NE(kept.surface, nullptr);
+    EXPECT_EQ(PixelsOf(kept.surface), rendered);
+}
+
+TEST_F(LineRasterizerTest, AFileOfOtherRenderersServesUntilTheyAreKnownAndIsThenDropped) {
+    const testing_support::TemporaryDirectory directory;
+    const std::filesystem::path file = std::filesystem::path(directory.path()) / "start-lines";
+    const SDL_Color ink{58, 34, 18, 255};
+    // A line no renderer would make, from renderers of version 1.
+    std::vector<std::uint32_t> marked(8 * 4, 0x80FF00FFU);
+    desktop::StartLinesFile::Source source = desktop::StartLinesFile::Source::OfFont(_font);
+    source.renderVersion = 1;
+    ASSERT_TRUE(desktop::StartLinesFile::Write(file, source, {{"Start", 20, 0x3A2212, 8, 4, 24, marked.data(), 0}}));
+
+    desktop::LineRasterizer rasterizer([this] { return _font; }, 1, file);
+    const LineRasterizer::Rendered fromFile = rasterizer.Take("Start", 20, ink);
+    ASSERT_NE(fromFile.surface, nullptr);
+    EXPECT_EQ(fromFile.fontHeight, 24);
+    EXPECT_EQ(fromFile.surface->w, 8);
+    EXPECT_EQ(static_cast<const std::uint32_t*>(fromFile.surface->pixels)[0], 0x80FF00FFU);
+    SDL_FreeSurface(fromFile.surface);
+
+    // A line not in the file loads SDL2_ttf, whose version is not 1.
+    const LineRasterizer::Rendered other = rasterizer.Take("Other", 20, ink);
+    ASSERT_NE(other.surface, nullptr);
+    SDL_FreeSurface(other.surface);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    const LineRasterizer::Rendered rendered = rasterizer.Take("Start", 20, ink);
+    ASSERT_NE(rendered.surface, nullptr);
+    EXPECT_NE(rendered.surface->w, 8) << "rendered anew";
+    SDL_FreeSurface(rendered.surface);
 }
 
 } // namespace

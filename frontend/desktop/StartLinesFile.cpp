@@ -1,0 +1,178 @@
+#include "frontend/desktop/StartLinesFile.h"
+
+#include <cstring>
+#include <fstream>
+#include <sys/stat.h>
+#include <system_error>
+
+namespace desktop {
+namespace {
+
+constexpr char MAGIC[8] = {'S', 'R', 'B', 'L', 'I', 'N', 'E', '1'};
+/// Longer paths and texts are not what this program writes.
+constexpr std::uint32_t LONGEST_TEXT = 4096;
+
+/// Reads fixed-size fields in turn, failing once any would run past the end.
+class Reader {
+public:
+    Reader(const std::uint8_t* data, std::size_t size) : _data(data), _size(size) {}
+
+    template <typename T> bool Take(T& value) {
+        if (_size - _at < sizeof value) {
+            return false;
+        }
+        std::memcpy(&value, _data + _at, sizeof value);
+        _at += sizeof value;
+        return true;
+    }
+    /// `length` bytes where they lie in the file.
+    const std::uint8_t* Span(std::size_t length) {
+        if (_size - _at < length) {
+            return nullptr;
+        }
+        const std::uint8_t* span = _data + _at;
+        _at += length;
+        return span;
+    }
+    bool AlignTo4() { return Span((4 - _at % 4) % 4) != nullptr; }
+    bool AtEnd() const { return _at == _size; }
+
+private:
+    const std::uint8_t* _data;
+    std::size_t _size;
+    std::size_t _at = 0;
+};
+
+template <typename T> void Put(std::ofstream& out, const T& value) {
+    out.write(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+} // namespace
+
+StartLinesFile::Source StartLinesFile::Source::OfFont(const std::string& fontPath) {
+    Source source;
+    source.fontPath = fontPath;
+    struct stat status {};
+    if (::stat(fontPath.c_str(), &status) == 0) {
+        source.fontSize = static_cast<std::uint64_t>(status.st_size);
+        source.fontModified = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    }
+    return source;
+}
+
+StartLinesFile StartLinesFile::Read(const std::filesystem::path& path, const Source& font) {
+    StartLinesFile file;
+    auto mapped = std::make_shared<MappedFile>(path.string());
+    if (mapped->data() == nullptr) {
+        return file;
+    }
+    Reader in(static_cast<const std::uint8_t*>(mapped->data()), mapped->size());
+    char magic[sizeof MAGIC];
+    Source source;
+    std::uint32_t pathLength = 0;
+    std::uint32_t count = 0;
+    if (!in.Take(magic) || std::memcmp(magic, MAGIC, sizeof MAGIC) != 0 || !in.Take(source.fontSize) ||
+        !in.Take(source.fontModified) || !in.Take(source.renderVersion) || !in.Take(pathLength) ||
+        pathLength > LONGEST_TEXT) {
+        return file;
+    }
+    const std::uint8_t* fontPath = in.Span(pathLength);
+    if (fontPath == nullptr || !in.Take(count)) {
+        return file;
+    }
+    source.fontPath.assign(reinterpret_cast<const char*>(fontPath), pathLength);
+    if (!source.SameFont(font)) {
+        return file;
+    }
+    std::vector<Line> lines;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint32_t textLength = 0;
+        std::int32_t pixelSize = 0;
+        std::uint32_t rgb = 0;
+        std::int32_t width = 0;
+        std::int32_t height = 0;
+        std::int32_t fontHeight = 0;
+        if (!in.Take(textLength) || !in.Take(pixelSize) || !in.Take(rgb) || !in.Take(width) || !in.Take(height) ||
+            !in.Take(fontHeight) || textLength > LONGEST_TEXT || width <= 0 || height <= 0 ||
+            width > LONGEST_SIDE || height > LONGEST_SIDE) {
+            return file;
+        }
+        const std::uint8_t* text = in.Span(textLength);
+        if (text == nullptr || !in.AlignTo4()) {
+            return file;
+        }
+        const std::uint8_t* pixels = in.Span(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+        if (pixels == nullptr) {
+            return file;
+        }
+        lines.push_back({std::string_view(reinterpret_cast<const char*>(text), textLength), pixelSize, rgb, width,
+                         height, fontHeight, reinterpret_cast<const std::uint32_t*>(pixels)});
+    }
+    if (!in.AtEnd()) {
+        return file;
+    }
+    file._file = std::move(mapped);
+    file._lines = std::move(lines);
+    file._renderVersion = source.renderVersion;
+    return file;
+}
+
+bool StartLinesFile::Write(const std::filesystem::path& path, const Source& source, const std::vector<Line>& lines) {
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    std::filesystem::path partial = path;
+    partial += ".partial";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(MAGIC, sizeof MAGIC);
+        Put(out, source.fontSize);
+        Put(out, source.fontModified);
+        Put(out, source.renderVersion);
+        Put(out, static_cast<std::uint32_t>(source.fontPath.size()));
+        out.write(source.fontPath.data(), static_cast<std::streamsize>(source.fontPath.size()));
+        Put(out, static_cast<std::uint32_t>(lines.size()));
+        std::size_t at = sizeof MAGIC + sizeof source.fontSize + sizeof source.fontModified +
+                         sizeof source.renderVersion + 4 + source.fontPath.size() + 4;
+        for (const Line& line : lines) {
+            Put(out, static_cast<std::uint32_t>(line.text.size()));
+            Put(out, static_cast<std::int32_t>(line.pixelSize));
+            Put(out, line.rgb);
+            Put(out, static_cast<std::int32_t>(line.width));
+            Put(out, static_cast<std::int32_t>(line.height));
+            Put(out, static_cast<std::int32_t>(line.fontHeight));
+            out.write(line.text.data(), static_cast<std::streamsize>(line.text.size()));
+            at += 24 + line.text.size();
+            const char padding[4] = {};
+            out.write(padding, static_cast<std::streamsize>((4 - at % 4) % 4));
+            at += (4 - at % 4) % 4;
+            const std::size_t row = static_cast<std::size_t>(line.width) * 4;
+            const std::size_t pitch = line.pitch > 0 ? static_cast<std::size_t>(line.pitch) : row;
+            const auto* pixels = reinterpret_cast<const char*>(line.pixels);
+            for (int y = 0; y < line.height; ++y) {
+                out.write(pixels + static_cast<std::size_t>(y) * pitch, static_cast<std::streamsize>(row));
+            }
+            at += static_cast<std::size_t>(line.width) * static_cast<std::size_t>(line.height) * 4;
+        }
+        if (!out.flush()) {
+            std::filesystem::remove(partial, error);
+            return false;
+        }
+    }
+    std::filesystem::rename(partial, path, error);
+    if (error) {
+        std::filesystem::remove(partial, error);
+        return false;
+    }
+    return true;
+}
+
+const StartLinesFile::Line* StartLinesFile::Find(std::string_view text, int pixelSize, std::uint32_t rgb) const {
+    for (const Line& line : _lines) {
+        if (line.pixelSize == pixelSize && line.rgb == rgb && line.text == text) {
+            return &line;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace desktop
