@@ -15,7 +15,7 @@ cleanup() {
     rm -rf "$data"
 }
 trap cleanup EXIT
-export LC_ALL=C XDG_DATA_HOME=$data
+export LC_ALL=C XDG_DATA_HOME=$data XDG_CACHE_HOME=$data/cache
 
 # The peak resident set of one run of the command, in MB. GNU time forks from a small process, so
 # the figure is the command's own.

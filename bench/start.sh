@@ -9,10 +9,11 @@ build=${1:-build}
 runs=${2:-21}
 source bench/programs.sh
 export LC_ALL=C SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
-# The app's records go to a directory of their own, made by the warm-up runs.
+# The app's records and caches go to a directory of their own, made by the warm-up runs: warm means
+# the font lookup's answer and the first frame's lines are kept, as for any start but the first.
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-export XDG_DATA_HOME=$data
+export XDG_DATA_HOME=$data XDG_CACHE_HOME=$data/cache
 
 # Milliseconds from just before the program is started until it says it presented its first frame.
 first_frame_ms() {

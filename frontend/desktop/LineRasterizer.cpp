@@ -84,6 +84,14 @@ void LineRasterizer::FindFont() {
 }
 
 void LineRasterizer::Work() {
+    // SDL keeps an error message for each thread that sets one, and frees it itself only on threads
+    // that it made.
+    struct ThreadData {
+        ThreadData() = default;
+        ThreadData(const ThreadData&) = delete;
+        ThreadData& operator=(const ThreadData&) = delete;
+        ~ThreadData() { SDL_TLSCleanup(); }
+    } const threadData;
     {
         const std::lock_guard started(_mutex);
     }

@@ -233,8 +233,9 @@ class Road:
 
     def env(self):
         env = dict(os.environ)
-        env.update(DISPLAY=self.display, XDG_DATA_HOME=self.data, SOROBAN_OBJECT_MAP=self.map_path,
-                   SDL_AUDIODRIVER="dummy", LC_ALL="C", LANG="C")
+        # The records and the start's caches of a user of its own.
+        env.update(DISPLAY=self.display, XDG_DATA_HOME=self.data, XDG_CACHE_HOME=os.path.join(self.data, "cache"),
+                   SOROBAN_OBJECT_MAP=self.map_path, SDL_AUDIODRIVER="dummy", LC_ALL="C", LANG="C")
         env.pop("WAYLAND_DISPLAY", None)
         return env
 
