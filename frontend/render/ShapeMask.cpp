@@ -132,8 +132,8 @@ struct SampleGrid {
         for (int x = 0; x < width; ++x) {
             for (int sx = 0; sx < samples; ++sx) {
                 xs[static_cast<std::size_t>(x * samples + sx)] =
-                    (static_cast<float>(x) + (static_cast<float>(sx) + 0.5F) * step) / static_cast<float>(width) *
-                        2.0F -
+                    (static_cast<float>(x) + (static_cast<float>(sx) + 0.5F) * step) /
+                        static_cast<float>(width) * 2.0F -
                     1.0F;
             }
         }
@@ -224,31 +224,32 @@ struct Sampled {
     float brightness;
 };
 
-} // namespace
-
-ShapeMask ShapeMask::Make(platform::Sprite sprite, int width, int height, int samples) {
-    const SampleGrid grid(width, height, samples);
-    if (sprite == platform::Sprite::Star) {
-        const StarRows rows(StarOutline(), grid.ys);
-        return Render(grid, [&](std::size_t i, std::size_t j) { return Sampled{rows.Inside(grid.xs[i], j), 1.0F}; });
+/// The bead's distance from its outline at every sample of `grid`, row by row: the bead and its
+/// sheen are cut from the same outline.
+std::vector<float> BeadDistances(const SampleGrid& grid) {
+    std::vector<float> distances(grid.xs.size() * grid.ys.size());
+    for (std::size_t j = 0; j < grid.ys.size(); ++j) {
+        for (std::size_t i = 0; i < grid.xs.size(); ++i) {
+            distances[j * grid.xs.size() + i] = BeadDistance({grid.xs[i], grid.ys[j]});
+        }
     }
-    if (sprite == platform::Sprite::Bead) {
-        std::vector<float> across(grid.xs.size());
-        std::transform(grid.xs.begin(), grid.xs.end(), across.begin(), BeadAcross);
-        std::vector<float> facet(grid.ys.size());
-        std::transform(grid.ys.begin(), grid.ys.end(), facet.begin(), BeadFacet);
-        std::vector<float> equator(grid.ys.size());
-        std::transform(grid.ys.begin(), grid.ys.end(), equator.begin(), BeadEquator);
-        return Render(grid, [&](std::size_t i, std::size_t j) {
-            const float brightness = std::clamp(across[i] * facet[j] * equator[j], 0.0F, 1.0F);
-            return Sampled{Inside(platform::Sprite::Bead, {grid.xs[i], grid.ys[j]}), brightness};
-        });
-    }
-    return Render(grid, [&](std::size_t i, std::size_t j) { return Sampled{Inside(sprite, {grid.xs[i], grid.ys[j]}), 1.0F}; });
+    return distances;
 }
 
-ShapeMask ShapeMask::MakeBeadHighlight(int width, int height, int samples) {
-    const SampleGrid grid(width, height, samples);
+ShapeMask BeadMask(const SampleGrid& grid, const std::vector<float>& distances) {
+    std::vector<float> across(grid.xs.size());
+    std::transform(grid.xs.begin(), grid.xs.end(), across.begin(), BeadAcross);
+    std::vector<float> facet(grid.ys.size());
+    std::transform(grid.ys.begin(), grid.ys.end(), facet.begin(), BeadFacet);
+    std::vector<float> equator(grid.ys.size());
+    std::transform(grid.ys.begin(), grid.ys.end(), equator.begin(), BeadEquator);
+    return Render(grid, [&](std::size_t i, std::size_t j) {
+        const float brightness = std::clamp(across[i] * facet[j] * equator[j], 0.0F, 1.0F);
+        return Sampled{distances[j * grid.xs.size() + i] <= BEAD_ROUNDING, brightness};
+    });
+}
+
+ShapeMask HighlightMask(const SampleGrid& grid, const std::vector<float>& distances) {
     std::vector<float> dxs(grid.xs.size());
     std::transform(grid.xs.begin(), grid.xs.end(), dxs.begin(), [](float x) { return (x + 0.18F) / 0.55F; });
     std::vector<float> dys(grid.ys.size());
@@ -257,8 +258,7 @@ ShapeMask ShapeMask::MakeBeadHighlight(int width, int height, int samples) {
         const float dx = dxs[i];
         const float dy = dys[j];
         const float glow = std::exp(-(dx * dx + dy * dy) * 1.6F);
-        const bool inside = BeadDistance({grid.xs[i], grid.ys[j]}) <= BEAD_ROUNDING - 0.05F;
-        return Sampled{inside, glow};
+        return Sampled{distances[j * grid.xs.size() + i] <= BEAD_ROUNDING - 0.05F, glow};
     });
     // The sheen lives in alpha: white, as strong as the glow where the bead is.
     for (std::size_t i = 0; i < mask.rgba.size(); i += 4) {
@@ -270,9 +270,34 @@ ShapeMask ShapeMask::MakeBeadHighlight(int width, int height, int samples) {
     return mask;
 }
 
+} // namespace
+
+ShapeMask ShapeMask::Make(platform::Sprite sprite, int width, int height, int samples) {
+    const SampleGrid grid(width, height, samples);
+    if (sprite == platform::Sprite::Star) {
+        const StarRows rows(StarOutline(), grid.ys);
+        return Render(grid, [&](std::size_t i, std::size_t j) {
+            return Sampled{rows.Inside(grid.xs[i], j), 1.0F};
+        });
+    }
+    if (sprite == platform::Sprite::Bead) {
+        return BeadMask(grid, BeadDistances(grid));
+    }
+    return Render(grid, [&](std::size_t i, std::size_t j) {
+        return Sampled{Inside(sprite, {grid.xs[i], grid.ys[j]}), 1.0F};
+    });
+}
+
+ShapeMask ShapeMask::MakeBeadHighlight(int width, int height, int samples) {
+    const SampleGrid grid(width, height, samples);
+    return HighlightMask(grid, BeadDistances(grid));
+}
+
 ShapeMask ShapeMask::MakeLitBead(int width, int height, platform::Color tint, float sheen, int samples) {
-    ShapeMask bead = Make(platform::Sprite::Bead, width, height, samples);
-    const ShapeMask highlight = MakeBeadHighlight(width, height, samples);
+    const SampleGrid grid(width, height, samples);
+    const std::vector<float> distances = BeadDistances(grid);
+    ShapeMask bead = BeadMask(grid, distances);
+    const ShapeMask highlight = HighlightMask(grid, distances);
     const float channels[] = {tint.r, tint.g, tint.b};
     for (std::size_t i = 0; i < bead.rgba.size(); i += 4) {
         const float coverage = static_cast<float>(bead.rgba[i + 3]) / 255.0F;
