@@ -15,7 +15,8 @@ struct Loaded {
 
     Loaded() {
         FontconfigLibrary& f = functions;
-        f.InitLoadConfigAndFonts = library.Find<decltype(f.InitLoadConfigAndFonts)>("FcInitLoadConfigAndFonts");
+        f.InitLoadConfigAndFonts =
+            library.Find<decltype(f.InitLoadConfigAndFonts)>("FcInitLoadConfigAndFonts");
         f.ConfigDestroy = library.Find<decltype(f.ConfigDestroy)>("FcConfigDestroy");
         f.NameParse = library.Find<decltype(f.NameParse)>("FcNameParse");
         f.ConfigSubstitute = library.Find<decltype(f.ConfigSubstitute)>("FcConfigSubstitute");

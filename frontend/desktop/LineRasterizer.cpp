@@ -39,8 +39,10 @@ std::uint64_t RenderVersionOf(const TtfLibrary& ttf) {
 LineRasterizer::LineRasterizer(std::string fontPath, int threads)
     : LineRasterizer([path = std::move(fontPath)] { return path; }, threads) {}
 
-LineRasterizer::LineRasterizer(std::function<std::string()> findFont, int threads, std::filesystem::path startLines)
-    : _findFont(std::move(findFont)), _startLinesPath(std::move(startLines)), _threadCount(std::max(1, threads)) {
+LineRasterizer::LineRasterizer(std::function<std::string()> findFont, int threads,
+                               std::filesystem::path startLines)
+    : _findFont(std::move(findFont)), _startLinesPath(std::move(startLines)),
+      _threadCount(std::max(1, threads)) {
     _threads.reserve(static_cast<std::size_t>(_threadCount));
     // The threads wait for the last to be made: a thread is not made while another loads a library.
     const std::lock_guard lock(_mutex);
@@ -92,9 +94,7 @@ void LineRasterizer::Work() {
         ThreadData& operator=(const ThreadData&) = delete;
         ~ThreadData() { SDL_TLSCleanup(); }
     } const threadData;
-    {
-        const std::lock_guard started(_mutex);
-    }
+    { const std::lock_guard started(_mutex); }
     std::call_once(_fontFound, [this] { FindFont(); });
     {
         std::unique_lock lock(_mutex);
@@ -216,11 +216,13 @@ void LineRasterizer::WriteStartLines(std::vector<FirstFrameLine> lines, std::uin
     for (const FirstFrameLine& line : lines) {
         const SDL_Surface* surface = line.surface;
         if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || surface->w <= 0 ||
-            surface->h <= 0 || surface->w > StartLinesFile::LONGEST_SIDE || surface->h > StartLinesFile::LONGEST_SIDE) {
+            surface->h <= 0 || surface->w > StartLinesFile::LONGEST_SIDE ||
+            surface->h > StartLinesFile::LONGEST_SIDE) {
             continue;
         }
-        written.push_back({line.text, line.pixelSize, Rgb(line.color), surface->w, surface->h, line.fontHeight,
-                           static_cast<const std::uint32_t*>(surface->pixels), surface->pitch});
+        written.push_back({line.text, line.pixelSize, Rgb(line.color), surface->w, surface->h,
+                           line.fontHeight, static_cast<const std::uint32_t*>(surface->pixels),
+                           surface->pitch});
     }
     StartLinesFile::Source source = _source;
     source.renderVersion = version;
@@ -250,12 +252,13 @@ bool LineRasterizer::Faceless() const {
     return _facesOpen == 0 && _facesTried == _threadCount;
 }
 
-const StartLinesFile::Line* LineRasterizer::FromFile(std::string_view text, int pixelSize, SDL_Color color) const {
+const StartLinesFile::Line* LineRasterizer::FromFile(std::string_view text, int pixelSize,
+                                                     SDL_Color color) const {
     return _found && !_startLinesStale ? _startLines.Find(text, pixelSize, Rgb(color)) : nullptr;
 }
 
 std::list<LineRasterizer::Job>::iterator LineRasterizer::FindOrQueue(std::string_view text, int pixelSize,
-                                                                      SDL_Color color) {
+                                                                     SDL_Color color) {
     auto job = std::find_if(_jobs.begin(), _jobs.end(), [&](const Job& j) {
         return SameLine(j.text, j.pixelSize, j.color, text, pixelSize, color);
     });
@@ -281,9 +284,9 @@ LineRasterizer::Rendered LineRasterizer::Take(std::string_view text, int pixelSi
     _changed.wait(lock, [&] { return _found; });
     if (const StartLinesFile::Line* kept = FromFile(text, pixelSize, color)) {
         // Read-only pixels: SDL only reads them, and the surface never owns them.
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(kept->pixels), kept->width,
-                                                                  kept->height, 32, kept->width * 4,
-                                                                  SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(kept->pixels), kept->width,
+                                               kept->height, 32, kept->width * 4, SDL_PIXELFORMAT_ARGB8888);
         if (surface != nullptr) {
             return {surface, kept->fontHeight};
         }

@@ -113,7 +113,8 @@ void SdlRenderBackend::Draw(const render::DrawList& list) {
 void SdlRenderBackend::AskForLines(const render::DrawList& list) {
     for (const render::DrawCommand& command : list.commands()) {
         if (command.kind == render::CommandKind::Text && ToByte(command.color.a) != 0) {
-            _text.Ask(list.TextOf(command), static_cast<int>(std::lround(command.textSize)), ToSdl(command.color));
+            _text.Ask(list.TextOf(command), static_cast<int>(std::lround(command.textSize)),
+                      ToSdl(command.color));
         }
     }
 }

@@ -55,7 +55,8 @@ StartLinesFile::Source StartLinesFile::Source::OfFont(const std::string& fontPat
     struct stat status {};
     if (::stat(fontPath.c_str(), &status) == 0) {
         source.fontSize = static_cast<std::uint64_t>(status.st_size);
-        source.fontModified = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+        source.fontModified =
+            static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
     }
     return source;
 }
@@ -92,21 +93,22 @@ StartLinesFile StartLinesFile::Read(const std::filesystem::path& path, const Sou
         std::int32_t width = 0;
         std::int32_t height = 0;
         std::int32_t fontHeight = 0;
-        if (!in.Take(textLength) || !in.Take(pixelSize) || !in.Take(rgb) || !in.Take(width) || !in.Take(height) ||
-            !in.Take(fontHeight) || textLength > LONGEST_TEXT || width <= 0 || height <= 0 ||
-            width > LONGEST_SIDE || height > LONGEST_SIDE) {
+        if (!in.Take(textLength) || !in.Take(pixelSize) || !in.Take(rgb) || !in.Take(width) ||
+            !in.Take(height) || !in.Take(fontHeight) || textLength > LONGEST_TEXT || width <= 0 ||
+            height <= 0 || width > LONGEST_SIDE || height > LONGEST_SIDE) {
             return file;
         }
         const std::uint8_t* text = in.Span(textLength);
         if (text == nullptr || !in.AlignTo4()) {
             return file;
         }
-        const std::uint8_t* pixels = in.Span(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+        const std::uint8_t* pixels =
+            in.Span(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
         if (pixels == nullptr) {
             return file;
         }
-        lines.push_back({std::string_view(reinterpret_cast<const char*>(text), textLength), pixelSize, rgb, width,
-                         height, fontHeight, reinterpret_cast<const std::uint32_t*>(pixels)});
+        lines.push_back({std::string_view(reinterpret_cast<const char*>(text), textLength), pixelSize, rgb,
+                         width, height, fontHeight, reinterpret_cast<const std::uint32_t*>(pixels)});
     }
     if (!in.AtEnd()) {
         return file;
@@ -117,7 +119,8 @@ StartLinesFile StartLinesFile::Read(const std::filesystem::path& path, const Sou
     return file;
 }
 
-bool StartLinesFile::Write(const std::filesystem::path& path, const Source& source, const std::vector<Line>& lines) {
+bool StartLinesFile::Write(const std::filesystem::path& path, const Source& source,
+                           const std::vector<Line>& lines) {
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
     std::filesystem::path partial = path;
@@ -166,7 +169,8 @@ bool StartLinesFile::Write(const std::filesystem::path& path, const Source& sour
     return true;
 }
 
-const StartLinesFile::Line* StartLinesFile::Find(std::string_view text, int pixelSize, std::uint32_t rgb) const {
+const StartLinesFile::Line* StartLinesFile::Find(std::string_view text, int pixelSize,
+                                                 std::uint32_t rgb) const {
     for (const Line& line : _lines) {
         if (line.pixelSize == pixelSize && line.rgb == rgb && line.text == text) {
             return &line;

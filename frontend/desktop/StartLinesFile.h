@@ -26,7 +26,8 @@ public:
         /// The font file's path, size and time of change; `renderVersion` is left 0.
         static Source OfFont(const std::string& fontPath);
         bool SameFont(const Source& other) const {
-            return fontPath == other.fontPath && fontSize == other.fontSize && fontModified == other.fontModified;
+            return fontPath == other.fontPath && fontSize == other.fontSize &&
+                   fontModified == other.fontModified;
         }
     };
 
@@ -53,7 +54,8 @@ public:
     static StartLinesFile Read(const std::filesystem::path& path, const Source& font);
     /// Writes `lines` made from `source` to `path`, through a file beside it renamed into place;
     /// false, with no file changed, when it cannot be written.
-    static bool Write(const std::filesystem::path& path, const Source& source, const std::vector<Line>& lines);
+    static bool Write(const std::filesystem::path& path, const Source& source,
+                      const std::vector<Line>& lines);
 
     const Line* Find(std::string_view text, int pixelSize, std::uint32_t rgb) const;
     const std::vector<Line>& lines() const { return _lines; }

@@ -16,8 +16,8 @@ std::uint32_t Rgb(SDL_Color color) {
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath)
     : TextCache(renderer, fontPath.empty() ? nullptr
-                                           : std::make_unique<LineRasterizer>(std::move(fontPath),
-                                                                              LineRasterizer::DefaultThreads())) {}
+                                           : std::make_unique<LineRasterizer>(
+                                                 std::move(fontPath), LineRasterizer::DefaultThreads())) {}
 
 TextCache::TextCache(SDL_Renderer* renderer, std::unique_ptr<LineRasterizer> rasterizer)
     : _renderer(renderer), _rasterizer(std::move(rasterizer)) {}

@@ -103,9 +103,8 @@ int Run(int argc, char** argv) {
     // once SDL's video has, which goes slower beside it.
     std::future<void> built;
     std::string error;
-    const bool opened = window.Open(error, [&] {
-        built = std::async(std::launch::async, [&scene] { app::BuildAppScene(scene); });
-    });
+    const bool opened = window.Open(
+        error, [&] { built = std::async(std::launch::async, [&scene] { app::BuildAppScene(scene); }); });
     // An Open that failed before SDL's video started started no build.
     if (built.valid()) {
         built.get();

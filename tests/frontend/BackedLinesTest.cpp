@@ -53,7 +53,8 @@ TEST(BackedLines, ALaidLineCopiesToThePixelsOfTheLineBlendedOntoItsBackdrop) {
 
     EXPECT_EQ(lines.Get("line", 12, ink, backdrop, own), backed);
     for (int drawing = 0; drawing < 2; ++drawing) {
-        EXPECT_NE(lines.Get("line", 12, ink, SDL_Color{255, 255, 255, 255}, own), backed) << "another backdrop";
+        EXPECT_NE(lines.Get("line", 12, ink, SDL_Color{255, 255, 255, 255}, own), backed)
+            << "another backdrop";
         EXPECT_NE(lines.Get("lime", 12, ink, backdrop, own), backed);
     }
     EXPECT_EQ(lines.made(), 3);

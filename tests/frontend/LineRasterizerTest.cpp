@@ -1,5 +1,6 @@
-#include "frontend/desktop/FontLocator.h"
 #include "frontend/desktop/LineRasterizer.h"
+
+#include "frontend/desktop/FontLocator.h"
 #include "frontend/desktop/TtfLibrary.h"
 #include "tests/support/TemporaryDirectory.h"
 
@@ -58,9 +59,10 @@ TEST_F(LineRasterizerTest, LinesComeBackAsTheFontRendersThemHoweverTheyAreAskedF
         int size;
         SDL_Color color;
     };
-    const Line lines[] = {{"Add & Subtract", 16, {58, 34, 18, 255}},  {"そろばん", 30, {250, 245, 232, 255}},
-                          {"1 Digits  8 Lines", 16, {58, 34, 18, 255}}, {"10th", 22, {200, 40, 30, 255}},
-                          {"Add & Subtract", 22, {58, 34, 18, 255}},  {"Add & Subtract", 16, {0, 0, 0, 255}}};
+    const Line lines[] = {
+        {"Add & Subtract", 16, {58, 34, 18, 255}},    {"そろばん", 30, {250, 245, 232, 255}},
+        {"1 Digits  8 Lines", 16, {58, 34, 18, 255}}, {"10th", 22, {200, 40, 30, 255}},
+        {"Add & Subtract", 22, {58, 34, 18, 255}},    {"Add & Subtract", 16, {0, 0, 0, 255}}};
     // As one face at a time renders them, each at its own size.
     std::vector<std::vector<std::uint8_t>> expected;
     std::vector<int> heights;
@@ -80,7 +82,8 @@ TEST_F(LineRasterizerTest, LinesComeBackAsTheFontRendersThemHoweverTheyAreAskedF
         rasterizer.Ask(lines[i].text, lines[i].size, lines[i].color);
     }
     for (std::size_t i = 0; i < std::size(lines); ++i) {
-        const LineRasterizer::Rendered rendered = rasterizer.Take(lines[i].text, lines[i].size, lines[i].color);
+        const LineRasterizer::Rendered rendered =
+            rasterizer.Take(lines[i].text, lines[i].size, lines[i].color);
         ASSERT_NE(rendered.surface, nullptr) << lines[i].text;
         EXPECT_EQ(rendered.fontHeight, heights[i]) << lines[i].text;
         EXPECT_EQ(PixelsOf(rendered.surface), expected[i]) << lines[i].text << " at " << lines[i].size;
@@ -111,7 +114,9 @@ TEST_F(LineRasterizerTest, LinesAskedForAndNeverTakenAreLetGoWithIt) {
 TEST_F(LineRasterizerTest, TheFirstFramesLinesAreKeptForTheNextStartWhichTakesThemFromTheFile) {
     const testing_support::TemporaryDirectory directory;
     const std::filesystem::path file = std::filesystem::path(directory.path()) / "start-lines";
-    const auto font = [this] { return _font; };
+    const auto font = [this] {
+        return _font;
+    };
     const SDL_Color ink{58, 34, 18, 255};
     std::vector<std::uint8_t> rendered;
     {
@@ -138,7 +143,8 @@ TEST_F(LineRasterizerTest, AFileOfOtherRenderersServesUntilTheyAreKnownAndIsThen
     std::vector<std::uint32_t> marked(8 * 4, 0x80FF00FFU);
     desktop::StartLinesFile::Source source = desktop::StartLinesFile::Source::OfFont(_font);
     source.renderVersion = 1;
-    ASSERT_TRUE(desktop::StartLinesFile::Write(file, source, {{"Start", 20, 0x3A2212, 8, 4, 24, marked.data(), 0}}));
+    ASSERT_TRUE(
+        desktop::StartLinesFile::Write(file, source, {{"Start", 20, 0x3A2212, 8, 4, 24, marked.data(), 0}}));
 
     desktop::LineRasterizer rasterizer([this] { return _font; }, 1, file);
     const LineRasterizer::Rendered fromFile = rasterizer.Take("Start", 20, ink);

@@ -1,4 +1,5 @@
 #include "frontend/desktop/StartLinesFile.h"
+
 #include "tests/support/TemporaryDirectory.h"
 
 #include <cstdint>
@@ -19,9 +20,11 @@ StartLinesFile::Source FontSource() {
 
 /// Two lines: one of rows without padding, one whose rows are padded as a surface's may be.
 struct TwoLines {
-    std::vector<std::uint32_t> tight = {0x11223344, 0x55667788, 0x99AABBCC, 0xDDEEFF00, 0x01020304, 0x05060708};
+    std::vector<std::uint32_t> tight = {0x11223344, 0x55667788, 0x99AABBCC,
+                                        0xDDEEFF00, 0x01020304, 0x05060708};
     // 2 x 2 pixels in rows of 3.
-    std::vector<std::uint32_t> padded = {0xFF000001, 0xFF000002, 0xDEADBEEF, 0xFF000003, 0xFF000004, 0xDEADBEEF};
+    std::vector<std::uint32_t> padded = {0xFF000001, 0xFF000002, 0xDEADBEEF,
+                                         0xFF000003, 0xFF000004, 0xDEADBEEF};
     std::vector<StartLinesFile::Line> lines{{"Add & Subtract", 16, 0x3A2212, 3, 2, 19, tight.data(), 0},
                                             {"そろばん", 30, 0xFAF5E8, 2, 2, 36, padded.data(), 12}};
 };
