@@ -52,6 +52,8 @@ void GameObject::Register(Component& component, const ComponentKinds& kinds) {
     KeepFirst(_group, kinds.group);
     KeepFirst(_toggle, kinds.toggle);
     KeepFirst(_slider, kinds.slider);
+    KeepFirst(_fitter, kinds.fitter);
+    KeepFirst(_row, kinds.row);
     const PointerTarget& target = kinds.pointer;
     if (target.enter != nullptr || target.exit != nullptr || target.down != nullptr || target.up != nullptr ||
         target.click != nullptr) {

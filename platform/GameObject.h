@@ -13,6 +13,8 @@
 namespace platform {
 
 class BoxCollider;
+class ContentSizeFitter;
+class HorizontalLayoutGroup;
 class Image;
 class Slider;
 class Text;
@@ -36,6 +38,8 @@ struct ComponentKinds {
     UIGroup* group = nullptr;
     Toggle* toggle = nullptr;
     Slider* slider = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    HorizontalLayoutGroup* row = nullptr;
     BoxCollider* collider = nullptr;
     PointerTarget pointer;
 
@@ -65,7 +69,7 @@ public:
 
     template <typename T, typename... Args> T& AddComponent(Args&&... args);
 
-    /// The first component of type T (or derived from it), or null. The drawing and hit-test
+    /// The first component of type T (or derived from it), or null. The drawing, hit-test and layout
     /// components are kept as they are added, so looking them up costs nothing.
     template <typename T> T* GetComponent() const {
         if constexpr (std::is_same_v<T, UIRect>) {
@@ -80,6 +84,10 @@ public:
             return _toggle;
         } else if constexpr (std::is_same_v<T, Slider>) {
             return _slider;
+        } else if constexpr (std::is_same_v<T, ContentSizeFitter>) {
+            return _fitter;
+        } else if constexpr (std::is_same_v<T, HorizontalLayoutGroup>) {
+            return _row;
         } else {
             for (const auto& component : _components) {
                 if (auto* found = dynamic_cast<T*>(component.get())) {
@@ -120,6 +128,8 @@ private:
     UIGroup* _group = nullptr;
     Toggle* _toggle = nullptr;
     Slider* _slider = nullptr;
+    ContentSizeFitter* _fitter = nullptr;
+    HorizontalLayoutGroup* _row = nullptr;
     std::vector<PointerTarget> _pointerTargets;
 };
 
@@ -149,6 +159,8 @@ template <typename T> ComponentKinds ComponentKinds::Of(T& component) {
     kinds.group = as(static_cast<UIGroup*>(nullptr));
     kinds.toggle = as(static_cast<Toggle*>(nullptr));
     kinds.slider = as(static_cast<Slider*>(nullptr));
+    kinds.fitter = as(static_cast<ContentSizeFitter*>(nullptr));
+    kinds.row = as(static_cast<HorizontalLayoutGroup*>(nullptr));
     kinds.collider = as(static_cast<BoxCollider*>(nullptr));
     kinds.pointer = {&component,
                      as(static_cast<IPointerEnterHandler*>(nullptr)),
