@@ -34,8 +34,9 @@ public:
             return true;
         }
     };
-    WorldBox WorldBounds() const {
-        const Transform& t = transform();
+    WorldBox WorldBounds() const { return WorldBoundsAt(transform()); }
+    /// The same for the box placed by `t`, which must be its object's.
+    WorldBox WorldBoundsAt(const Transform& t) const {
         const Vector3 scale = t.lossyScale();
         return {t.position() + Vector3::Scale(center, scale),
                 {std::abs(size.x * scale.x) * 0.5F, std::abs(size.y * scale.y) * 0.5F,

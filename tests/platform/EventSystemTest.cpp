@@ -134,6 +134,53 @@ TEST_F(EventSystemTest, AUIRectThatBlocksInputHidesTheCollidersBehindIt) {
     EXPECT_EQ(spy.calls.front(), "enter 0");
 }
 
+TEST_F(EventSystemTest, AGroupThatLetsTouchesThroughDoesSoForItsWholeSubtreeAndNoFurther) {
+    // panel > hidden > (card > label), then panel > badge, drawn after the hidden subtree.
+    auto& bead = MakeBox("bead", {0.0F, 0.0F, 0.0F});
+    auto& panel = scene.CreateObject("panel");
+    panel.AddComponent<platform::UIGroup>();
+    auto& hidden = scene.CreateObject("hidden", &panel);
+    auto& hiddenGroup = hidden.AddComponent<platform::UIGroup>();
+    auto& card = scene.CreateObject("card", &hidden);
+    card.AddComponent<platform::UIRect>().size = {100.0F, 100.0F};
+    auto& label = scene.CreateObject("label", &card);
+    label.AddComponent<platform::UIRect>().size = {50.0F, 50.0F};
+    auto& badge = scene.CreateObject("badge", &panel);
+    badge.transform().SetLocalPosition({200.0F, 0.0F, 0.0F});
+    badge.AddComponent<platform::UIRect>().size = {50.0F, 50.0F};
+    auto& beadSpy = bead.AddComponent<PointerSpy>();
+    auto& labelSpy = label.AddComponent<PointerSpy>();
+    auto& badgeSpy = badge.AddComponent<PointerSpy>();
+
+    struct Case {
+        bool hiddenBlocks;
+        float x;
+        PointerSpy* entered;
+    };
+    const Case cases[] = {
+        {true, 0.0F, &labelSpy},
+        {false, 0.0F, &beadSpy}, // through the hidden card and its label
+        {false, 200.0F, &badgeSpy},
+        {true, 0.0F, &labelSpy}, // the flag is read again at the next frame
+    };
+    for (const Case& c : cases) {
+        hiddenGroup.blocksRaycasts = c.hiddenBlocks;
+        for (PointerSpy* spy : {&beadSpy, &labelSpy, &badgeSpy}) {
+            spy->calls.clear();
+        }
+        // Two fingers in one frame: the second is answered from the hit test taken for the first.
+        runner.PressWorld({c.x, 0.0F, 0.0F});
+        runner.PressWorld({c.x, 0.0F, 0.0F});
+        runner.Step();
+        for (PointerSpy* spy : {&beadSpy, &labelSpy, &badgeSpy}) {
+            EXPECT_EQ(spy->calls.empty(), spy != c.entered)
+                << "blocks " << c.hiddenBlocks << " at x " << c.x << ": " << spy->gameObject().name();
+        }
+        runner.DropAllTouches();
+        runner.Step();
+    }
+}
+
 TEST_F(EventSystemTest, AHandlerThatThrowsIsLoggedAndTheNextHandlerStillRuns) {
     auto& box = MakeBox("box", {0.0F, 0.0F, 0.0F});
     box.AddComponent<BrokenDownHandler>();
