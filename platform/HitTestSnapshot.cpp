@@ -53,7 +53,8 @@ void HitTestSnapshot::RefreshLive(const Scene& scene) {
 void HitTestSnapshot::Take(const Scene& scene) {
     RefreshLive(scene);
     // Written through local pointers: appending would store and reload the vectors' ends at every
-    // entry, a chain that costs more than the bounds themselves.
+    // entry, a chain that costs more than the bounds themselves. Room for every node is kept, so that
+    // the list is not filled out again at each taking.
     _rects.resize(_nodes.size());
     const Node* nodes = _nodes.data();
     Rect* rectOut = _rects.data();
@@ -72,7 +73,7 @@ void HitTestSnapshot::Take(const Scene& scene) {
         }
         ++i;
     }
-    _rects.resize(rects);
+    _rectCount = rects;
     _boxes.resize(_liveColliders.size());
     const LiveCollider* live = _liveColliders.data();
     Box* boxOut = _boxes.data();
@@ -83,9 +84,10 @@ void HitTestSnapshot::Take(const Scene& scene) {
 
 GameObject* HitTestSnapshot::HitAt(const Scene& scene, Vector2 screenPosition) const {
     const Vector3 world = scene.camera().ScreenToWorldPoint({screenPosition.x, screenPosition.y, 0.0F});
-    for (auto it = _rects.rbegin(); it != _rects.rend(); ++it) {
-        if (world.x >= it->minX && world.x <= it->maxX && world.y >= it->minY && world.y <= it->maxY) {
-            return it->object;
+    for (std::size_t i = _rectCount; i-- > 0;) {
+        const Rect& rect = _rects[i];
+        if (world.x >= rect.minX && world.x <= rect.maxX && world.y >= rect.minY && world.y <= rect.maxY) {
+            return rect.object;
         }
     }
     // The nearest box; the first of equally near ones.

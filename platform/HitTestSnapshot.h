@@ -58,8 +58,9 @@ private:
     /// changed since they were made.
     void RefreshLive(const Scene& scene);
 
-    /// Blocking rectangles bottom first; HitAt reads them from the top.
+    /// Blocking rectangles bottom first, the first `_rectCount` of them; HitAt reads them from the top.
     std::vector<Rect> _rects;
+    std::size_t _rectCount = 0;
     std::vector<Box> _boxes;
     std::vector<Node> _nodes;
     /// The scene's drawing-order index of each node, sorted, for finding the ends of subtrees.
