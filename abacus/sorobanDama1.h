@@ -18,6 +18,16 @@ class sorobanDama1 : public platform::Component,
                      public platform::IPointerDownHandler,
                      public platform::IPointerUpHandler {
 public:
+    // The flags that every frame's Update reads come first, so that a bead at rest costs the frame
+    // as few cache lines as it can.
+    bool isControled = false;
+    bool isLocked = false;
+    bool isForceProc = false;
+
+private:
+    bool _isSelected = false;
+
+public:
     float MIN_LOCAL_Y = 0.0F;
     float MAX_LOCAL_Y = 0.0F;
     /// 0 next to the beam .. 3; the bead's place among its parent's first four children.
@@ -56,7 +66,6 @@ private:
     void SetLocalY(float y);
     void Release();
 
-    bool _isSelected = false;
     platform::Vector3 _nowMousePosi;
     platform::Vector2 _nowTouchPosi;
     platform::Transform* _transform = nullptr;
@@ -68,16 +77,9 @@ public:
 
 private:
     bool _isAddProc = false;
-
-public:
-    bool isControled = false;
-
-private:
     int _touchIndex = 0;
 
 public:
-    bool isLocked = false;
-    bool isForceProc = false;
     float DIFF_LOCAL_Y = 0.0F;
 
 private:
