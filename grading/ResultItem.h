@@ -21,6 +21,14 @@ class ResultItem : public platform::Component, public platform::IPointerDownHand
 public:
     using OnClickQuestionResultItemEvent = platform::Event<int>;
 
+private:
+    // The flags that every frame's Update reads come first, so that a row at rest costs the frame as
+    // few cache lines as it can.
+    bool _okResultPlaying = false;
+    bool _ngResultPlaying = false;
+    bool _tmoResultPlaying = false;
+
+public:
     platform::GameObject* QuestionText = nullptr;
     platform::GameObject* AnswerText = nullptr;
     platform::GameObject* MaruImage = nullptr;
@@ -35,9 +43,6 @@ public:
 private:
     int _correctAns = 0;
     int _answer = 0;
-    bool _okResultPlaying = false;
-    bool _ngResultPlaying = false;
-    bool _tmoResultPlaying = false;
     bool _retryEnabled = false;
     float _waittime = 0.0F;
 

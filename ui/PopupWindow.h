@@ -17,14 +17,16 @@ public:
     using OnOpenedWindowEvent = platform::Event<>;
     using OnClosedWindowEvent = platform::Event<>;
 
-    platform::GameObject* BackGround = nullptr;
-    platform::GameObject* Seperator = nullptr;
-    std::vector<platform::GameObject*> Contents;
-    platform::GameObject* ButtonContent = nullptr;
+    // The flags that every frame's Update reads come first, so that a window at rest costs the frame
+    // as few cache lines as it can.
     bool IsOpening = false;
     bool IsClosing = false;
     /// Puts the window back into the closed state at the end of the current frame, without an event.
     bool Reset = false;
+    platform::GameObject* BackGround = nullptr;
+    platform::GameObject* Seperator = nullptr;
+    std::vector<platform::GameObject*> Contents;
+    platform::GameObject* ButtonContent = nullptr;
     /// Phase durations in seconds.
     float TIME_BK_VISIBLE = 0.2F;
     float TIME_SEPARATER_VISIBLE = 0.2F;
