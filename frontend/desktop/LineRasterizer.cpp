@@ -43,12 +43,9 @@ LineRasterizer::LineRasterizer(std::function<std::string()> findFont, int thread
                                std::filesystem::path startLines)
     : _findFont(std::move(findFont)), _startLinesPath(std::move(startLines)),
       _threadCount(std::max(1, threads)) {
-    _threads.reserve(static_cast<std::size_t>(_threadCount));
-    // The threads wait for the last to be made: a thread is not made while another loads a library.
-    const std::lock_guard lock(_mutex);
-    for (int i = 0; i < _threadCount; ++i) {
-        _threads.emplace_back([this] { Work(); });
-    }
+    // The others are made by the first once there is something to load: threads made here would
+    // hold up the window's start.
+    _first = std::thread([this] { Work(true); });
 }
 
 LineRasterizer::~LineRasterizer() {
@@ -57,7 +54,9 @@ LineRasterizer::~LineRasterizer() {
         _stopping = true;
     }
     _changed.notify_all();
-    for (std::thread& thread : _threads) {
+    // The first, which makes the others, first.
+    _first.join();
+    for (std::thread& thread : _others) {
         thread.join();
     }
     for (Job& job : _jobs) {
@@ -85,7 +84,7 @@ void LineRasterizer::FindFont() {
     _changed.notify_all();
 }
 
-void LineRasterizer::Work() {
+void LineRasterizer::Work(bool first) {
     // SDL keeps an error message for each thread that sets one, and frees it itself only on threads
     // that it made.
     struct ThreadData {
@@ -94,7 +93,6 @@ void LineRasterizer::Work() {
         ThreadData& operator=(const ThreadData&) = delete;
         ~ThreadData() { SDL_TLSCleanup(); }
     } const threadData;
-    { const std::lock_guard started(_mutex); }
     std::call_once(_fontFound, [this] { FindFont(); });
     {
         std::unique_lock lock(_mutex);
@@ -102,6 +100,10 @@ void LineRasterizer::Work() {
         // Leaving: loaded only to keep the first frame's lines.
         if (_stopping && _toKeep.empty()) {
             return;
+        }
+        // Made before anything is loaded: a thread is not made while another loads a library.
+        for (int i = 1; first && i < _threadCount; ++i) {
+            _others.emplace_back([this] { Work(false); });
         }
     }
     const TtfLibrary* ttf = TtfLibrary::Get();

@@ -85,7 +85,8 @@ private:
         Rendered rendered;
     };
 
-    void Work();
+    /// A thread's work; the first makes the others.
+    void Work(bool first);
     /// Finds and maps the font and reads the start-lines file; once, on the first thread to start.
     void FindFont();
     /// With the mutex held: notes the versions SDL2_ttf renders with, and drops the start-lines
@@ -129,7 +130,9 @@ private:
     int _facesTried = 0;
     std::string _error;
     bool _stopping = false;
-    std::vector<std::thread> _threads;
+    std::thread _first;
+    // Made by the first thread, with the mutex held, and joined once it has ended.
+    std::vector<std::thread> _others;
 };
 
 } // namespace desktop
