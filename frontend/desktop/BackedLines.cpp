@@ -1,15 +1,10 @@
 #include "frontend/desktop/BackedLines.h"
 
+#include "frontend/desktop/PackedRgb.h"
+
 #include <algorithm>
 
 namespace desktop {
-namespace {
-
-std::uint32_t Pack(SDL_Color color) {
-    return (static_cast<std::uint32_t>(color.r) << 16) | (static_cast<std::uint32_t>(color.g) << 8) | color.b;
-}
-
-} // namespace
 
 BackedLines::BackedLines(SDL_Renderer* renderer) : _renderer(renderer) {}
 
@@ -27,8 +22,8 @@ SDL_Texture* BackedLines::Get(std::string_view text, int pixelSize, SDL_Color co
         return nullptr;
     }
     ++_uses;
-    const std::uint32_t colorKey = Pack(color);
-    const std::uint32_t backdropKey = Pack(backdrop);
+    const std::uint32_t colorKey = PackedRgb(color);
+    const std::uint32_t backdropKey = PackedRgb(backdrop);
     for (Entry& entry : _entries) {
         if (entry.pixelSize == pixelSize && entry.color == colorKey && entry.backdrop == backdropKey &&
             entry.width == line.width && entry.height == line.height && entry.text == text) {

@@ -29,9 +29,8 @@ bool DesktopApp::Open(std::string& error, const std::function<void()>& meanwhile
         error = std::string("no display to open the window on (") + SDL_GetError() + ")";
         return false;
     }
-    // The font is found (the first text thread starts the lookup), SDL2_ttf loaded and the font's
-    // faces opened on threads of their own while SDL opens the window and its renderer. Not before
-    // SDL's video starts: that loads a library too, and would wait for SDL2_ttf's.
+    // The text threads find the font, load SDL2_ttf and open the font's faces while SDL opens the
+    // window; not before SDL's video starts, which loads a library too and would wait for theirs.
     // The first frame's lines are kept beside the font lookup's cache, for the next start to draw
     // its first frame from while SDL2_ttf loads.
     const std::filesystem::path lookupCache = FontLocator::CacheFile();

@@ -1,5 +1,6 @@
 #include "frontend/desktop/LineRasterizer.h"
 
+#include "frontend/desktop/PackedRgb.h"
 #include "frontend/desktop/TtfLibrary.h"
 
 #include <algorithm>
@@ -12,12 +13,7 @@ namespace {
 
 bool SameLine(const std::string& text, int pixelSize, SDL_Color color, std::string_view otherText,
               int otherSize, SDL_Color other) {
-    return pixelSize == otherSize && color.r == other.r && color.g == other.g && color.b == other.b &&
-           text == otherText;
-}
-
-std::uint32_t Rgb(SDL_Color color) {
-    return (static_cast<std::uint32_t>(color.r) << 16) | (static_cast<std::uint32_t>(color.g) << 8) | color.b;
+    return pixelSize == otherSize && PackedRgb(color) == PackedRgb(other) && text == otherText;
 }
 
 /// SDL2_ttf's version and FreeType's, which decide the pixels of a line.
@@ -102,7 +98,7 @@ void LineRasterizer::Work(bool first) {
             return;
         }
         // Made before anything is loaded: a thread is not made while another loads a library.
-        for (int i = 1; first && i < _threadCount; ++i) {
+        for (int i = 1; first && !_stopping && i < _threadCount; ++i) {
             _others.emplace_back([this] { Work(false); });
         }
     }
@@ -222,7 +218,7 @@ void LineRasterizer::WriteStartLines(std::vector<FirstFrameLine> lines, std::uin
             surface->h > StartLinesFile::LONGEST_SIDE) {
             continue;
         }
-        written.push_back({line.text, line.pixelSize, Rgb(line.color), surface->w, surface->h,
+        written.push_back({line.text, line.pixelSize, PackedRgb(line.color), surface->w, surface->h,
                            line.fontHeight, static_cast<const std::uint32_t*>(surface->pixels),
                            surface->pitch});
     }
@@ -238,7 +234,7 @@ void LineRasterizer::KeepForNextStart(std::vector<FirstFrameLine> lines) {
     _changed.notify_all();
     bool known = _found && !_startLinesStale && lines.size() == _startLines.lines().size();
     for (std::size_t i = 0; known && i < lines.size(); ++i) {
-        known = _startLines.Find(lines[i].text, lines[i].pixelSize, Rgb(lines[i].color)) != nullptr;
+        known = _startLines.Find(lines[i].text, lines[i].pixelSize, PackedRgb(lines[i].color)) != nullptr;
     }
     // Nothing to keep without a file, and nothing to keep anew while it holds lines of other renderers.
     if (known || _startLinesPath.empty() || _fontPath.empty() || _startLinesStale || Faceless()) {
@@ -256,7 +252,7 @@ bool LineRasterizer::Faceless() const {
 
 const StartLinesFile::Line* LineRasterizer::FromFile(std::string_view text, int pixelSize,
                                                      SDL_Color color) const {
-    return _found && !_startLinesStale ? _startLines.Find(text, pixelSize, Rgb(color)) : nullptr;
+    return _found && !_startLinesStale ? _startLines.Find(text, pixelSize, PackedRgb(color)) : nullptr;
 }
 
 std::list<LineRasterizer::Job>::iterator LineRasterizer::FindOrQueue(std::string_view text, int pixelSize,

@@ -81,8 +81,10 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
 } // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, std::string fontPath)
-    : _renderer(renderer), _fills(renderer), _shapes(renderer), _text(renderer, std::move(fontPath)),
-      _backed(renderer) {}
+    : SdlRenderBackend(renderer, fontPath.empty()
+                                     ? nullptr
+                                     : std::make_unique<LineRasterizer>(std::move(fontPath),
+                                                                        LineRasterizer::DefaultThreads())) {}
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, std::unique_ptr<LineRasterizer> lines)
     : _renderer(renderer), _fills(renderer), _shapes(renderer), _text(renderer, std::move(lines)),

@@ -1,5 +1,6 @@
 #include "frontend/desktop/ShapeTextures.h"
 
+#include "frontend/desktop/PackedRgb.h"
 #include "frontend/render/ShapeMask.h"
 
 #include <algorithm>
@@ -10,10 +11,6 @@ namespace {
 /// Large textures are only ever drawn smaller, where fewer samples per texel do not show.
 int SamplesFor(int height) {
     return height >= 128 ? 3 : 4;
-}
-
-std::uint32_t Pack(SDL_Color color) {
-    return (static_cast<std::uint32_t>(color.r) << 16) | (static_cast<std::uint32_t>(color.g) << 8) | color.b;
 }
 
 } // namespace
@@ -81,7 +78,7 @@ SDL_Texture* ShapeTextures::Pick(platform::Sprite sprite, float width, float hei
 SDL_Texture* ShapeTextures::Exact(platform::Sprite sprite, int width, int height, SDL_Color tint) {
     width = std::max(1, width);
     height = std::max(1, height);
-    const std::uint32_t key = Pack(tint);
+    const std::uint32_t key = PackedRgb(tint);
     if (SDL_Texture* texture = FindExact(sprite, width, height, key)) {
         return texture;
     }

@@ -20,14 +20,12 @@ public:
     /// Why the library or the last function asked for was not found; empty while nothing failed.
     const std::string& error() const { return _error; }
 
-    /// The library's function `name` as a `Function` pointer; null when it is not there. Every
+    /// Points `function` at the library's function `name`; null when it is not there. Every
     /// function missing is noted in error().
-    template <typename Function> Function Find(const char* name) {
+    template <typename Function> void Find(Function& function, const char* name) {
         void* symbol = FindSymbol(name);
-        Function function = nullptr;
         static_assert(sizeof function == sizeof symbol);
         std::memcpy(&function, &symbol, sizeof function);
-        return function;
     }
 
 private:
@@ -35,6 +33,20 @@ private:
 
     void* _handle = nullptr;
     std::string _error;
+};
+
+/// A table of a library's functions (a struct of function pointers), loaded once and kept for the
+/// run: `bind` points each at its function through SharedLibrary::Find.
+template <typename Functions> struct LoadedFunctions {
+    SharedLibrary library;
+    Functions functions;
+    /// Whether the library and every function of the table were found.
+    bool complete = false;
+
+    template <typename Bind> LoadedFunctions(const char* soname, Bind bind) : library(soname) {
+        bind(library, functions);
+        complete = library.error().empty();
+    }
 };
 
 } // namespace desktop

@@ -1,13 +1,11 @@
 #include "frontend/desktop/SolidFills.h"
 
+#include "frontend/desktop/PackedRgb.h"
+
 #include <algorithm>
 
 namespace desktop {
 namespace {
-
-std::uint32_t Pack(SDL_Color color) {
-    return (static_cast<std::uint32_t>(color.r) << 16) | (static_cast<std::uint32_t>(color.g) << 8) | color.b;
-}
 
 bool IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
@@ -56,7 +54,7 @@ void SolidFills::Fill(const SDL_Rect* rects, int count, SDL_Color color) {
 
 const SolidFills::Tile* SolidFills::TileOf(SDL_Color color) {
     ++_uses;
-    const std::uint32_t key = Pack(color);
+    const std::uint32_t key = PackedRgb(color);
     for (Tile& tile : _tiles) {
         if (tile.color == key) {
             tile.lastUsed = _uses;
@@ -101,7 +99,7 @@ SDL_Texture* SolidFills::MakeTile(SDL_Color color, int width) {
         SDL_DestroyTexture(texture);
         return nullptr;
     }
-    const std::uint32_t pixel = 0xFF000000U | Pack(color);
+    const std::uint32_t pixel = 0xFF000000U | PackedRgb(color);
     for (int row = 0; row < TILE_ROWS; ++row) {
         auto* start = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + row * pitch);
         std::fill_n(start, width, pixel);

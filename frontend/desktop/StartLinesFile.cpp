@@ -134,8 +134,6 @@ bool StartLinesFile::Write(const std::filesystem::path& path, const Source& sour
         Put(out, static_cast<std::uint32_t>(source.fontPath.size()));
         out.write(source.fontPath.data(), static_cast<std::streamsize>(source.fontPath.size()));
         Put(out, static_cast<std::uint32_t>(lines.size()));
-        std::size_t at = sizeof MAGIC + sizeof source.fontSize + sizeof source.fontModified +
-                         sizeof source.renderVersion + 4 + source.fontPath.size() + 4;
         for (const Line& line : lines) {
             Put(out, static_cast<std::uint32_t>(line.text.size()));
             Put(out, static_cast<std::int32_t>(line.pixelSize));
@@ -144,17 +142,15 @@ bool StartLinesFile::Write(const std::filesystem::path& path, const Source& sour
             Put(out, static_cast<std::int32_t>(line.height));
             Put(out, static_cast<std::int32_t>(line.fontHeight));
             out.write(line.text.data(), static_cast<std::streamsize>(line.text.size()));
-            at += 24 + line.text.size();
+            // The pixels start on 4 bytes, for the reader to take them in place.
             const char padding[4] = {};
-            out.write(padding, static_cast<std::streamsize>((4 - at % 4) % 4));
-            at += (4 - at % 4) % 4;
+            out.write(padding, (4 - out.tellp() % 4) % 4);
             const std::size_t row = static_cast<std::size_t>(line.width) * 4;
             const std::size_t pitch = line.pitch > 0 ? static_cast<std::size_t>(line.pitch) : row;
             const auto* pixels = reinterpret_cast<const char*>(line.pixels);
             for (int y = 0; y < line.height; ++y) {
                 out.write(pixels + static_cast<std::size_t>(y) * pitch, static_cast<std::streamsize>(row));
             }
-            at += static_cast<std::size_t>(line.width) * static_cast<std::size_t>(line.height) * 4;
         }
         if (!out.flush()) {
             std::filesystem::remove(partial, error);

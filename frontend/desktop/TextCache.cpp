@@ -1,23 +1,12 @@
 #include "frontend/desktop/TextCache.h"
 
+#include "frontend/desktop/PackedRgb.h"
 #include "platform/Services.h"
 
 #include <string>
 #include <utility>
 
 namespace desktop {
-namespace {
-
-std::uint32_t Rgb(SDL_Color color) {
-    return (static_cast<std::uint32_t>(color.r) << 16) | (static_cast<std::uint32_t>(color.g) << 8) | color.b;
-}
-
-} // namespace
-
-TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath)
-    : TextCache(renderer, fontPath.empty() ? nullptr
-                                           : std::make_unique<LineRasterizer>(
-                                                 std::move(fontPath), LineRasterizer::DefaultThreads())) {}
 
 TextCache::TextCache(SDL_Renderer* renderer, std::unique_ptr<LineRasterizer> rasterizer)
     : _renderer(renderer), _rasterizer(std::move(rasterizer)) {}
@@ -36,7 +25,7 @@ void TextCache::DestroyTexture(const Line& line) {
 }
 
 void TextCache::Ask(std::string_view text, int pixelSize, SDL_Color color) {
-    if (HasFont() && !text.empty() && pixelSize > 0 && !_lines.Contains(text, pixelSize, Rgb(color))) {
+    if (HasFont() && !text.empty() && pixelSize > 0 && !_lines.Contains(text, pixelSize, PackedRgb(color))) {
         _rasterizer->Ask(text, pixelSize, color);
     }
 }
@@ -45,7 +34,7 @@ TextCache::Line TextCache::Get(std::string_view text, int pixelSize, SDL_Color c
     if (text.empty() || pixelSize <= 0) {
         return {};
     }
-    const std::uint32_t rgb = Rgb(color);
+    const std::uint32_t rgb = PackedRgb(color);
     return _lines.Get(text, pixelSize, rgb, [&](std::size_t) { return Render(text, pixelSize, color); });
 }
 

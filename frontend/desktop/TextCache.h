@@ -32,7 +32,6 @@ public:
     /// Frames a line may go undrawn before its texture is dropped.
     static constexpr long KEEP_FRAMES = 300;
 
-    TextCache(SDL_Renderer* renderer, std::string fontPath);
     /// Lines rendered by `rasterizer`; none without one.
     TextCache(SDL_Renderer* renderer, std::unique_ptr<LineRasterizer> rasterizer);
     ~TextCache();

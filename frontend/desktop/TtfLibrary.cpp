@@ -5,29 +5,21 @@
 namespace desktop {
 namespace {
 
-struct Loaded {
-    SharedLibrary library{"libSDL2_ttf-2.0.so.0"};
-    TtfLibrary functions;
-    bool complete = false;
-
-    Loaded() {
-        TtfLibrary& f = functions;
-        f.Init = library.Find<decltype(f.Init)>("TTF_Init");
-        f.Quit = library.Find<decltype(f.Quit)>("TTF_Quit");
-        f.OpenFont = library.Find<decltype(f.OpenFont)>("TTF_OpenFont");
-        f.OpenFontRW = library.Find<decltype(f.OpenFontRW)>("TTF_OpenFontRW");
-        f.CloseFont = library.Find<decltype(f.CloseFont)>("TTF_CloseFont");
-        f.SetFontSize = library.Find<decltype(f.SetFontSize)>("TTF_SetFontSize");
-        f.FontHeight = library.Find<decltype(f.FontHeight)>("TTF_FontHeight");
-        f.RenderUTF8_Blended = library.Find<decltype(f.RenderUTF8_Blended)>("TTF_RenderUTF8_Blended");
-        f.LinkedVersion = library.Find<decltype(f.LinkedVersion)>("TTF_Linked_Version");
-        f.GetFreeTypeVersion = library.Find<decltype(f.GetFreeTypeVersion)>("TTF_GetFreeTypeVersion");
-        complete = library.error().empty();
-    }
-};
+using Loaded = LoadedFunctions<TtfLibrary>;
 
 const Loaded& Load() {
-    static const Loaded loaded;
+    static const Loaded loaded("libSDL2_ttf-2.0.so.0", [](SharedLibrary& library, TtfLibrary& f) {
+        library.Find(f.Init, "TTF_Init");
+        library.Find(f.Quit, "TTF_Quit");
+        library.Find(f.OpenFont, "TTF_OpenFont");
+        library.Find(f.OpenFontRW, "TTF_OpenFontRW");
+        library.Find(f.CloseFont, "TTF_CloseFont");
+        library.Find(f.SetFontSize, "TTF_SetFontSize");
+        library.Find(f.FontHeight, "TTF_FontHeight");
+        library.Find(f.RenderUTF8_Blended, "TTF_RenderUTF8_Blended");
+        library.Find(f.LinkedVersion, "TTF_Linked_Version");
+        library.Find(f.GetFreeTypeVersion, "TTF_GetFreeTypeVersion");
+    });
     return loaded;
 }
 
