@@ -14,7 +14,7 @@ using platform::Vector3;
 
 void SetAlpha(platform::UIGroup* group, float alpha) {
     if (group != nullptr) {
-        group->alpha = std::clamp(alpha, 0.0F, 1.0F);
+        group->SetAlpha(std::clamp(alpha, 0.0F, 1.0F));
     }
 }
 

@@ -88,7 +88,7 @@ GameObject& Bead(platform::Scene& scene, std::string name, GameObject& parent, f
                  const platform::Material& material) {
     GameObject& bead = Decoration(scene, std::move(name), &parent, {0.0F, localY, 0.0F},
                                   {BEAD_WIDTH, BEAD_HEIGHT}, Sprite::Bead, BEAD_COLOR);
-    bead.GetComponent<platform::Image>()->material = &material;
+    bead.GetComponent<platform::Image>()->SetMaterial(&material);
     bead.AddComponent<platform::BoxCollider>().size = {BEAD_WIDTH, BEAD_HEIGHT, COLLIDER_DEPTH};
     return bead;
 }
@@ -121,7 +121,7 @@ GameObject& BuildRod(platform::Scene& scene, GameObject& abacus, int index, int 
     // The rod's column, which the abacus panel measures to tell whether the rod can be seen.
     GameObject& area = scene.CreateObject(name + "Area", &rodObject);
     auto& areaRect = area.AddComponent<platform::UIRect>();
-    areaRect.size = {ROD_PITCH, INNER_HEIGHT};
+    areaRect.SetSize({ROD_PITCH, INNER_HEIGHT});
     areaRect.SetRaycastTarget(false);
     area.AddComponent<SorobanAreaItem>().IsOnesPlace = index == 0;
 
@@ -153,10 +153,10 @@ void BuildBeam(platform::Scene& scene, GameObject& abacus, int rodCount) {
 GameObject& BuildResetButton(platform::Scene& scene, GameObject& soroban, GameObject* parent) {
     GameObject& buttonObject = scene.CreateObject("ResetSorobanButton", parent);
     buttonObject.transform().SetLocalPosition({BUTTON_X, BUTTON_Y, 0.0F});
-    buttonObject.AddComponent<platform::UIRect>().size = BUTTON_SIZE;
+    buttonObject.AddComponent<platform::UIRect>().SetSize(BUTTON_SIZE);
     auto& image = buttonObject.AddComponent<platform::Image>();
-    image.sprite = Sprite::RoundedRect;
-    image.color = BUTTON_COLOR.ToColor();
+    image.SetSprite(Sprite::RoundedRect);
+    image.SetColor(BUTTON_COLOR.ToColor());
     auto& reset = buttonObject.AddComponent<ResetSorobanButton>();
     reset.Soroban = &soroban;
     buttonObject.AddComponent<platform::Button>().onClick.AddListener(
@@ -164,12 +164,12 @@ GameObject& BuildResetButton(platform::Scene& scene, GameObject& soroban, GameOb
 
     GameObject& label = scene.CreateObject("ResetSorobanButtonText", &buttonObject);
     auto& labelRect = label.AddComponent<platform::UIRect>();
-    labelRect.size = BUTTON_SIZE;
+    labelRect.SetSize(BUTTON_SIZE);
     labelRect.SetRaycastTarget(false);
     auto& text = label.AddComponent<platform::Text>();
-    text.text = "Clear";
-    text.fontSize = 30.0F;
-    text.color = BUTTON_TEXT_COLOR.ToColor();
+    text.SetText("Clear");
+    text.SetFontSize(30.0F);
+    text.SetColor(BUTTON_TEXT_COLOR.ToColor());
     auto& localized = label.AddComponent<TextLocalization>();
     localized.TextJ = "ご破算";
     localized.TextE = "Clear";
@@ -186,7 +186,7 @@ AbacusObjects BuildAbacus(platform::Scene& scene, platform::GameObject* parent, 
     GameObject& panel = scene.CreateObject("SorobanArea", parent);
     panel.transform().SetLocalPosition({0.0F, CENTRE_Y, 0.0F});
     auto& panelRect = panel.AddComponent<platform::UIRect>();
-    panelRect.size = {2.0F * (innerHalfWidth + BORDER), OUTER_HEIGHT};
+    panelRect.SetSize({2.0F * (innerHalfWidth + BORDER), OUTER_HEIGHT});
     panelRect.SetRaycastTarget(false);
     auto& area = panel.AddComponent<SorobanArea>();
 

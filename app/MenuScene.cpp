@@ -125,8 +125,8 @@ template <typename Window> Window& BuildSettingWindow(platform::Scene& scene, in
         Decoration(scene, name + "Empty", &object, at, STAR_SIZE, Sprite::Star, STAR_EMPTY);
         GameObject& star = Decoration(scene, name, &object, at, STAR_SIZE, Sprite::Star, STAR_FULL);
         auto* image = star.GetComponent<platform::Image>();
-        image->filled = true;
-        image->fillMethod = platform::FillMethod::Horizontal;
+        image->SetFilled(true);
+        image->SetFillMethod(platform::FillMethod::Horizontal);
         window.StarImg.push_back(&star);
     }
 
@@ -159,10 +159,10 @@ GameObject& BuildAutoInputSwitch(platform::Scene& scene, GameObject& window) {
     platform::Text& caption =
         Caption(scene, "MultiAutoInputCaption", &window, {-70.0F, SWITCH_Y, 0.0F}, {440.0F, 50.0F}, 26.0F,
                 MENU_INK, "そろばんから自動で答える", "Answer from the abacus");
-    caption.alignment = platform::TextAlignment::Right;
+    caption.SetAlignment(platform::TextAlignment::Right);
     GameObject& object = scene.CreateObject("MultiAutoInputSwitch", &window);
     object.transform().SetLocalPosition({SWITCH_X, SWITCH_Y, 0.0F});
-    object.AddComponent<platform::UIRect>().size = SWITCH_SIZE;
+    object.AddComponent<platform::UIRect>().SetSize(SWITCH_SIZE);
     auto& toggle = object.AddComponent<platform::Toggle>();
     toggle.onValueChanged.AddListener([&toggle](bool /*on*/) {
         if (SoundEffectMng* sound = SoundEffectMng::Find(toggle)) {
@@ -215,13 +215,13 @@ MenuObjects BuildMenus(platform::Scene& scene, const TestRunObjects& runs, platf
                 for (int other = 0; other < 3; ++other) {
                     const bool chosen = other == kind;
                     platform::Image* face = tabs[static_cast<std::size_t>(other)];
-                    face->color = (chosen ? MENU_BUTTON_SELECTED : MENU_BUTTON).ToColor();
+                    face->SetColor((chosen ? MENU_BUTTON_SELECTED : MENU_BUTTON).ToColor());
                     if (auto* ink = face->gameObject()
                                         .transform()
                                         .GetChild(0)
                                         ->gameObject()
                                         .GetComponent<platform::Text>()) {
-                        ink->color = (chosen ? MENU_LIGHT_INK : MENU_INK).ToColor();
+                        ink->SetColor((chosen ? MENU_LIGHT_INK : MENU_INK).ToColor());
                     }
                     if (!chosen) {
                         windows[static_cast<std::size_t>(other)]->OnDeselectedWindow();

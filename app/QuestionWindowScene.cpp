@@ -32,8 +32,8 @@ constexpr float CAPTION_Y = 330.0F;
 GameObject& BuildQuestionWindow(platform::Scene& scene) {
     GameObject& window = Panel(scene, "MainWindowLayout", nullptr, {}, {});
     auto& face = window.AddComponent<platform::Image>();
-    face.sprite = platform::Sprite::RoundedRect;
-    face.color = FACE_COLOR.ToColor();
+    face.SetSprite(platform::Sprite::RoundedRect);
+    face.SetColor(FACE_COLOR.ToColor());
     Caption(scene, "MainWindowLayoutCaption", &window, {0.0F, CAPTION_Y, 0.0F}, {600.0F, 60.0F}, 30.0F, FACE_INK, "問題ウィンドウ",
             "Question window");
     return window;
@@ -47,8 +47,8 @@ void PutRunsInQuestionWindow(GameObject& window, const TestRunObjects& runs) {
     if (area != nullptr) {
         const auto corners = area->GetWorldCorners();
         window.transform().SetPosition((corners[0] + corners[2]) * 0.5F);
-        window.GetComponent<platform::UIRect>()->size = {corners[2].x - corners[0].x,
-                                                         corners[2].y - corners[0].y};
+        window.GetComponent<platform::UIRect>()->SetSize(
+            {corners[2].x - corners[0].x, corners[2].y - corners[0].y});
     }
     for (TestRun* run : std::array<TestRun*, 3>{runs.addSubRun, runs.multiRun, runs.divRun}) {
         if (run == nullptr) {

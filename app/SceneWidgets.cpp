@@ -22,7 +22,7 @@ platform::GameObject& Panel(platform::Scene& scene, std::string name, platform::
     GameObject& object = scene.CreateObject(std::move(name), parent);
     object.transform().SetLocalPosition(at);
     auto& rect = object.AddComponent<platform::UIRect>();
-    rect.size = size;
+    rect.SetSize(size);
     rect.SetRaycastTarget(blocking);
     object.AddComponent<platform::UIGroup>();
     return object;
@@ -34,11 +34,11 @@ platform::GameObject& Decoration(platform::Scene& scene, std::string name, platf
     GameObject& object = scene.CreateObject(std::move(name), parent);
     object.transform().SetLocalPosition(at);
     auto& rect = object.AddComponent<platform::UIRect>();
-    rect.size = size;
+    rect.SetSize(size);
     rect.SetRaycastTarget(false);
     auto& image = object.AddComponent<platform::Image>();
-    image.sprite = sprite;
-    image.color = color.ToColor();
+    image.SetSprite(sprite);
+    image.SetColor(color.ToColor());
     return object;
 }
 
@@ -47,11 +47,11 @@ platform::Text& Label(platform::Scene& scene, std::string name, platform::GameOb
     GameObject& object = scene.CreateObject(std::move(name), parent);
     object.transform().SetLocalPosition(at);
     auto& rect = object.AddComponent<platform::UIRect>();
-    rect.size = size;
+    rect.SetSize(size);
     rect.SetRaycastTarget(false);
     auto& text = object.AddComponent<platform::Text>();
-    text.fontSize = fontSize;
-    text.color = color.ToColor();
+    text.SetFontSize(fontSize);
+    text.SetColor(color.ToColor());
     return text;
 }
 
@@ -59,7 +59,7 @@ platform::Text& Caption(platform::Scene& scene, std::string name, platform::Game
                         platform::Vector3 at, platform::Vector2 size, float fontSize, platform::Color32 color,
                         std::string japanese, std::string english) {
     platform::Text& text = Label(scene, std::move(name), parent, at, size, fontSize, color);
-    text.text = english;
+    text.SetText(english);
     auto& localized = text.gameObject().AddComponent<TextLocalization>();
     localized.TextJ = std::move(japanese);
     localized.TextE = std::move(english);
@@ -72,10 +72,10 @@ platform::Button& CaptionButton(platform::Scene& scene, std::string name, platfo
                                 std::string english) {
     GameObject& object = scene.CreateObject(name, parent);
     object.transform().SetLocalPosition(at);
-    object.AddComponent<platform::UIRect>().size = size;
+    object.AddComponent<platform::UIRect>().SetSize(size);
     auto& image = object.AddComponent<platform::Image>();
-    image.sprite = platform::Sprite::RoundedRect;
-    image.color = face.ToColor();
+    image.SetSprite(platform::Sprite::RoundedRect);
+    image.SetColor(face.ToColor());
     auto& button = object.AddComponent<platform::Button>();
     object.AddComponent<platform::UIGroup>();
     object.AddComponent<ButtonDimmer>();

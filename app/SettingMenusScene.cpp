@@ -83,7 +83,7 @@ GameObject& MenuPanel(platform::Scene& scene, const std::string& name, GameObjec
 platform::Toggle& Switch(platform::Scene& scene, const std::string& name, GameObject& parent, Vector3 at) {
     GameObject& object = scene.CreateObject(name, &parent);
     object.transform().SetLocalPosition(at);
-    object.AddComponent<platform::UIRect>().size = SWITCH_SIZE;
+    object.AddComponent<platform::UIRect>().SetSize(SWITCH_SIZE);
     auto& toggle = object.AddComponent<platform::Toggle>();
     toggle.SetIsOn(true, platform::Notify::No);
     return toggle;
@@ -102,7 +102,7 @@ ColorSettingMenu& BuildColorMenu(platform::Scene& scene, GameObject& content, pl
         const float x = (static_cast<float>(i) - (SWATCHES - 1) * 0.5F) * SWATCH_PITCH;
         GameObject& swatchObject = scene.CreateObject(name, &panel);
         swatchObject.transform().SetLocalPosition({x, SWATCH_Y, 0.0F});
-        swatchObject.AddComponent<platform::UIRect>().size = SWATCH_SIZE;
+        swatchObject.AddComponent<platform::UIRect>().SetSize(SWATCH_SIZE);
         // The ring shows the swatch's bounds; the colour inside grows when chosen.
         Decoration(scene, name + "Ring", &swatchObject, {}, SWATCH_SIZE, Sprite::Ring, SWATCH_RING);
         GameObject& image =
@@ -128,11 +128,10 @@ ColorSettingMenu& BuildColorMenu(platform::Scene& scene, GameObject& content, pl
         GameObject& sliderObject =
             scene.CreateObject(std::string("ColorSlider") + CHANNELS[c].english, &sliders);
         sliderObject.transform().SetLocalPosition({SLIDER_X, y, 0.0F});
-        sliderObject.AddComponent<platform::UIRect>().size = SLIDER_SIZE;
+        sliderObject.AddComponent<platform::UIRect>().SetSize(SLIDER_SIZE);
         auto& slider = sliderObject.AddComponent<platform::Slider>();
-        slider.minValue = 0.0F;
-        slider.maxValue = 255.0F;
-        slider.wholeNumbers = true;
+        slider.SetRange(0.0F, 255.0F);
+        slider.SetWholeNumbers(true);
         slider.onValueChanged.AddListener([&menu](float) { menu.OnSloderValueChanged(); });
         menu.ColorSlider.push_back(&sliderObject);
     }

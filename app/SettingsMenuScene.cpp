@@ -45,7 +45,7 @@ SettingsMenuObjects BuildSettingsMenu(platform::Scene& scene, platform::GameObje
     // Folded to zero height at start; the pivot on the top edge makes it unfold downwards.
     platform::GameObject& window =
         Panel(scene, "SettingMenuWindow", nullptr, {0.0F, WINDOW_TOP, 0.0F}, WINDOW_SIZE);
-    window.GetComponent<platform::UIRect>()->pivot = {0.5F, 1.0F};
+    window.GetComponent<platform::UIRect>()->SetPivot({0.5F, 1.0F});
     made.window = &window.AddComponent<SettingMenuWindow>();
     const float centre = -WINDOW_SIZE.y * 0.5F;
     Decoration(scene, "SettingMenuFrame", &window, {0.0F, centre, 0.0F}, WINDOW_SIZE, Sprite::RoundedRect,

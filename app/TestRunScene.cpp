@@ -134,29 +134,29 @@ GameObject& Rect(platform::Scene& scene, std::string name, GameObject* parent, V
     GameObject& object = scene.CreateObject(std::move(name), parent);
     object.transform().SetLocalPosition(at);
     auto& rect = object.AddComponent<platform::UIRect>();
-    rect.size = size;
+    rect.SetSize(size);
     rect.SetRaycastTarget(takesTouches);
     return object;
 }
 
 platform::Image& Paint(GameObject& object, Sprite sprite, Color32 color) {
     auto& image = object.AddComponent<platform::Image>();
-    image.sprite = sprite;
-    image.color = color.ToColor();
+    image.SetSprite(sprite);
+    image.SetColor(color.ToColor());
     return image;
 }
 
 platform::Text& Label(platform::Scene& scene, std::string name, GameObject* parent, Vector3 at, Vector2 size,
                       float fontSize, Color32 color, TextAlignment alignment = TextAlignment::Center) {
     auto& text = Rect(scene, std::move(name), parent, at, size).AddComponent<platform::Text>();
-    text.fontSize = fontSize;
-    text.color = color.ToColor();
-    text.alignment = alignment;
+    text.SetFontSize(fontSize);
+    text.SetColor(color.ToColor());
+    text.SetAlignment(alignment);
     return text;
 }
 
 void Localize(platform::Text& text, std::string japanese, std::string english) {
-    text.text = english;
+    text.SetText(english);
     auto& localized = text.gameObject().AddComponent<TextLocalization>();
     localized.TextJ = std::move(japanese);
     localized.TextE = std::move(english);
@@ -165,7 +165,7 @@ void Localize(platform::Text& text, std::string japanese, std::string english) {
 /// A group that starts hidden and lets touches through, as Misc::SetObjectDisable leaves it.
 platform::UIGroup& HiddenGroup(GameObject& object) {
     auto& group = object.AddComponent<platform::UIGroup>();
-    group.alpha = 0.0F;
+    group.SetAlpha(0.0F);
     group.blocksRaycasts = false;
     return group;
 }
@@ -179,7 +179,7 @@ platform::Button& TextButton(platform::Scene& scene, const std::string& name, Ga
     auto& button = object.AddComponent<platform::TextButton>();
     button.label = &Label(scene, name + "Text", &object, {}, size, fontSize, textColor);
     button.buttonText = english;
-    button.label->text = english;
+    button.label->SetText(english);
     auto& localized = object.AddComponent<Buttonlocalization>();
     localized.ButtonTextJ = japanese;
     localized.ButtonTextE = english;
@@ -208,7 +208,7 @@ GameObject& BuildTimer(platform::Scene& scene, const std::string& prefix, GameOb
                            digits, CLOCK_FONT, PANEL_TEXT_COLOR)
                          .gameObject();
     Label(scene, prefix + "TimerColon", &object, {}, {20.0F, NUMBER_SIZE.y}, CLOCK_FONT, PANEL_TEXT_COLOR)
-        .text = ":";
+        .SetText(":");
     timer.SecText = &Label(scene, prefix + "TimerSec", &object, {CLOCK_DIGITS_WIDTH * 0.6F, 0.0F, 0.0F},
                            digits, CLOCK_FONT, PANEL_TEXT_COLOR)
                          .gameObject();
@@ -221,8 +221,8 @@ GameObject& BuildReady(platform::Scene& scene, const std::string& prefix, GameOb
     Paint(object, Sprite::Circle, WINDOW_COLOR);
     GameObject& ring = Rect(scene, prefix + "WaitReadyRing", &object, {}, READY_SIZE);
     auto& fill = Paint(ring, Sprite::Ring, READY_RING_COLOR);
-    fill.filled = true;
-    fill.fillMethod = platform::FillMethod::Radial360;
+    fill.SetFilled(true);
+    fill.SetFillMethod(platform::FillMethod::Radial360);
     auto& ready = object.AddComponent<WaitReadyWindow>();
     ready.CountDownImage = &ring;
     ready.CountDownText =
@@ -480,8 +480,8 @@ void AddMarks(platform::Scene& scene, const std::string& name, GameObject& row, 
                     platform::FillMethod fill) {
         GameObject& object = Rect(scene, name + part, &row, at, extent);
         auto& image = Paint(object, sprite, {255, 0, 0, 255});
-        image.filled = true;
-        image.fillMethod = fill;
+        image.SetFilled(true);
+        image.SetFillMethod(fill);
         image.SetFillAmount(0.0F);
         return &object;
     };

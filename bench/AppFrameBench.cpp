@@ -2,8 +2,9 @@
 //   - at rest, against the same objects carrying empty components (goal: at most 1.5 times);
 //   - with 1, 10 and 20 fingers dragging beads and during the clearing's moving frames, against a rest
 //     frame of an identical scene; "finger_ns" is the cost of each finger (goal: at most 1 us);
-//   - the draw-list build of a rest frame against that frame's logic (goal: the build costs no more),
-//     and the build with 1, 10 and 20 fingers dragging against the build at rest.
+//   - the draw-list work of a rest frame, as the window does it, against that frame's logic (goal: it
+//     costs no more), and the build with 1, 10 and 20 fingers dragging against the build at rest and
+//     against the dragging frame's logic.
 // "allocs/frame" counts heap allocations in the subject's frames (steady state: none).
 #include "abacus/Soroban.h"
 #include "abacus/SorobanDama5.h"
@@ -139,6 +140,9 @@ void BM_AppFrameDuringClearing(benchmark::State& state) {
 }
 BENCHMARK(BM_AppFrameDuringClearing)->UseManualTime();
 
+/// The draw-list work of a rest frame as the window does it (the renderer finds its last list still
+/// up to date, and builds only when it is not) against that frame's logic. "build_ns" is a build
+/// made all the same, as on a frame in which something drawn changed.
 void BM_DrawListBuildVsFrameLogic(benchmark::State& state) {
     bench_support::BenchServices services;
     bench_support::BenchAppScene app;
@@ -147,22 +151,36 @@ void BM_DrawListBuildVsFrameLogic(benchmark::State& state) {
     renderer.Build(app.scene, list);
     TimedSeries subject;
     TimedSeries floor;
+    TimedSeries build;
+    long builds = 0;
     for (auto _ : state) {
         state.SetIterationTime(subject.Time([&] {
-            renderer.Build(app.scene, list);
+            if (renderer.Stale(app.scene)) {
+                renderer.Build(app.scene, list);
+                ++builds;
+            }
             benchmark::DoNotOptimize(list.commands().data());
         }));
         floor.Time([&] { app.runner.Step(); });
+        build.Time([&] {
+            renderer.Build(app.scene, list);
+            benchmark::DoNotOptimize(list.commands().data());
+        });
     }
     state.counters["logic_ns"] = floor.Ns();
     state.counters["x_logic"] = subject.Ns() / floor.Ns();
     state.counters["goal_x"] = 1.0;
+    state.counters["build_ns"] = build.Ns();
+    state.counters["builds"] = static_cast<double>(builds);
     state.counters["commands"] = static_cast<double>(list.commands().size());
 }
-BENCHMARK(BM_DrawListBuildVsFrameLogic)->UseManualTime();
+// The subject takes some nanoseconds at rest: a fixed count keeps the run to seconds where the
+// default minimum time would take it through millions of frames of its floor.
+BENCHMARK(BM_DrawListBuildVsFrameLogic)->UseManualTime()->Iterations(20000);
 
 /// The draw-list build of an app scene with as many fingers as the argument dragging beads, against
-/// the build of a scene at rest.
+/// the build of a scene at rest. Every such frame moves beads, so the window builds at each; "logic_ns"
+/// is the dragging frame's own logic, and "x_logic" the build against it.
 void BM_DrawListBuildWithFingersDragging(benchmark::State& state) {
     const int fingers = static_cast<int>(state.range(0));
     bench_support::BenchServices services;
@@ -176,9 +194,14 @@ void BM_DrawListBuildWithFingersDragging(benchmark::State& state) {
     render::DrawList list;
     TimedSeries subject;
     TimedSeries floor;
+    TimedSeries logic;
     for (auto _ : state) {
-        hands.Move();
-        app.runner.Step();
+        logic.Time(
+            [&] {
+                hands.Move();
+                app.runner.Step();
+            },
+            1);
         state.SetIterationTime(subject.Time([&] {
             renderer.Build(app.scene, list);
             benchmark::DoNotOptimize(list.commands().data());
@@ -190,6 +213,8 @@ void BM_DrawListBuildWithFingersDragging(benchmark::State& state) {
     }
     state.counters["floor_ns"] = floor.Ns();
     state.counters["x_floor"] = subject.Ns() / floor.Ns();
+    state.counters["logic_ns"] = logic.Ns();
+    state.counters["x_logic"] = subject.Ns() / logic.Ns();
 }
 BENCHMARK(BM_DrawListBuildWithFingersDragging)->Arg(1)->Arg(10)->Arg(20)->UseManualTime();
 

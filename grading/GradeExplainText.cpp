@@ -50,7 +50,7 @@ std::string GradeExplainText::DivText(bool japanese, int divideddigits, int time
 
 void GradeExplainText::Write(std::string text) {
     if (auto* label = gameObject().GetComponent<platform::Text>()) {
-        label->text = std::move(text);
+        label->SetText(text);
     }
 }
 

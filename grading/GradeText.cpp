@@ -13,7 +13,8 @@ constexpr int LOWEST_GRADE = 10;
 
 void GradeText::SetGradeText(int grade) {
     if (auto* label = gameObject().GetComponent<platform::Text>()) {
-        label->text = LocalityController::IsJapaneseFor(*this) ? _setGradeText(grade) : _setGradeTextE(grade);
+        label->SetText(LocalityController::IsJapaneseFor(*this) ? _setGradeText(grade)
+                                                                : _setGradeTextE(grade));
     }
 }
 

@@ -22,7 +22,7 @@ void SetColorOf(platform::GameObject* object, platform::Color color) {
         return;
     }
     if (auto* image = object->GetComponent<platform::Image>()) {
-        image->color = color;
+        image->SetColor(color);
     }
 }
 
@@ -80,19 +80,19 @@ bool ResultItem::SetQuestion(const std::vector<int>& question, int answer) {
     _hasCorrectAns = correct.has_value();
     _correctAns = correct.value_or(0);
     if (platform::Text* label = TextOf(QuestionText)) {
-        label->text = std::move(text);
+        label->SetText(text);
     }
 
     _answer = answer;
     platform::Text* answerLabel = TextOf(AnswerText);
     if (answer == -1) {
         if (answerLabel != nullptr) {
-            answerLabel->text = TIME_UP_TEXT;
+            answerLabel->SetText(TIME_UP_TEXT);
         }
         return false;
     }
     if (answerLabel != nullptr) {
-        answerLabel->text = FormatGrouped(answer);
+        answerLabel->SetText(FormatGrouped(answer));
     }
     return _hasCorrectAns && _correctAns == answer;
 }

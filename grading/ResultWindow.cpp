@@ -24,7 +24,7 @@ void SetText(platform::GameObject* object, std::string text) {
         return;
     }
     if (auto* label = object->GetComponent<platform::Text>()) {
-        label->text = std::move(text);
+        label->SetText(text);
     }
 }
 

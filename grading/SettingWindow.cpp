@@ -228,7 +228,7 @@ void SettingWindow::SetStartInteractable(bool interactable) {
 
 void SettingWindow::WriteWarning(std::string text) {
     if (auto* label = ComponentOf<platform::Text>(WarningTextObject())) {
-        label->text = std::move(text);
+        label->SetText(text);
     }
 }
 

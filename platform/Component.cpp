@@ -27,5 +27,10 @@ const Input& Component::GetInput() const {
 Camera& Component::MainCamera() const {
     return scene().camera();
 }
+void Component::NoteLookChange() const {
+    if (_gameObject != nullptr) {
+        scene().NoteLookChange();
+    }
+}
 
 } // namespace platform

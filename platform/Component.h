@@ -46,6 +46,17 @@ protected:
     float DeltaTime() const;
     const Input& GetInput() const;
     Camera& MainCamera() const;
+    /// Tells the scene that something this component draws changed, so that the next frame is drawn
+    /// afresh. Every setter of a drawn value calls it when the value really changes; a component
+    /// not yet on an object has nothing drawn to renew.
+    void NoteLookChange() const;
+    /// Sets a drawn value, noting the change when there is one.
+    template <typename T, typename V> void AssignDrawn(T& field, V&& value) {
+        if (!(field == value)) {
+            field = static_cast<V&&>(value);
+            NoteLookChange();
+        }
+    }
 
 private:
     friend class GameObject;

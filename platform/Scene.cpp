@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::size_t PREFETCH_AHEAD = 8;
 
-/// The last drawing-order or activity version handed out, by any scene.
+/// The last drawing-order, activity or look version handed out, by any scene.
 std::atomic<std::uint64_t> lastVersion{0};
 
 } // namespace
@@ -36,7 +36,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
 }
 
 Material& Scene::CreateMaterial(Color color) {
-    _materials.push_back(std::make_unique<Material>(color));
+    _materials.push_back(std::make_unique<Material>(*this, color));
     return *_materials.back();
 }
 
@@ -168,6 +168,10 @@ const std::vector<int>& Scene::DrawOrderSubtreeEnds() const {
 
 void Scene::NoteActivityChange() {
     _activityVersion = ++lastVersion;
+}
+
+void Scene::NoteLookChange() {
+    _lookVersion = ++lastVersion;
 }
 
 std::uint64_t Scene::DrawOrderVersion() const {

@@ -65,6 +65,10 @@ public:
     /// Renewed, in the same way, whenever an object's active state in the hierarchy or a component's
     /// enabled flag changes.
     std::uint64_t ActivityVersion() const { return _activityVersion; }
+    /// Renewed, in the same way, whenever something that shows changes: a transform, a material's
+    /// colour or a drawn value of a component (see Component::NoteLookChange). A reader that drew
+    /// the scene at one look, order and activity version draws it the same at them again.
+    std::uint64_t LookVersion() const { return _lookVersion; }
 
     /// Casts a ray from the camera through a screen point against the box colliders of active
     /// objects; fills `hits` nearest first and returns how many were written.
@@ -78,6 +82,7 @@ public:
 private:
     friend class Component;
     friend class GameObject;
+    friend class Material;
     friend class HitTestSnapshot;
     friend class Transform;
     friend class UIRect;
@@ -91,6 +96,7 @@ private:
     void StartPending();
     void InvalidateDrawOrder() { _drawOrderValid = false; }
     void NoteActivityChange();
+    void NoteLookChange();
     void BuildDrawOrder() const;
 
     // Declared first, so that materials outlive the objects that point at them.
@@ -114,6 +120,7 @@ private:
     mutable bool _drawOrderValid = false;
     mutable std::uint64_t _drawOrderVersion = 0;
     std::uint64_t _activityVersion = 0;
+    std::uint64_t _lookVersion = 0;
     Input _input;
     Camera _camera;
     EventSystem _eventSystem;

@@ -21,20 +21,20 @@ void ShowHighlight(platform::GameObject* highlight, bool shown) {
 
 void AddSubQuestionLineItem::SetLineValue(int val) {
     if (auto* label = LineText != nullptr ? LineText->GetComponent<platform::Text>() : nullptr) {
-        label->text = FormatGrouped(val);
+        label->SetText(FormatGrouped(val));
     }
 }
 
 void AddSubQuestionLineItem::SetSelected() {
     ShowHighlight(HighlightImage, true);
     if (auto* label = LineText != nullptr ? LineText->GetComponent<platform::Text>() : nullptr) {
-        label->color = SELECTED_COLOR;
+        label->SetColor(SELECTED_COLOR);
     }
 }
 
 void AddSubQuestionLineItem::SetDeselected() {
     ShowHighlight(HighlightImage, false);
     if (auto* label = LineText != nullptr ? LineText->GetComponent<platform::Text>() : nullptr) {
-        label->color = DESELECTED_COLOR;
+        label->SetColor(DESELECTED_COLOR);
     }
 }

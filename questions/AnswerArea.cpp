@@ -58,6 +58,6 @@ int AnswerArea::CurrentValue() const {
 
 void AnswerArea::SetLabel(const std::string& text) {
     if (auto* label = AnswerText != nullptr ? AnswerText->GetComponent<platform::Text>() : nullptr) {
-        label->text = text;
+        label->SetText(text);
     }
 }

@@ -51,6 +51,6 @@ void DigitQuestionPanel::Write(int cell, const char* text) {
     platform::GameObject& object = *Digittext[static_cast<std::size_t>(cell)];
     object.SetActive(true);
     if (auto* label = object.GetComponent<platform::Text>()) {
-        label->text = text;
+        label->SetText(text);
     }
 }

@@ -19,7 +19,7 @@ void WriteD2(platform::Text* label, int value) {
     // Widened so that the magnitude of the smallest int fits.
     const long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
     std::snprintf(text, sizeof text, "%s%02lld", value < 0 ? "-" : "", magnitude);
-    label->text = text;
+    label->SetText(text);
 }
 
 platform::Text* LabelOf(platform::GameObject* object) {
@@ -39,10 +39,10 @@ void Timer::Update() {
         _time10ms = TruncateToInt(_timetmp * 100.0F);
         if (_timetmp > 6000.0F) {
             if (_minText != nullptr) {
-                _minText->text = "99";
+                _minText->SetText("99");
             }
             if (_secText != nullptr) {
-                _secText->text = "99";
+                _secText->SetText("99");
             }
             _isTimerStarted = false;
         } else {

@@ -22,7 +22,7 @@ void WaitReadyWindow::Update() {
     const int n = TruncateToInt(_waittime);
     if (auto* label = CountDownText != nullptr ? CountDownText->GetComponent<platform::Text>() : nullptr) {
         // Widened: a count-down set beyond the int range saturates n at its largest value.
-        label->text = std::to_string(static_cast<long long>(n) + 1);
+        label->SetText(std::to_string(static_cast<long long>(n) + 1));
     }
     if (auto* image = CountDownImage != nullptr ? CountDownImage->GetComponent<platform::Image>() : nullptr) {
         image->SetFillAmount(static_cast<float>(n) - _waittime + 1.0F);

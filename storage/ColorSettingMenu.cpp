@@ -37,7 +37,7 @@ SorobanColorButton* ColorSettingMenu::Swatch(int index) const {
 
 void ColorSettingMenu::SetMaterial(platform::Color32 color) {
     if (SorobanMaterial != nullptr) {
-        SorobanMaterial->color = color.ToColor();
+        SorobanMaterial->SetColor(color.ToColor());
     }
 }
 

@@ -19,18 +19,18 @@ void SettingMenuButtons::Update() {
         if (a >= 1.0F) {
             isChanging = false;
             if (group != nullptr) {
-                group->alpha = 1.0F;
+                group->SetAlpha(1.0F);
                 group->blocksRaycasts = true;
             }
         } else if (group != nullptr) {
-            group->alpha = a;
+            group->SetAlpha(a);
         }
     } else {
         if (a >= 1.0F) {
             isChanging = false;
         }
         if (group != nullptr) {
-            group->alpha = a >= 1.0F ? 0.0F : 1.0F - a;
+            group->SetAlpha(a >= 1.0F ? 0.0F : 1.0F - a);
         }
     }
 }

@@ -40,13 +40,13 @@ void SorobanColorButton::OnPointerDown(const platform::PointerEventData& data) {
 
 platform::Color32 SorobanColorButton::GetColor() const {
     const auto* image = ButtonImg != nullptr ? ButtonImg->GetComponent<platform::Image>() : nullptr;
-    return image != nullptr ? platform::Color32::FromColor(image->color)
+    return image != nullptr ? platform::Color32::FromColor(image->color())
                             : platform::Color32{255, 255, 255, 255};
 }
 
 void SorobanColorButton::SetColor(platform::Color32 color) {
     if (auto* image = ButtonImg != nullptr ? ButtonImg->GetComponent<platform::Image>() : nullptr) {
-        image->color = color.ToColor();
+        image->SetColor(color.ToColor());
     }
 }
 

@@ -14,5 +14,5 @@ void ButtonDimmer::Update() {
         return;
     }
     // Only the button's own flag: a panel hidden or made deaf above it has its own look.
-    _group->alpha = _button->interactable ? 1.0F : DIMMED_ALPHA;
+    _group->SetAlpha(_button->interactable ? 1.0F : DIMMED_ALPHA);
 }

@@ -31,7 +31,7 @@ void MenuFade::Step(platform::UIGroup* group, float duration, float deltaTime) {
     const float a = timeTmp / duration;
     const bool done = a >= 1.0F;
     const float shown = done ? 1.0F : std::max(a, 0.0F);
-    group->alpha = isWindowEnabled ? shown : 1.0F - shown;
+    group->SetAlpha(isWindowEnabled ? shown : 1.0F - shown);
     if (done) {
         isChanging = false;
         if (isWindowEnabled) {

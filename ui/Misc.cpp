@@ -5,7 +5,7 @@
 
 void Misc::SetObjectEnable(platform::GameObject& object) {
     if (platform::UIGroup* group = GroupOf(&object)) {
-        group->alpha = 1.0F;
+        group->SetAlpha(1.0F);
         group->interactable = true;
         group->blocksRaycasts = true;
     }
@@ -13,7 +13,7 @@ void Misc::SetObjectEnable(platform::GameObject& object) {
 
 void Misc::SetObjectDisable(platform::GameObject& object) {
     if (platform::UIGroup* group = GroupOf(&object)) {
-        group->alpha = 0.0F;
+        group->SetAlpha(0.0F);
         group->interactable = true;
         group->blocksRaycasts = false;
     }

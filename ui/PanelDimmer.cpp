@@ -9,6 +9,6 @@ void PanelDimmer::Start() {
 
 void PanelDimmer::Update() {
     if (_group != nullptr) {
-        _group->alpha = _group->interactable ? 1.0F : DIMMED_ALPHA;
+        _group->SetAlpha(_group->interactable ? 1.0F : DIMMED_ALPHA);
     }
 }

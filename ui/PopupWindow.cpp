@@ -9,7 +9,7 @@ namespace {
 
 void SetAlpha(platform::GameObject* object, float alpha) {
     if (platform::UIGroup* group = GroupOf(object)) {
-        group->alpha = alpha;
+        group->SetAlpha(alpha);
     }
 }
 

@@ -6,6 +6,6 @@
 
 void TextLocalization::Start() {
     if (auto* label = gameObject().GetComponent<platform::Text>()) {
-        label->text = LocalityController::IsJapaneseFor(*this) ? TextJ : TextE;
+        label->SetText(LocalityController::IsJapaneseFor(*this) ? TextJ : TextE);
     }
 }

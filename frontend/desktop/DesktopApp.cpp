@@ -211,10 +211,14 @@ void DesktopApp::Run(platform::Scene& scene, int frameLimit) {
         if (_objectMap) {
             WriteObjectMap(scene, elapsed);
         }
-        _sceneRenderer.Build(scene, _list);
         // A frame like the one on screen is neither drawn nor presented: at rest the window costs
-        // only the scene's step.
-        const bool unchanged = !_redraw && _list == _shown;
+        // only the scene's step. The shown list is the last one built, so when nothing the build
+        // reads has changed since, there is no list to build either.
+        bool unchanged = !_redraw && !_sceneRenderer.Stale(scene);
+        if (!unchanged) {
+            _sceneRenderer.Build(scene, _list);
+            unchanged = !_redraw && _list == _shown;
+        }
         if (!unchanged) {
             _backend->Draw(_list);
             SDL_RenderPresent(_renderer);

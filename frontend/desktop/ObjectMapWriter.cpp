@@ -70,7 +70,7 @@ void ObjectMapWriter::Write(const platform::Scene& scene, std::ostream& out) con
             << '\t' << std::abs(bottomLeft.y - topRight.y) << '\t'
             << platform::UIGroup::EffectiveAlpha(*object) << '\t' << TappableField(button) << '\t';
         if (const auto* text = object->GetComponent<platform::Text>()) {
-            WriteEscaped(out, text->text);
+            WriteEscaped(out, text->text());
         }
         out << '\n';
     }

@@ -17,6 +17,9 @@ void HeadlessRunner::Step(int frames, float deltaTime) {
         _wheelNotches = 0.0F;
         _scene.Step(deltaTime);
         _touches.EndFrame();
+        if (afterFrame) {
+            afterFrame();
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Scene.h"
 #include "platform/TouchLifecycle.h"
 
+#include <functional>
 #include <string_view>
 
 namespace headless {
@@ -49,6 +50,10 @@ public:
     bool Tap(std::string_view objectName);
 
     platform::Scene& scene() { return _scene; }
+
+    /// Called after every frame the runner steps, for a watcher that looks at each frame as a
+    /// window would draw it.
+    std::function<void()> afterFrame;
 
 private:
     platform::Scene& _scene;

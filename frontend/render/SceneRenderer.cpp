@@ -47,7 +47,27 @@ PixelRect SceneRenderer::ToPixels(const platform::Camera& camera, platform::Vect
     return PixelMapping(camera).Map(cornerA.x, cornerA.y, cornerB.x, cornerB.y);
 }
 
+SceneRenderer::Basis SceneRenderer::BasisOf(const platform::Scene& scene) const {
+    const platform::Camera& camera = scene.camera();
+    return {&scene,
+            scene.LookVersion(),
+            scene.DrawOrderVersion(),
+            scene.ActivityVersion(),
+            camera.position,
+            camera.orthographicSize,
+            camera.pixelWidth(),
+            camera.pixelHeight(),
+            referenceSize,
+            pageColor,
+            drawPage};
+}
+
+bool SceneRenderer::Stale(const platform::Scene& scene) const {
+    return !(BasisOf(scene) == _built);
+}
+
 void SceneRenderer::Build(const platform::Scene& scene, DrawList& list) const {
+    _built = BasisOf(scene);
     const platform::Camera& camera = scene.camera();
     const PixelMapping mapping(camera);
     list.Clear();
@@ -101,7 +121,7 @@ void SceneRenderer::AddObject(const PixelMapping& mapping, const DrawPlan::Entry
     // The plan keeps only enabled components, and images and controls only on objects with a
     // rectangle.
     const bool drawsImage = image != nullptr;
-    const bool drawsText = text != nullptr && !text->text.empty();
+    const bool drawsText = text != nullptr && !text->text().empty();
     if (!drawsImage && !drawsText && toggle == nullptr && slider == nullptr) {
         return;
     }
@@ -117,12 +137,12 @@ void SceneRenderer::AddObject(const PixelMapping& mapping, const DrawPlan::Entry
 
     if (drawsImage) {
         const platform::Color color = WithAlpha(image->DrawnColor(), alpha);
-        const bool empty = image->filled && image->fillAmount() <= 0.0F;
+        const bool empty = image->filled() && image->fillAmount() <= 0.0F;
         if (color.a > 0.0F && box.w > 0.0F && box.h > 0.0F && !empty) {
-            if (image->filled && image->fillAmount() < 1.0F) {
-                list.AddFilledShape(image->sprite, box, color, image->fillMethod, image->fillAmount());
+            if (image->filled() && image->fillAmount() < 1.0F) {
+                list.AddFilledShape(image->sprite(), box, color, image->fillMethod(), image->fillAmount());
             } else {
-                list.AddShape(image->sprite, box, color);
+                list.AddShape(image->sprite(), box, color);
             }
         }
     }
@@ -135,13 +155,14 @@ void SceneRenderer::AddObject(const PixelMapping& mapping, const DrawPlan::Entry
     }
 
     if (drawsText) {
-        const platform::Color color = WithAlpha(text->color, alpha);
-        const float size = text->fontSize * std::abs(object.transform().lossyScale().y) * list.pixelsPerUnit;
+        const platform::Color color = WithAlpha(text->color(), alpha);
+        const float size =
+            text->fontSize() * std::abs(object.transform().lossyScale().y) * list.pixelsPerUnit;
         if (color.a <= 0.0F || size <= 0.0F) {
             return;
         }
         // Lines are stacked from the top of a block centred on the box.
-        const std::string_view all = text->text;
+        const std::string_view all = text->text();
         const int lines = CountLines(all);
         float top = box.y + (box.h - size * static_cast<float>(lines)) * 0.5F;
         std::size_t start = 0;
@@ -155,7 +176,7 @@ void SceneRenderer::AddObject(const PixelMapping& mapping, const DrawPlan::Entry
                 line.remove_suffix(1);
             }
             if (!line.empty()) {
-                list.AddText(line, {box.x, top, box.w, size}, size, color, text->alignment);
+                list.AddText(line, {box.x, top, box.w, size}, size, color, text->alignment());
             }
             top += size;
             start = end + 1;

@@ -6,6 +6,7 @@
 #include "platform/Color.h"
 #include "platform/Vector.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -30,12 +31,36 @@ public:
 
     /// Rebuilds `list` for the scene's current state, reusing its storage.
     void Build(const platform::Scene& scene, DrawList& list) const;
+    /// Whether a Build of `scene` now could differ from the last one: it was of another scene, or
+    /// since then the scene's look, drawing order or activity changed, or its camera, or this
+    /// renderer's settings. When it is false, the last list built is the scene as it is; checking
+    /// costs a few comparisons, where a build reads every drawn object.
+    bool Stale(const platform::Scene& scene) const;
 
     /// A world rectangle (two opposite corners) in target pixels, top-left origin.
     static PixelRect ToPixels(const platform::Camera& camera, platform::Vector3 cornerA,
                               platform::Vector3 cornerB);
 
 private:
+    /// What a build depends on besides the drawn values of the scene's objects, which the scene's
+    /// versions stand for.
+    struct Basis {
+        const platform::Scene* scene = nullptr;
+        std::uint64_t lookVersion = 0;
+        std::uint64_t drawOrderVersion = 0;
+        std::uint64_t activityVersion = 0;
+        platform::Vector3 cameraPosition;
+        float orthographicSize = 0.0F;
+        int pixelWidth = 0;
+        int pixelHeight = 0;
+        platform::Vector2 referenceSize;
+        platform::Color pageColor;
+        bool drawPage = false;
+
+        friend bool operator==(const Basis&, const Basis&) = default;
+    };
+    Basis BasisOf(const platform::Scene& scene) const;
+
     /// Draws one active object whose combined group alpha is `alpha` (above 0).
     void AddObject(const PixelMapping& mapping, const DrawPlan::Entry& entry, float alpha,
                    DrawList& list) const;
@@ -44,6 +69,8 @@ private:
     mutable DrawPlan _plan;
     /// The combined alpha of each entry of the plan, reused from build to build.
     mutable std::vector<float> _alphas;
+    /// The basis of the last build; a null scene before the first.
+    mutable Basis _built;
 };
 
 } // namespace render

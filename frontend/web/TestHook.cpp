@@ -133,7 +133,7 @@ EMSCRIPTEN_KEEPALIVE const char* soroban_test_rect(const char* name) {
                                                              : ",\"interactable\":false";
     if (const auto* label = object->GetComponent<platform::Text>()) {
         out += ",\"text\":";
-        web::AppendString(out, label->text);
+        web::AppendString(out, label->text());
     }
     out += "}";
     return out.c_str();

@@ -55,7 +55,7 @@ GameObject& MakePanel(Scene& scene, GameObject& parent, const std::string& name,
                       Vector3 position) {
     GameObject& object = scene.CreateObject(name, &parent);
     object.transform().SetLocalPosition(position);
-    object.AddComponent<UIRect>().size = size;
+    object.AddComponent<UIRect>().SetSize(size);
     return object;
 }
 
@@ -64,7 +64,7 @@ Text& MakeLabel(Scene& scene, GameObject& parent, const std::string& name, Vecto
     GameObject& object = MakePanel(scene, parent, name, size, position);
     object.GetComponent<UIRect>()->SetRaycastTarget(false);
     auto& text = object.AddComponent<Text>();
-    text.fontSize = fontSize;
+    text.SetFontSize(fontSize);
     return text;
 }
 
@@ -73,7 +73,7 @@ void SetGroupVisible(GameObject* panel, bool visible) {
         return;
     }
     if (auto* group = panel->GetComponent<UIGroup>()) {
-        group->alpha = visible ? 1.0F : 0.0F;
+        group->SetAlpha(visible ? 1.0F : 0.0F);
         group->interactable = visible;
         group->blocksRaycasts = visible;
     }
@@ -90,29 +90,29 @@ LocalAdNetwork& LocalAdNetwork::Create(Scene& scene, const std::string& name) {
     GameObject& banner = MakePanel(scene, root, "AdBanner", {screen.x, height},
                                    {0.0F, -screen.y / 2.0F + height / 2.0F, 0.0F});
     banner.AddComponent<UIGroup>();
-    banner.AddComponent<Image>().color = {0.82F, 0.84F, 0.88F, 1.0F};
+    banner.AddComponent<Image>().SetColor({0.82F, 0.84F, 0.88F, 1.0F});
     network.BannerText = &MakeLabel(scene, banner, "AdBannerLabel", {screen.x, height}, {}, 30.0F);
-    network.BannerText->color = {0.25F, 0.27F, 0.32F, 1.0F};
+    network.BannerText->SetColor({0.25F, 0.27F, 0.32F, 1.0F});
     network.BannerPanel = &banner;
 
     GameObject& full = MakePanel(scene, root, "AdFullScreen", screen, {});
     full.AddComponent<UIGroup>();
-    full.AddComponent<Image>().color = {0.10F, 0.11F, 0.14F, 1.0F};
+    full.AddComponent<Image>().SetColor({0.10F, 0.11F, 0.14F, 1.0F});
     const Color white{1.0F, 1.0F, 1.0F, 1.0F};
     network.FullScreenTitle =
         &MakeLabel(scene, full, "AdFullScreenTitle", {640.0F, 64.0F}, {0.0F, 220.0F, 0.0F}, 48.0F);
-    network.FullScreenTitle->color = white;
+    network.FullScreenTitle->SetColor(white);
     network.FullScreenNote =
         &MakeLabel(scene, full, "AdFullScreenNote", {640.0F, 40.0F}, {0.0F, 140.0F, 0.0F}, 26.0F);
-    network.FullScreenNote->color = {0.7F, 0.72F, 0.78F, 1.0F};
+    network.FullScreenNote->SetColor({0.7F, 0.72F, 0.78F, 1.0F});
     network.CountdownText =
         &MakeLabel(scene, full, "AdCountdown", {640.0F, 80.0F}, {0.0F, -40.0F, 0.0F}, 56.0F);
-    network.CountdownText->color = white;
+    network.CountdownText->SetColor(white);
     GameObject& close = MakePanel(scene, full, "AdClose", {96.0F, 96.0F},
                                   {screen.x / 2.0F - 72.0F, screen.y / 2.0F - 72.0F, 0.0F});
     auto& cross = close.AddComponent<Image>();
-    cross.sprite = Sprite::Cross;
-    cross.color = white;
+    cross.SetSprite(Sprite::Cross);
+    cross.SetColor(white);
     network.CloseButton = &close.AddComponent<Button>();
     network.FullScreenPanel = &full;
 
@@ -204,10 +204,10 @@ void LocalAdNetwork::Initialize(std::function<void()> onComplete) {
 void LocalAdNetwork::SetTexts(Texts texts) {
     _texts = std::move(texts);
     if (BannerText != nullptr) {
-        BannerText->text = _texts.banner;
+        BannerText->SetText(_texts.banner);
     }
     if (FullScreenNote != nullptr) {
-        FullScreenNote->text = _texts.note;
+        FullScreenNote->SetText(_texts.note);
     }
     ShowTitle();
     _shownSeconds = -1;
@@ -287,7 +287,7 @@ void LocalAdNetwork::ShowBanner(const AdState& ad) {
                                                       : referenceSize.y / 2.0F - height / 2.0F;
     BannerPanel->transform().SetLocalPosition({0.0F, y, 0.0F});
     if (auto* rect = BannerPanel->GetComponent<UIRect>()) {
-        rect->size = {width, height};
+        rect->SetSize({width, height});
     }
     SetGroupVisible(BannerPanel, true);
 }
@@ -339,7 +339,8 @@ void LocalAdNetwork::ShowTitle() {
     if (ad == nullptr) {
         return;
     }
-    FullScreenTitle->text = ad->format == AdFormat::Rewarded ? _texts.rewardedTitle : _texts.interstitialTitle;
+    FullScreenTitle->SetText(ad->format == AdFormat::Rewarded ? _texts.rewardedTitle
+                                                              : _texts.interstitialTitle);
 }
 
 void LocalAdNetwork::ShowCountdown() {
@@ -348,7 +349,7 @@ void LocalAdNetwork::ShowCountdown() {
     }
     AdState* ad = Find(_presentingId);
     if (ad == nullptr || ad->format != AdFormat::Rewarded) {
-        CountdownText->text.clear();
+        CountdownText->SetText({});
         return;
     }
     const int seconds = static_cast<int>(std::ceil(_countdown));
@@ -356,8 +357,9 @@ void LocalAdNetwork::ShowCountdown() {
         return;
     }
     _shownSeconds = seconds;
-    CountdownText->text = seconds > 0 ? _texts.countdownBefore + std::to_string(seconds) + _texts.countdownAfter
-                                      : _texts.rewardReady;
+    CountdownText->SetText(seconds > 0
+                               ? _texts.countdownBefore + std::to_string(seconds) + _texts.countdownAfter
+                               : _texts.rewardReady);
 }
 
 LocalAdNetwork::AdState::~AdState() {

@@ -13,7 +13,7 @@ void ContentSizeFitter::SetLayoutHorizontal() {
     auto* rect = gameObject().GetComponent<UIRect>();
     const auto* layout = gameObject().GetComponent<HorizontalLayoutGroup>();
     if (rect != nullptr && layout != nullptr) {
-        rect->size.x = layout->PreferredWidth();
+        rect->SetSize({layout->PreferredWidth(), rect->size().y});
     }
 }
 

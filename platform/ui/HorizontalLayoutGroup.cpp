@@ -20,7 +20,7 @@ float HorizontalLayoutGroup::PreferredWidth() const {
     int laidOut = 0;
     for (int i = 0; i < t.childCount(); ++i) {
         if (const UIRect* rect = LaidOutChild(t, i)) {
-            width += rect->size.x * rect->transform().localScale().x;
+            width += rect->size().x * rect->transform().localScale().x;
             ++laidOut;
         }
     }
@@ -36,8 +36,8 @@ void HorizontalLayoutGroup::SetLayoutHorizontal() {
         return;
     }
     const Transform& t = transform();
-    const float centreY = (0.5F - own->pivot.y) * own->size.y;
-    float left = -own->pivot.x * own->size.x + paddingLeft;
+    const float centreY = (0.5F - own->pivot().y) * own->size().y;
+    float left = -own->pivot().x * own->size().x + paddingLeft;
     const int count = t.childCount();
     for (int n = 0; n < count; ++n) {
         const int i = reverseArrangement ? count - 1 - n : n;
@@ -46,11 +46,11 @@ void HorizontalLayoutGroup::SetLayoutHorizontal() {
             continue;
         }
         const Vector3 scale = rect->transform().localScale();
-        const float width = rect->size.x * scale.x;
-        const float height = rect->size.y * scale.y;
+        const float width = rect->size().x * scale.x;
+        const float height = rect->size().y * scale.y;
         Vector3 position = rect->transform().localPosition();
-        position.x = left + rect->pivot.x * width;
-        position.y = centreY + (rect->pivot.y - 0.5F) * height;
+        position.x = left + rect->pivot().x * width;
+        position.y = centreY + (rect->pivot().y - 0.5F) * height;
         rect->transform().SetLocalPosition(position);
         left += width + spacing;
     }

@@ -37,9 +37,9 @@ void HorizontalSelector::Redraw() {
         return;
     }
     if (_index >= 0 && _index < static_cast<int>(items.size())) {
-        label->text = items[static_cast<std::size_t>(_index)].itemTitle;
+        label->SetText(items[static_cast<std::size_t>(_index)].itemTitle);
     } else {
-        label->text.clear();
+        label->SetText({});
     }
 }
 

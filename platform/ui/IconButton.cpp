@@ -6,7 +6,7 @@ namespace platform {
 
 void IconButton::Redraw() {
     if (label != nullptr) {
-        label->text = buttonText;
+        label->SetText(buttonText);
     }
 }
 

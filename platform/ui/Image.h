@@ -30,20 +30,32 @@ enum class FillMethod {
 /// A coloured shape in the object's UIRect. `fillAmount` (0..1, clamped) shows part of it.
 class Image : public Component {
 public:
-    Sprite sprite = Sprite::Rect;
-    Color color;
+    Sprite sprite() const { return _sprite; }
+    void SetSprite(Sprite sprite) { AssignDrawn(_sprite, sprite); }
+    Color color() const { return _color; }
+    void SetColor(Color color) { AssignDrawn(_color, color); }
     /// When set, the shape is drawn in the material's colour and `color` is not used.
-    const Material* material = nullptr;
-    FillMethod fillMethod = FillMethod::Horizontal;
+    const Material* material() const { return _material; }
+    void SetMaterial(const Material* material) { AssignDrawn(_material, material); }
+    FillMethod fillMethod() const { return _fillMethod; }
+    void SetFillMethod(FillMethod method) { AssignDrawn(_fillMethod, method); }
     /// Whether `fillAmount` applies; when false the whole shape is drawn.
-    bool filled = false;
+    bool filled() const { return _filled; }
+    void SetFilled(bool filled) { AssignDrawn(_filled, filled); }
+    float fillAmount() const { return _fillAmount; }
+    void SetFillAmount(float amount) {
+        AssignDrawn(_fillAmount, amount < 0.0F ? 0.0F : (amount > 1.0F ? 1.0F : amount));
+    }
 
     /// The colour the shape is drawn in.
-    Color DrawnColor() const { return material != nullptr ? material->color : color; }
-    float fillAmount() const { return _fillAmount; }
-    void SetFillAmount(float amount) { _fillAmount = amount < 0.0F ? 0.0F : (amount > 1.0F ? 1.0F : amount); }
+    Color DrawnColor() const { return _material != nullptr ? _material->color() : _color; }
 
 private:
+    Sprite _sprite = Sprite::Rect;
+    Color _color;
+    const Material* _material = nullptr;
+    FillMethod _fillMethod = FillMethod::Horizontal;
+    bool _filled = false;
     float _fillAmount = 1.0F;
 };
 

@@ -14,10 +14,10 @@
 namespace platform {
 
 float Slider::Constrain(float value) const {
-    const float low = std::min(minValue, maxValue);
-    const float high = std::max(minValue, maxValue);
+    const float low = std::min(_minValue, _maxValue);
+    const float high = std::max(_minValue, _maxValue);
     value = std::clamp(value, low, high);
-    return wholeNumbers ? std::round(value) : value;
+    return _wholeNumbers ? std::round(value) : value;
 }
 
 void Slider::SetValue(float value, Notify notify) {
@@ -29,24 +29,25 @@ void Slider::SetValue(float value, Notify notify) {
         return;
     }
     _value = value;
+    NoteLookChange();
     if (notify == Notify::Yes) {
         onValueChanged.Invoke(value);
     }
 }
 
 float Slider::normalizedValue() const {
-    const float span = maxValue - minValue;
+    const float span = _maxValue - _minValue;
     if (span == 0.0F) {
         return 0.0F;
     }
-    return std::clamp((value() - minValue) / span, 0.0F, 1.0F);
+    return std::clamp((value() - _minValue) / span, 0.0F, 1.0F);
 }
 
 void Slider::SetNormalizedValue(float normalized, Notify notify) {
     if (std::isnan(normalized)) {
         return;
     }
-    SetValue(minValue + (maxValue - minValue) * std::clamp(normalized, 0.0F, 1.0F), notify);
+    SetValue(_minValue + (_maxValue - _minValue) * std::clamp(normalized, 0.0F, 1.0F), notify);
 }
 
 bool Slider::IsInteractable() const {

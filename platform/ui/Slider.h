@@ -25,13 +25,22 @@ public:
 
     // The range is scene data. The value is kept inside it: value() is clamped to the range in force
     // (either bound may be the larger) and rounded to a whole number when wholeNumbers is set.
-    float minValue = 0.0F;
-    float maxValue = 1.0F;
-    bool wholeNumbers = false;
+    float minValue() const { return _minValue; }
+    float maxValue() const { return _maxValue; }
+    /// Sets both bounds; the value is kept and read in the new range.
+    void SetRange(float minValue, float maxValue) {
+        AssignDrawn(_minValue, minValue);
+        AssignDrawn(_maxValue, maxValue);
+    }
+    bool wholeNumbers() const { return _wholeNumbers; }
+    void SetWholeNumbers(bool whole) { AssignDrawn(_wholeNumbers, whole); }
     bool interactable = true;
-    Color trackColor{0.80F, 0.78F, 0.75F, 1.0F};
-    Color fillColor{0.36F, 0.55F, 0.80F, 1.0F};
-    Color handleColor{1.0F, 1.0F, 1.0F, 1.0F};
+    Color trackColor() const { return _trackColor; }
+    void SetTrackColor(Color color) { AssignDrawn(_trackColor, color); }
+    Color fillColor() const { return _fillColor; }
+    void SetFillColor(Color color) { AssignDrawn(_fillColor, color); }
+    Color handleColor() const { return _handleColor; }
+    void SetHandleColor(Color color) { AssignDrawn(_handleColor, color); }
 
     /// Raised with the new value by a change with Notify::Yes, and by the user's drags.
     Event<float> onValueChanged;
@@ -73,6 +82,12 @@ private:
     float WorldXOf(Vector2 screen) const;
     void ReleaseDrag() { _dragFinger = -1; }
 
+    float _minValue = 0.0F;
+    float _maxValue = 1.0F;
+    bool _wholeNumbers = false;
+    Color _trackColor{0.80F, 0.78F, 0.75F, 1.0F};
+    Color _fillColor{0.36F, 0.55F, 0.80F, 1.0F};
+    Color _handleColor{1.0F, 1.0F, 1.0F, 1.0F};
     float _value = 0.0F;
     int _dragFinger = -1;
     /// World x from the finger to the handle's centre, kept while dragging.

@@ -6,7 +6,7 @@ namespace platform {
 
 void TextButton::Redraw() {
     if (label != nullptr) {
-        label->text = buttonText;
+        label->SetText(buttonText);
     }
 }
 

@@ -10,6 +10,7 @@ void Toggle::SetIsOn(bool on, Notify notify) {
         return;
     }
     _isOn = on;
+    NoteLookChange();
     if (notify == Notify::No) {
         return;
     }

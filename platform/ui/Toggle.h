@@ -18,9 +18,12 @@ public:
     using Notify = platform::Notify;
 
     bool interactable = true;
-    Color onColor{0.30F, 0.69F, 0.40F, 1.0F};
-    Color offColor{0.72F, 0.71F, 0.69F, 1.0F};
-    Color knobColor{1.0F, 1.0F, 1.0F, 1.0F};
+    Color onColor() const { return _onColor; }
+    void SetOnColor(Color color) { AssignDrawn(_onColor, color); }
+    Color offColor() const { return _offColor; }
+    void SetOffColor(Color color) { AssignDrawn(_offColor, color); }
+    Color knobColor() const { return _knobColor; }
+    void SetKnobColor(Color color) { AssignDrawn(_knobColor, color); }
 
     // Raised by a change with Notify::Yes: first the turn-on or turn-off event, then onValueChanged
     // with the new state. A listener may set the state again; that change raises its own events and
@@ -37,6 +40,9 @@ public:
     void OnPointerClick(const PointerEventData& data) override;
 
 private:
+    Color _onColor{0.30F, 0.69F, 0.40F, 1.0F};
+    Color _offColor{0.72F, 0.71F, 0.69F, 1.0F};
+    Color _knobColor{1.0F, 1.0F, 1.0F, 1.0F};
     bool _isOn = false;
 };
 

@@ -13,8 +13,10 @@ namespace platform {
 /// (0,0 bottom-left .. 1,1 top-right) and scaled with the object.
 class UIRect : public Component {
 public:
-    Vector2 size{100.0F, 100.0F};
-    Vector2 pivot{0.5F, 0.5F};
+    Vector2 size() const { return _size; }
+    void SetSize(Vector2 size) { AssignDrawn(_size, size); }
+    Vector2 pivot() const { return _pivot; }
+    void SetPivot(Vector2 pivot) { AssignDrawn(_pivot, pivot); }
     /// Whether pointer hit tests see this rectangle (the scene keeps a list of those that do).
     bool raycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target);
@@ -31,9 +33,9 @@ public:
     Bounds WorldBoundsAt(const Transform& transform) const {
         const Vector3 origin = transform.position();
         const Vector3 scale = transform.lossyScale();
-        const float left = origin.x - pivot.x * size.x * scale.x;
-        const float bottom = origin.y - pivot.y * size.y * scale.y;
-        return {left, bottom, left + size.x * scale.x, bottom + size.y * scale.y};
+        const float left = origin.x - _pivot.x * _size.x * scale.x;
+        const float bottom = origin.y - _pivot.y * _size.y * scale.y;
+        return {left, bottom, left + _size.x * scale.x, bottom + _size.y * scale.y};
     }
 
     /// World corners in the order bottom-left, top-left, top-right, bottom-right.
@@ -45,6 +47,8 @@ public:
     }
 
 private:
+    Vector2 _size{100.0F, 100.0F};
+    Vector2 _pivot{0.5F, 0.5F};
     bool _raycastTarget = true;
 };
 

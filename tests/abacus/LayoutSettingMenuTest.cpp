@@ -36,10 +36,10 @@ struct LayoutApp {
 
         auto& menuObject = scene.CreateObject("LayoutSettingMenu");
         menuObject.AddComponent<platform::UIGroup>();
-        menuObject.AddComponent<platform::UIRect>().size = {300.0F, 100.0F};
+        menuObject.AddComponent<platform::UIRect>().SetSize({300.0F, 100.0F});
         menu = &menuObject.AddComponent<LayoutSettingMenu>();
         auto& switchObject = scene.CreateObject("WindowVisibleSwitch", &menuObject);
-        switchObject.AddComponent<platform::UIRect>().size = {100.0F, 50.0F};
+        switchObject.AddComponent<platform::UIRect>().SetSize({100.0F, 50.0F});
         toggle = &switchObject.AddComponent<platform::Toggle>();
         toggle->SetIsOn(true, platform::Notify::No);
         toggle->onTurnedOn.AddListener([this] { menu->OnClickOnSwitch(); });
@@ -92,7 +92,7 @@ TEST_F(LayoutSettingMenuTest, TheFirstLaunchStoresTheScenesLayoutAndHidesTheMenu
                                 PanelRig::PANEL_AT.XY(),
                                 /*windowOnOff=*/true,
                                 /*isvaliddata=*/true}));
-    EXPECT_EQ(app->MenuGroup().alpha, 0.0F);
+    EXPECT_EQ(app->MenuGroup().alpha(), 0.0F);
     EXPECT_FALSE(app->MenuGroup().blocksRaycasts);
 }
 
@@ -132,13 +132,13 @@ TEST_F(LayoutSettingMenuTest, ASwitchedOffWindowIsStoredAndStartsHiddenWithoutAF
         app->menu->OnClickCloseButton();
         EXPECT_FALSE(app->MenuGroup().blocksRaycasts); // At once, before the fade.
         app->runner.RunFor(0.6F);
-        EXPECT_EQ(app->WindowGroup().alpha, 0.0F);
+        EXPECT_EQ(app->WindowGroup().alpha(), 0.0F);
     }
     EXPECT_FALSE(Stored().windowOnOff);
     EXPECT_TRUE(Stored().isvaliddata);
 
     const auto again = Launch();
-    EXPECT_EQ(again->WindowGroup().alpha, 0.0F);
+    EXPECT_EQ(again->WindowGroup().alpha(), 0.0F);
     EXPECT_FALSE(again->WindowGroup().blocksRaycasts);
     EXPECT_FALSE(again->rig.window->IsChanging());
     EXPECT_FALSE(again->toggle->isOn());
@@ -183,10 +183,10 @@ TEST_F(LayoutSettingMenuTest, TheMenuTakesTouchesOnlyOnceFullyOpen) {
     EXPECT_TRUE(app->rig.area->IsLayoutChangeEnabled());
     EXPECT_TRUE(app->rig.window->IsLayoutChangeEnabled());
     app->runner.Step(9); // 0.15 s
-    EXPECT_NEAR(app->MenuGroup().alpha, 0.5F, 0.01F);
+    EXPECT_NEAR(app->MenuGroup().alpha(), 0.5F, 0.01F);
     EXPECT_FALSE(app->MenuGroup().blocksRaycasts);
     app->runner.Step(10);
-    EXPECT_EQ(app->MenuGroup().alpha, 1.0F);
+    EXPECT_EQ(app->MenuGroup().alpha(), 1.0F);
     EXPECT_TRUE(app->MenuGroup().blocksRaycasts);
 
     app->menu->OnClickCloseButton();

@@ -24,7 +24,7 @@ protected:
     }
     MainWindowLayout& Window() const { return *rig.window; }
     platform::UIGroup& Group() const { return *rig.windowObject->GetComponent<platform::UIGroup>(); }
-    float Alpha() const { return Group().alpha; }
+    float Alpha() const { return Group().alpha(); }
 };
 
 TEST_F(MainWindowLayoutTest, TheFirstFadeAfterStartHoldsForTwoTenthsOfASecond) {

@@ -29,7 +29,7 @@ struct PanelRig {
         panelObject = &scene.CreateObject("panel");
         panelObject->transform().SetLocalPosition(PANEL_AT);
         auto& panelRect = panelObject->AddComponent<platform::UIRect>();
-        panelRect.size = PANEL_SIZE;
+        panelRect.SetSize(PANEL_SIZE);
         panelRect.SetRaycastTarget(false);
 
         scaler = &scene.CreateObject("scaler");
@@ -39,7 +39,7 @@ struct PanelRig {
 
         windowObject = &scene.CreateObject("window");
         windowObject->transform().SetLocalPosition(WINDOW_AT);
-        windowObject->AddComponent<platform::UIRect>().size = WINDOW_SIZE;
+        windowObject->AddComponent<platform::UIRect>().SetSize(WINDOW_SIZE);
         windowObject->AddComponent<platform::UIGroup>();
 
         area = &panelObject->AddComponent<SorobanArea>();
@@ -50,7 +50,7 @@ struct PanelRig {
             auto& item = scene.CreateObject("item" + std::to_string(k), scaler);
             item.transform().SetLocalPosition({80.0F - 40.0F * static_cast<float>(k), 0.0F, 0.0F});
             auto& rect = item.AddComponent<platform::UIRect>();
-            rect.size = {40.0F, 100.0F};
+            rect.SetSize({40.0F, 100.0F});
             rect.SetRaycastTarget(false);
             item.AddComponent<SorobanAreaItem>().IsOnesPlace = k == 0;
             area->SorobanItems.push_back(&item);

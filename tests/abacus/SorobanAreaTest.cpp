@@ -274,7 +274,7 @@ TEST(SorobanDigitsSlider, WritesTheValueToTheLogAndNothingElse) {
     platform::Scene scene;
     auto& object = scene.CreateObject("slider");
     auto& slider = object.AddComponent<platform::Slider>();
-    slider.maxValue = 13.0F;
+    slider.SetRange(0.0F, 13.0F);
     slider.SetValue(7.0F, platform::Notify::No);
     auto& digits = object.AddComponent<SorobanDigitsSlider>();
     digits.slider = &slider;

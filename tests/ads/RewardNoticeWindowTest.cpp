@@ -63,7 +63,7 @@ protected:
     std::vector<std::string> Shown() const {
         std::vector<std::string> names;
         for (GameObject* dialog : {noFill, error, offer, rewarded}) {
-            if (dialog->GetComponent<platform::UIGroup>()->alpha > 0.0F) {
+            if (dialog->GetComponent<platform::UIGroup>()->alpha() > 0.0F) {
                 names.push_back(dialog->name());
             }
         }

@@ -89,7 +89,7 @@ TEST_F(AppSceneTest, TheClearButtonSpeaksTheSystemLanguage) {
         StartApp(scene);
         platform::GameObject* label = scene.Find("ResetSorobanButtonText");
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->GetComponent<platform::Text>()->text, c.caption);
+        EXPECT_EQ(label->GetComponent<platform::Text>()->text(), c.caption);
     }
 }
 
@@ -107,7 +107,7 @@ TEST_F(AppSceneTest, ThePlaceholderAdvertsSpeakTheSystemLanguage) {
         platform::Scene scene;
         StartApp(scene);
         const auto text = [&scene](const char* name) {
-            return scene.Find(name)->GetComponent<platform::Text>()->text;
+            return scene.Find(name)->GetComponent<platform::Text>()->text();
         };
         EXPECT_EQ(text("AdBannerLabel"), c.banner);
         EXPECT_EQ(text("AdFullScreenNote"), c.note);

@@ -52,7 +52,7 @@ protected:
         return *found;
     }
     std::string TextOf(const std::string& name) const {
-        return Object(name).GetComponent<platform::Text>()->text;
+        return Object(name).GetComponent<platform::Text>()->text();
     }
     float Alpha(const std::string& name) const { return platform::UIGroup::EffectiveAlpha(Object(name)); }
     bool Interactable(const std::string& name) const {
@@ -104,7 +104,7 @@ TEST_F(MenuFlowTest, TheMenuSpeaksTheSystemLanguage) {
         app::BuildAppScene(fresh);
         headless::HeadlessRunner(fresh).Step();
         const auto text = [&fresh](const char* name) {
-            return fresh.Find(name)->GetComponent<platform::Text>()->text;
+            return fresh.Find(name)->GetComponent<platform::Text>()->text();
         };
         EXPECT_EQ(text("AddSubGradeText"), c.caption);
         EXPECT_EQ(text("AddSubGradeExplainText"), c.addSub);

@@ -60,7 +60,7 @@ struct Launch {
         for (const auto& object : scene.objects()) {
             const auto* image = object->GetComponent<platform::Image>();
             if (image != nullptr && object->name().find("Dama") != std::string::npos) {
-                EXPECT_EQ(image->material, first->material) << object->name();
+                EXPECT_EQ(image->material(), first->material()) << object->name();
             }
         }
         return Color32::FromColor(first->DrawnColor());

@@ -51,8 +51,8 @@ protected:
         return object != nullptr ? object->GetComponent<T>() : nullptr;
     }
 
-    std::string TextOf(const char* name) const { return Component<platform::Text>(name)->text; }
-    float AlphaOf(const char* name) const { return Component<platform::UIGroup>(name)->alpha; }
+    std::string TextOf(const char* name) const { return Component<platform::Text>(name)->text(); }
+    float AlphaOf(const char* name) const { return Component<platform::UIGroup>(name)->alpha(); }
 
     /// Past the ready count-down and the abacus's clearing, with the first question on screen.
     void WaitForFirstQuestion() {
@@ -385,7 +385,8 @@ TEST_F(TestRunFlowTest, TheQuestionAreaMovesTheHighlightDownAndStopsOnTheLastLin
     WaitForFirstQuestion();
     const platform::Color yellow{1.0F, 235.0F / 255.0F, 4.0F / 255.0F, 1.0F};
     auto colourOf = [&](int line) {
-        return Component<platform::Text>(("QuestionsLine8_" + std::to_string(line) + "Text").c_str())->color;
+        return Component<platform::Text>(("QuestionsLine8_" + std::to_string(line) + "Text").c_str())
+            ->color();
     };
     EXPECT_EQ(colourOf(0), yellow);
     for (int tap = 0; tap < 9; ++tap) {

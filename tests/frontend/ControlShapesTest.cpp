@@ -32,7 +32,7 @@ protected:
 
 TEST_F(ControlShapesTest, ASwitchShowsTheStateSetWhileItWasInactive) {
     auto& object = scene.CreateObject("switch");
-    object.AddComponent<platform::UIRect>().size = {120.0F, 60.0F};
+    object.AddComponent<platform::UIRect>().SetSize({120.0F, 60.0F});
     auto& toggle = object.AddComponent<platform::Toggle>();
     object.SetActive(false);
     toggle.SetIsOn(true, Notify::No);
@@ -43,7 +43,7 @@ TEST_F(ControlShapesTest, ASwitchShowsTheStateSetWhileItWasInactive) {
     const auto& on = Build();
     ASSERT_EQ(on.size(), 2U);
     EXPECT_EQ(on[0].sprite, Sprite::Pill);
-    EXPECT_EQ(on[0].color, toggle.onColor);
+    EXPECT_EQ(on[0].color, toggle.onColor());
     EXPECT_EQ(on[0].rect, (render::PixelRect{300.0F, 610.0F, 120.0F, 60.0F}));
     EXPECT_EQ(on[1].sprite, Sprite::Circle);
     EXPECT_GT(on[1].rect.x, 360.0F);
@@ -52,28 +52,28 @@ TEST_F(ControlShapesTest, ASwitchShowsTheStateSetWhileItWasInactive) {
     toggle.SetIsOn(false, Notify::No);
     const auto& off = Build();
     ASSERT_EQ(off.size(), 2U);
-    EXPECT_EQ(off[0].color, toggle.offColor);
+    EXPECT_EQ(off[0].color, toggle.offColor());
     EXPECT_GE(off[1].rect.x, 300.0F);
     EXPECT_LT(off[1].rect.x + off[1].rect.w, 360.0F);
 }
 
 TEST_F(ControlShapesTest, ASwitchFadesWithItsGroup) {
     auto& panel = scene.CreateObject("panel");
-    panel.AddComponent<platform::UIGroup>().alpha = 0.5F;
+    panel.AddComponent<platform::UIGroup>().SetAlpha(0.5F);
     auto& object = scene.CreateObject("switch", &panel);
-    object.AddComponent<platform::UIRect>().size = {120.0F, 60.0F};
+    object.AddComponent<platform::UIRect>().SetSize({120.0F, 60.0F});
     const auto& toggle = object.AddComponent<platform::Toggle>();
     const auto& commands = Build();
     ASSERT_EQ(commands.size(), 2U);
-    EXPECT_FLOAT_EQ(commands[0].color.a, toggle.offColor.a * 0.5F);
-    EXPECT_FLOAT_EQ(commands[1].color.a, toggle.knobColor.a * 0.5F);
+    EXPECT_FLOAT_EQ(commands[0].color.a, toggle.offColor().a * 0.5F);
+    EXPECT_FLOAT_EQ(commands[1].color.a, toggle.knobColor().a * 0.5F);
 }
 
 TEST_F(ControlShapesTest, ASliderDrawsTrackFillAndHandleAtItsValue) {
     auto& object = scene.CreateObject("slider");
-    object.AddComponent<platform::UIRect>().size = {220.0F, 20.0F};
+    object.AddComponent<platform::UIRect>().SetSize({220.0F, 20.0F});
     auto& slider = object.AddComponent<platform::Slider>();
-    slider.maxValue = 4.0F;
+    slider.SetRange(0.0F, 4.0F);
     slider.SetValueWithoutNotify(1.0F);
 
     // The box spans pixels 250..470 across and 630..650 down; the handle's centre runs from 260 to 460.
@@ -82,8 +82,8 @@ TEST_F(ControlShapesTest, ASliderDrawsTrackFillAndHandleAtItsValue) {
     const float thickness = 20.0F * platform::Slider::TRACK_THICKNESS;
     EXPECT_EQ(commands[0].sprite, Sprite::Pill);
     EXPECT_EQ(commands[0].rect, (render::PixelRect{250.0F, 640.0F - thickness * 0.5F, 220.0F, thickness}));
-    EXPECT_EQ(commands[0].color, slider.trackColor);
-    EXPECT_EQ(commands[1].color, slider.fillColor);
+    EXPECT_EQ(commands[0].color, slider.trackColor());
+    EXPECT_EQ(commands[1].color, slider.fillColor());
     EXPECT_FLOAT_EQ(commands[1].rect.x, 250.0F);
     EXPECT_FLOAT_EQ(commands[1].rect.w, 60.0F);
     EXPECT_EQ(commands[2].sprite, Sprite::Circle);
@@ -97,7 +97,7 @@ TEST_F(ControlShapesTest, OneWriteToTheBeadMaterialRecoloursEveryBeadInTheNextDr
     const app::AbacusObjects abacus = app::BuildAbacus(scene);
     ASSERT_NE(abacus.beadMaterial, nullptr);
     const Color chosen{0.1F, 0.6F, 0.3F, 1.0F};
-    abacus.beadMaterial->color = chosen;
+    abacus.beadMaterial->SetColor(chosen);
     int beads = 0;
     for (const DrawCommand& command : Build()) {
         if (command.sprite == Sprite::Bead) {

@@ -26,7 +26,7 @@ protected:
                     GameObject* parent = nullptr) {
         GameObject& object = scene.CreateObject(name, parent);
         object.transform().SetLocalPosition(at);
-        object.AddComponent<platform::UIRect>().size = size;
+        object.AddComponent<platform::UIRect>().SetSize(size);
         return object;
     }
 
@@ -68,10 +68,10 @@ TEST_F(ObjectMapWriterTest, PlacesObjectsInWindowPixelsFromTheTopLeftThroughBars
 TEST_F(ObjectMapWriterTest, ListsShownRectanglesWithAlphaButtonStateAndEscapedText) {
     scene.Step(0.0F);
     GameObject& panel = Box("panel", {}, {720.0F, 1280.0F});
-    panel.AddComponent<platform::UIGroup>().alpha = 0.5F;
+    panel.AddComponent<platform::UIGroup>().SetAlpha(0.5F);
     Box("offButton", {}, {10.0F, 10.0F}, &panel).AddComponent<platform::Button>().interactable = false;
     Box("onButton", {}, {10.0F, 10.0F}, &panel).AddComponent<platform::Button>();
-    Box("label", {}, {10.0F, 10.0F}).AddComponent<platform::Text>().text = "a\tb\r\nc\\d";
+    Box("label", {}, {10.0F, 10.0F}).AddComponent<platform::Text>().SetText("a\tb\r\nc\\d");
     GameObject& folded = Box("folded", {}, {10.0F, 10.0F});
     folded.transform().SetLocalScale({1.0F, 0.0F, 1.0F});
     GameObject& hidden = Box("hidden", {}, {10.0F, 10.0F});

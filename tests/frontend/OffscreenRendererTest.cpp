@@ -149,9 +149,9 @@ protected:
 TEST_F(SmallCanvasTest, ASwitchDrawsAsAPillWithRoundEnds) {
     ASSERT_TRUE(renderer->ok()) << renderer->error();
     auto& object = scene.CreateObject("switch");
-    object.AddComponent<platform::UIRect>().size = {120.0F, 60.0F};
+    object.AddComponent<platform::UIRect>().SetSize({120.0F, 60.0F});
     auto& toggle = object.AddComponent<platform::Toggle>();
-    toggle.onColor = {1.0F, 0.0F, 0.0F, 1.0F};
+    toggle.SetOnColor({1.0F, 0.0F, 0.0F, 1.0F});
     toggle.SetIsOn(true, platform::Notify::No);
     renderer->Render(scene);
 
@@ -173,12 +173,12 @@ TEST_F(SmallCanvasTest, LinesInEqualBoxesShareTheirBaselineWithOrWithoutDescende
     const auto label = [&](const char* name, const char* text, float x) {
         auto& object = scene.CreateObject(name);
         object.transform().SetLocalPosition({x, 0.0F});
-        object.AddComponent<platform::UIRect>().size = {90.0F, 40.0F};
+        object.AddComponent<platform::UIRect>().SetSize({90.0F, 40.0F});
         auto& line = object.AddComponent<platform::Text>();
-        line.text = text;
-        line.fontSize = 24.0F;
-        line.alignment = platform::TextAlignment::Left;
-        line.color = {1.0F, 0.0F, 0.0F, 1.0F};
+        line.SetText(text);
+        line.SetFontSize(24.0F);
+        line.SetAlignment(platform::TextAlignment::Left);
+        line.SetColor({1.0F, 0.0F, 0.0F, 1.0F});
     };
     label("plain", "MM", -50.0F);
     label("descending", "Mgjp", 50.0F);

@@ -2,11 +2,14 @@
 
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UIGroup.h"
 #include "platform/ui/UIRect.h"
 #include "support/SceneFixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -28,20 +31,20 @@ protected:
                       Color color = {1.0F, 1.0F, 1.0F, 1.0F}, GameObject* parent = nullptr) {
         GameObject& object = scene.CreateObject(name, parent);
         object.transform().SetLocalPosition(at);
-        object.AddComponent<platform::UIRect>().size = size;
+        object.AddComponent<platform::UIRect>().SetSize(size);
         auto& image = object.AddComponent<platform::Image>();
-        image.sprite = Sprite::Circle;
-        image.color = color;
+        image.SetSprite(Sprite::Circle);
+        image.SetColor(color);
         return object;
     }
 
     GameObject& Label(const std::string& name, const std::string& text, platform::Vector2 size,
                       float fontSize) {
         GameObject& object = scene.CreateObject(name);
-        object.AddComponent<platform::UIRect>().size = size;
+        object.AddComponent<platform::UIRect>().SetSize(size);
         auto& label = object.AddComponent<platform::Text>();
-        label.text = text;
-        label.fontSize = fontSize;
+        label.SetText(text);
+        label.SetFontSize(fontSize);
         return object;
     }
 
@@ -73,7 +76,7 @@ TEST_F(SceneRendererTest, FollowsAFittedCameraAndScaledParents) {
     parent.transform().SetLocalPosition({-360.0F, 640.0F, 0.0F});
     parent.transform().SetLocalScale({2.0F, 2.0F, 1.0F});
     auto& child = Shape("child", {40.0F, -40.0F, 0.0F}, {20.0F, 10.0F}, {1.0F, 1.0F, 1.0F, 1.0F}, &parent);
-    child.GetComponent<platform::UIRect>()->pivot = {0.0F, 1.0F};
+    child.GetComponent<platform::UIRect>()->SetPivot({0.0F, 1.0F});
 
     const auto& commands = Build();
     ASSERT_EQ(commands.size(), 1U);
@@ -104,14 +107,14 @@ TEST_F(SceneRendererTest, LeavesOutWhatCannotBeSeen) {
     inactive.SetActive(false);
 
     GameObject& hidden = Shape("hiddenPanel", {}, {10.0F, 10.0F});
-    hidden.AddComponent<platform::UIGroup>().alpha = 0.0F;
+    hidden.AddComponent<platform::UIGroup>().SetAlpha(0.0F);
     Shape("inHiddenPanel", {}, {10.0F, 10.0F}, {1.0F, 1.0F, 1.0F, 1.0F}, &hidden);
 
     Shape("clear", {}, {10.0F, 10.0F}, {1.0F, 1.0F, 1.0F, 0.0F});
     Shape("flat", {}, {0.0F, 10.0F});
     Shape("disabled", {}, {10.0F, 10.0F}).GetComponent<platform::Image>()->SetEnabled(false);
     auto* empty = Shape("emptyFill", {}, {10.0F, 10.0F}).GetComponent<platform::Image>();
-    empty->filled = true;
+    empty->SetFilled(true);
     empty->SetFillAmount(0.0F);
     Label("noText", "", {10.0F, 10.0F}, 20.0F);
     // A panel flattened to no height (a pop-up at the start of its opening) flattens all it holds.
@@ -131,12 +134,12 @@ TEST_F(SceneRendererTest, ShowsEveryChangeInTheNextBuild) {
     auto& group = panel.AddComponent<platform::UIGroup>();
     GameObject& inside = Shape("inside", {}, {10.0F, 10.0F}, {0.0F, 1.0F, 0.0F, 1.0F}, &panel);
     GameObject& later = scene.CreateObject("later");
-    later.AddComponent<platform::UIRect>().size = {10.0F, 10.0F};
+    later.AddComponent<platform::UIRect>().SetSize({10.0F, 10.0F});
     ASSERT_EQ(Build().size(), 2U);
 
-    group.alpha = 0.0F;
+    group.SetAlpha(0.0F);
     EXPECT_TRUE(Build().empty());
-    group.alpha = 0.5F;
+    group.SetAlpha(0.5F);
     ASSERT_EQ(Build().size(), 2U);
     EXPECT_FLOAT_EQ(list.commands()[1].color.a, 0.5F);
 
@@ -156,7 +159,7 @@ TEST_F(SceneRendererTest, ShowsEveryChangeInTheNextBuild) {
     // Taken out of the panel, the shape is a root of its own, no longer under the panel's alpha; the
     // object that took an image after the first build draws it.
     inside.transform().SetParent(nullptr);
-    later.AddComponent<platform::Image>().color = {0.0F, 0.0F, 1.0F, 1.0F};
+    later.AddComponent<platform::Image>().SetColor({0.0F, 0.0F, 1.0F, 1.0F});
     const auto& commands = Build();
     ASSERT_EQ(commands.size(), 3U);
     EXPECT_EQ(commands[1].color, (Color{0.0F, 1.0F, 0.0F, 1.0F}));
@@ -165,9 +168,9 @@ TEST_F(SceneRendererTest, ShowsEveryChangeInTheNextBuild) {
 
 TEST_F(SceneRendererTest, MultipliesColoursByTheAlphaOfEveryGroupAbove) {
     GameObject& outer = scene.CreateObject("outer");
-    outer.AddComponent<platform::UIGroup>().alpha = 0.5F;
+    outer.AddComponent<platform::UIGroup>().SetAlpha(0.5F);
     GameObject& inner = scene.CreateObject("inner", &outer);
-    inner.AddComponent<platform::UIGroup>().alpha = 0.5F;
+    inner.AddComponent<platform::UIGroup>().SetAlpha(0.5F);
     Shape("shape", {}, {10.0F, 10.0F}, {1.0F, 0.5F, 0.25F, 0.8F}, &inner);
     GameObject& label = Label("label", "x", {10.0F, 10.0F}, 20.0F);
     label.transform().SetParent(&outer.transform());
@@ -190,11 +193,11 @@ TEST_F(SceneRendererTest, ClampsEachGroupsAlphaBeforeMultiplying) {
         SCOPED_TRACE(testing::Message() << c.outer << " x " << c.inner);
         platform::Scene local;
         GameObject& outer = local.CreateObject("outer");
-        outer.AddComponent<platform::UIGroup>().alpha = c.outer;
+        outer.AddComponent<platform::UIGroup>().SetAlpha(c.outer);
         GameObject& inner = local.CreateObject("inner", &outer);
-        inner.AddComponent<platform::UIGroup>().alpha = c.inner;
+        inner.AddComponent<platform::UIGroup>().SetAlpha(c.inner);
         GameObject& shape = local.CreateObject("shape", &inner);
-        shape.AddComponent<platform::UIRect>().size = {10.0F, 10.0F};
+        shape.AddComponent<platform::UIRect>().SetSize({10.0F, 10.0F});
         shape.AddComponent<platform::Image>();
         EXPECT_FLOAT_EQ(platform::UIGroup::EffectiveAlpha(shape), c.drawn);
         renderer.Build(local, list);
@@ -216,8 +219,8 @@ TEST_F(SceneRendererTest, PassesPartialFillsAndDrawsFullOnesWhole) {
     const Case cases[] = {{true, 0.25F, true}, {true, 1.0F, false}, {false, 0.25F, false}};
     for (const Case& c : cases) {
         auto* image = Shape("fill", {}, {10.0F, 10.0F}).GetComponent<platform::Image>();
-        image->filled = c.filled;
-        image->fillMethod = platform::FillMethod::Radial360;
+        image->SetFilled(c.filled);
+        image->SetFillMethod(platform::FillMethod::Radial360);
         image->SetFillAmount(c.amount);
     }
     const auto& commands = Build();
@@ -234,7 +237,7 @@ TEST_F(SceneRendererTest, PassesPartialFillsAndDrawsFullOnesWhole) {
 TEST_F(SceneRendererTest, SplitsTextIntoCentredLinesOfPixelHeight) {
     scene.camera().orthographicSize = 1280.0F; // Half a pixel per unit.
     GameObject& label = Label("label", "first\r\nsecond\n\nfourth", {400.0F, 400.0F}, 40.0F);
-    label.GetComponent<platform::Text>()->alignment = platform::TextAlignment::Right;
+    label.GetComponent<platform::Text>()->SetAlignment(platform::TextAlignment::Right);
 
     const auto& commands = Build();
     ASSERT_EQ(commands.size(), 3U);
@@ -284,6 +287,108 @@ TEST_F(SceneRendererTest, RebuildingReusesTheListsStorage) {
     EXPECT_EQ(list.commands().data(), storage);
     EXPECT_EQ(list.TextOf(list.commands()[1]).data(), firstText.data());
     EXPECT_EQ(list.TextOf(list.commands()[1]), "line 0");
+}
+
+/// A scene with one of each drawn kind, for the renderer's knowing when its last build is out of date.
+class SceneRendererStaleTest : public SceneRendererTest {
+protected:
+    SceneRendererStaleTest()
+        : panel(Shape("panel", {}, {40.0F, 40.0F}, {1.0F, 0.0F, 0.0F, 1.0F})),
+          image(*panel.GetComponent<platform::Image>()), group(panel.AddComponent<platform::UIGroup>()),
+          label(*Label("label", "one", {100.0F, 40.0F}, 20.0F).GetComponent<platform::Text>()),
+          toggle(Control<platform::Toggle>("toggle", {0.0F, 100.0F, 0.0F})),
+          slider(Control<platform::Slider>("slider", {0.0F, -100.0F, 0.0F})),
+          material(scene.CreateMaterial({0.0F, 0.0F, 1.0F, 1.0F})) {
+        slider.SetRange(0.0F, 4.0F);
+        slider.SetValueWithoutNotify(1.5F);
+    }
+
+    template <typename T> T& Control(const std::string& name, platform::Vector3 at) {
+        GameObject& object = scene.CreateObject(name);
+        object.transform().SetLocalPosition(at);
+        object.AddComponent<platform::UIRect>().SetSize({80.0F, 30.0F});
+        return object.AddComponent<T>();
+    }
+
+    GameObject& panel;
+    platform::Image& image;
+    platform::UIGroup& group;
+    platform::Text& label;
+    platform::Toggle& toggle;
+    platform::Slider& slider;
+    platform::Material& material;
+};
+
+TEST_F(SceneRendererStaleTest, EveryChangeOfWhatIsDrawnMakesTheLastBuildStale) {
+    const Color grey{0.5F, 0.5F, 0.5F, 1.0F};
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"image colour", [&] { image.SetColor(grey); }},
+        {"image sprite", [&] { image.SetSprite(Sprite::Star); }},
+        {"image material", [&] { image.SetMaterial(&material); }},
+        {"material colour", [&] { material.SetColor(grey); }},
+        {"image filled", [&] { image.SetFilled(true), image.SetFillAmount(0.5F); }},
+        {"fill method", [&] { image.SetFillMethod(platform::FillMethod::Radial360); }},
+        {"fill amount", [&] { image.SetFillAmount(0.25F); }},
+        {"text", [&] { label.SetText("two"); }},
+        {"font size", [&] { label.SetFontSize(24.0F); }},
+        {"text colour", [&] { label.SetColor(grey); }},
+        {"alignment", [&] { label.SetAlignment(platform::TextAlignment::Left); }},
+        {"rectangle size", [&] { panel.GetComponent<platform::UIRect>()->SetSize({30.0F, 30.0F}); }},
+        {"rectangle pivot", [&] { panel.GetComponent<platform::UIRect>()->SetPivot({0.0F, 0.0F}); }},
+        {"group alpha", [&] { group.SetAlpha(0.5F); }},
+        {"position", [&] { panel.transform().SetLocalPosition({5.0F, 0.0F, 0.0F}); }},
+        {"scale", [&] { panel.transform().SetLocalScale({2.0F, 1.0F, 1.0F}); }},
+        {"parent", [&] { label.transform().SetParent(&panel.transform()); }},
+        {"activity", [&] { panel.SetActive(false); }},
+        {"reactivation", [&] { panel.SetActive(true); }},
+        {"component enabled", [&] { label.SetEnabled(false); }},
+        {"new object", [&] { Shape("new", {0.0F, 300.0F, 0.0F}, {10.0F, 10.0F}); }},
+        {"toggle state", [&] { toggle.SetIsOn(true, platform::Notify::No); }},
+        {"toggle on colour", [&] { toggle.SetOnColor(grey); }},
+        {"toggle off colour", [&] { toggle.SetIsOn(false, platform::Notify::No), toggle.SetOffColor(grey); }},
+        {"toggle knob colour", [&] { toggle.SetKnobColor(grey); }},
+        {"slider value", [&] { slider.SetValueWithoutNotify(3.0F); }},
+        {"slider range", [&] { slider.SetRange(0.0F, 8.0F); }},
+        {"slider whole numbers", [&] { slider.SetValueWithoutNotify(1.5F), slider.SetWholeNumbers(true); }},
+        {"slider track colour", [&] { slider.SetTrackColor(grey); }},
+        {"slider fill colour", [&] { slider.SetFillColor(grey); }},
+        {"slider handle colour", [&] { slider.SetHandleColor(grey); }},
+        {"camera position", [&] { scene.camera().position.x = 10.0F; }},
+        {"camera size", [&] { scene.camera().orthographicSize = 320.0F; }},
+        {"screen size", [&] { scene.camera().SetScreenSize(360, 640); }},
+        {"page", [&] { renderer.drawPage = true; }},
+        {"page colour", [&] { renderer.pageColor = grey; }},
+        {"reference size", [&] { renderer.referenceSize = {360.0F, 640.0F}; }},
+    };
+    Build();
+    for (const auto& c : cases) {
+        ASSERT_FALSE(renderer.Stale(scene)) << "before " << c.change;
+        const render::DrawList before = list;
+        c.make();
+        EXPECT_TRUE(renderer.Stale(scene)) << c.change;
+        Build();
+        // Each change is one the drawing shows, so a renderer that missed it would show the old list.
+        EXPECT_NE(list, before) << c.change;
+    }
+}
+
+TEST_F(SceneRendererStaleTest, SettingTheSameValuesOrSteppingAtRestKeepsTheLastBuild) {
+    Build();
+    image.SetColor(image.color());
+    label.SetText("one");
+    group.SetAlpha(1.0F);
+    panel.transform().SetLocalPosition(panel.transform().localPosition());
+    toggle.SetIsOn(false, platform::Notify::No);
+    slider.SetValueWithoutNotify(1.5F);
+    material.SetColor(material.color());
+    runner.Step(3);
+    EXPECT_FALSE(renderer.Stale(scene));
+
+    platform::Scene other;
+    EXPECT_TRUE(renderer.Stale(other));
 }
 
 } // namespace

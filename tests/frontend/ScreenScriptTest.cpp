@@ -34,7 +34,7 @@ protected:
             return false;
         }
         const auto* image = object->GetComponent<platform::Image>();
-        return image == nullptr || !image->filled || image->fillAmount() > 0.0F;
+        return image == nullptr || !image->filled() || image->fillAmount() > 0.0F;
     }
 };
 

@@ -106,7 +106,7 @@ class OneFrameClickTest : public testing_support::SceneFixture {
 protected:
     OneFrameClickTest() {
         auto& object = scene.CreateObject("button");
-        object.AddComponent<platform::UIRect>().size = {100.0F, 50.0F};
+        object.AddComponent<platform::UIRect>().SetSize({100.0F, 50.0F});
         object.AddComponent<platform::Button>().onClick.AddListener([this] { ++clicks; });
     }
     int clicks = 0;

@@ -90,7 +90,7 @@ protected:
         return object.AddComponent<T>();
     }
     static const std::string& TextOf(const platform::Component& label) {
-        return label.gameObject().GetComponent<platform::Text>()->text;
+        return label.gameObject().GetComponent<platform::Text>()->text();
     }
 };
 

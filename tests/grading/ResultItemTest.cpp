@@ -187,15 +187,15 @@ TEST_F(ResultItemTest, ATapRaisesTheRowIndexOnlyWhileRetryIsEnabled) {
 
 TEST_F(ResultItemTest, SetColorPaintsTheFourMarksAndNotTheTexts) {
     ResultItem& item = Row(Kind::Div);
-    const platform::Color before = item.QuestionText->GetComponent<platform::Text>()->color;
+    const platform::Color before = item.QuestionText->GetComponent<platform::Text>()->color();
     const platform::Color cyan{0.0F, 1.0F, 1.0F, 1.0F};
     item.SetColor(cyan);
     for (const platform::GameObject* mark :
          {item.MaruImage, item.BatsuImage, item.CheckImage, item.NgLineImage}) {
-        EXPECT_EQ(mark->GetComponent<platform::Image>()->color, cyan);
+        EXPECT_EQ(mark->GetComponent<platform::Image>()->color(), cyan);
     }
-    EXPECT_EQ(item.QuestionText->GetComponent<platform::Text>()->color, before);
-    EXPECT_EQ(item.AnswerText->GetComponent<platform::Text>()->color, before);
+    EXPECT_EQ(item.QuestionText->GetComponent<platform::Text>()->color(), before);
+    EXPECT_EQ(item.AnswerText->GetComponent<platform::Text>()->color(), before);
 }
 
 } // namespace

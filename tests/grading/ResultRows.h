@@ -17,7 +17,7 @@ Item& MakeResultRow(platform::Scene& scene, int index, platform::GameObject* par
     const std::string name = "Row" + std::to_string(index);
     platform::GameObject& row = scene.CreateObject(name, parent);
     row.transform().SetLocalPosition({0.0F, 450.0F - 100.0F * static_cast<float>(index), 0.0F});
-    row.AddComponent<platform::UIRect>().size = {600.0F, 100.0F};
+    row.AddComponent<platform::UIRect>().SetSize({600.0F, 100.0F});
     auto& item = row.AddComponent<Item>();
     item.QuestionIndex = index;
 
@@ -34,9 +34,9 @@ Item& MakeResultRow(platform::Scene& scene, int index, platform::GameObject* par
     auto mark = [&](const std::string& part, platform::Sprite sprite) {
         platform::GameObject& object = child(part);
         auto& image = object.AddComponent<platform::Image>();
-        image.sprite = sprite;
-        image.filled = true;
-        image.fillMethod = platform::FillMethod::Radial360;
+        image.SetSprite(sprite);
+        image.SetFilled(true);
+        image.SetFillMethod(platform::FillMethod::Radial360);
         image.SetFillAmount(0.0F);
         return &object;
     };
@@ -54,7 +54,7 @@ inline float FillOf(const platform::GameObject* object) {
 }
 
 inline const std::string& TextOf(const platform::GameObject* object) {
-    return object->GetComponent<platform::Text>()->text;
+    return object->GetComponent<platform::Text>()->text();
 }
 
 } // namespace testing_support

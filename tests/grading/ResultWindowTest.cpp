@@ -58,7 +58,7 @@ template <typename Window, typename Item> struct ResultScene {
             return object;
         };
         platform::GameObject& background = group("Background");
-        background.AddComponent<platform::UIRect>().size = {720.0F, 1280.0F};
+        background.AddComponent<platform::UIRect>().SetSize({720.0F, 1280.0F});
         platform::GameObject& table = group("Table");
         platform::GameObject& buttons = group("Buttons");
         popup->BackGround = &background;
@@ -74,7 +74,7 @@ template <typename Window, typename Item> struct ResultScene {
         }
         platform::GameObject& closeObject = scene.CreateObject("CloseButton", &buttons);
         closeObject.transform().SetLocalPosition({0.0F, -560.0F, 0.0F});
-        closeObject.AddComponent<platform::UIRect>().size = {300.0F, 80.0F};
+        closeObject.AddComponent<platform::UIRect>().SetSize({300.0F, 80.0F});
         close = &closeObject.AddComponent<platform::Button>();
         close->onClick.AddListener([w = window] { w->OnCloseWindow(); });
         popup->onOpenedWindowEvent().AddListener([w = window] { w->OnOpenedPopUpWindow(); });
@@ -182,7 +182,7 @@ TEST_F(ResultWindowTest, EightCorrectAddsAStarBeforeAnyMarkShows) {
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(result.rows[i]->retryEnabled(), i >= 8);
-        EXPECT_EQ(result.rows[i]->BatsuImage->GetComponent<platform::Image>()->color,
+        EXPECT_EQ(result.rows[i]->BatsuImage->GetComponent<platform::Image>()->color(),
                   (platform::Color{1.0F, 0.0F, 0.0F, 1.0F}));
         EXPECT_FALSE(result.rows[i]->IsPlaying()) << "no mark before the pop-up has opened";
     }
@@ -307,9 +307,9 @@ TEST_F(ResultWindowTest, ACorrectRetryShowsCyanAndChangesNoScore) {
     list[8].answer = 19;
     result.window->PreviewRetryResults(list, 8);
     EXPECT_FALSE(result.close->interactable);
-    EXPECT_EQ(result.rows[8]->CheckImage->GetComponent<platform::Image>()->color,
+    EXPECT_EQ(result.rows[8]->CheckImage->GetComponent<platform::Image>()->color(),
               (platform::Color{0.0F, 1.0F, 1.0F, 1.0F}));
-    EXPECT_EQ(result.rows[7]->CheckImage->GetComponent<platform::Image>()->color,
+    EXPECT_EQ(result.rows[7]->CheckImage->GetComponent<platform::Image>()->color(),
               (platform::Color{1.0F, 0.0F, 0.0F, 1.0F}));
     RunUntilOpened(result);
     EXPECT_TRUE(result.rows[8]->okResultPlaying());

@@ -112,7 +112,7 @@ protected:
         parts.start->AddComponent<platform::Button>();
         for (int i = 0; i < 3; ++i) {
             GameObject& star = scene.CreateObject(name + "Star" + std::to_string(i), parts.window);
-            star.AddComponent<platform::Image>().filled = true;
+            star.AddComponent<platform::Image>().SetFilled(true);
             parts.stars.push_back(&star);
         }
         W& window = parts.window->AddComponent<W>();
@@ -135,10 +135,10 @@ protected:
     }
 
     static const std::string& TextOf(const GameObject* object) {
-        return object->GetComponent<platform::Text>()->text;
+        return object->GetComponent<platform::Text>()->text();
     }
     static bool Shown(const GameObject* object) {
-        return object->GetComponent<platform::UIGroup>()->alpha > 0.0F;
+        return object->GetComponent<platform::UIGroup>()->alpha() > 0.0F;
     }
     static bool StartEnabled(const Parts& parts) {
         return parts.start->GetComponent<platform::Button>()->interactable;

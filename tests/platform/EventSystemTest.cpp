@@ -89,7 +89,7 @@ TEST_F(EventSystemTest, AButtonClicksOnlyWhenPressedAndReleasedOnItWhileInteract
     auto& panel = scene.CreateObject("panel");
     auto& group = panel.AddComponent<platform::UIGroup>();
     auto& buttonObject = scene.CreateObject("button", &panel);
-    buttonObject.AddComponent<platform::UIRect>().size = {100.0F, 50.0F};
+    buttonObject.AddComponent<platform::UIRect>().SetSize({100.0F, 50.0F});
     auto& button = buttonObject.AddComponent<platform::Button>();
     int clicks = 0;
     button.onClick.AddListener([&] { ++clicks; });
@@ -119,7 +119,7 @@ TEST_F(EventSystemTest, AUIRectThatBlocksInputHidesTheCollidersBehindIt) {
     auto& bead = MakeBox("bead", {0.0F, 0.0F, 0.0F});
     auto& spy = bead.AddComponent<PointerSpy>();
     auto& cover = scene.CreateObject("cover");
-    cover.AddComponent<platform::UIRect>().size = {200.0F, 200.0F};
+    cover.AddComponent<platform::UIRect>().SetSize({200.0F, 200.0F});
     auto& group = cover.AddComponent<platform::UIGroup>();
 
     int finger = runner.PressWorld({0.0F, 0.0F, 0.0F});
@@ -142,12 +142,12 @@ TEST_F(EventSystemTest, AGroupThatLetsTouchesThroughDoesSoForItsWholeSubtreeAndN
     auto& hidden = scene.CreateObject("hidden", &panel);
     auto& hiddenGroup = hidden.AddComponent<platform::UIGroup>();
     auto& card = scene.CreateObject("card", &hidden);
-    card.AddComponent<platform::UIRect>().size = {100.0F, 100.0F};
+    card.AddComponent<platform::UIRect>().SetSize({100.0F, 100.0F});
     auto& label = scene.CreateObject("label", &card);
-    label.AddComponent<platform::UIRect>().size = {50.0F, 50.0F};
+    label.AddComponent<platform::UIRect>().SetSize({50.0F, 50.0F});
     auto& badge = scene.CreateObject("badge", &panel);
     badge.transform().SetLocalPosition({200.0F, 0.0F, 0.0F});
-    badge.AddComponent<platform::UIRect>().size = {50.0F, 50.0F};
+    badge.AddComponent<platform::UIRect>().SetSize({50.0F, 50.0F});
     auto& beadSpy = bead.AddComponent<PointerSpy>();
     auto& labelSpy = label.AddComponent<PointerSpy>();
     auto& badgeSpy = badge.AddComponent<PointerSpy>();
@@ -201,7 +201,7 @@ TEST_F(EventSystemTest, WhatAHandlerHidesOrMovesIsSeenByTheNextTouchOfTheSameFra
     auto& bead = MakeBox("bead", {0.0F, 0.0F, 0.0F});
     auto& beadSpy = bead.AddComponent<PointerSpy>();
     auto& cover = scene.CreateObject("cover");
-    cover.AddComponent<platform::UIRect>().size = {200.0F, 200.0F};
+    cover.AddComponent<platform::UIRect>().SetSize({200.0F, 200.0F});
     cover.AddComponent<PressReaction>();
     runner.PressWorld({0.0F, 0.0F, 0.0F});
     runner.PressWorld({0.0F, 0.0F, 0.0F});
@@ -223,14 +223,14 @@ TEST_F(EventSystemTest, WhatAHandlerHidesOrMovesIsSeenByTheNextTouchOfTheSameFra
 
 TEST_F(EventSystemTest, ARectangleAddedMovedOrMadeATargetAfterAHitTestIsSeenByTheNext) {
     auto& back = scene.CreateObject("back");
-    back.AddComponent<platform::UIRect>().size = {200.0F, 200.0F};
+    back.AddComponent<platform::UIRect>().SetSize({200.0F, 200.0F});
     const auto centre = runner.WorldToScreen({0.0F, 0.0F, 0.0F});
     EXPECT_EQ(scene.HitTestUI(centre), &back);
 
     auto& front = scene.CreateObject("front");
     EXPECT_EQ(scene.HitTestUI(centre), &back);
     auto& frontRect = front.AddComponent<platform::UIRect>();
-    frontRect.size = {50.0F, 50.0F};
+    frontRect.SetSize({50.0F, 50.0F});
     EXPECT_EQ(scene.HitTestUI(centre), &front) << "a later object lies on top";
     frontRect.SetRaycastTarget(false);
     EXPECT_EQ(scene.HitTestUI(centre), &back) << "looked through";

@@ -108,7 +108,7 @@ TEST_F(LocalAdNetworkTest, TheRewardComesOnlyWhenClosedAfterTheCountdown) {
         runner.Step();
         EXPECT_TRUE(network.IsFullScreenShown());
         EXPECT_EQ(UIGroup::EffectiveAlpha(*network.FullScreenPanel), 1.0F);
-        EXPECT_EQ(network.CountdownText->text, "Reward in 5");
+        EXPECT_EQ(network.CountdownText->text(), "Reward in 5");
         runner.RunFor(c.secondsOnScreen);
         ASSERT_TRUE(runner.Tap("AdClose"));
         runner.Step();
@@ -117,7 +117,7 @@ TEST_F(LocalAdNetworkTest, TheRewardComesOnlyWhenClosedAfterTheCountdown) {
         EXPECT_FALSE(network.IsFullScreenShown());
         EXPECT_EQ(UIGroup::EffectiveAlpha(*network.FullScreenPanel), 0.0F);
     }
-    EXPECT_EQ(network.CountdownText->text, "Close to collect the reward");
+    EXPECT_EQ(network.CountdownText->text(), "Close to collect the reward");
 }
 
 TEST_F(LocalAdNetworkTest, ASecondAdvertCannotShowOverTheFirst) {
@@ -153,7 +153,7 @@ TEST_F(LocalAdNetworkTest, ReleasingAnAdvertOnScreenTakesItAway) {
 
 TEST_F(LocalAdNetworkTest, ANewWordingReachesEveryPlaceholderAtOnceTheOneOnScreenIncluded) {
     runner.Step();
-    EXPECT_EQ(network.BannerText->text, "Advertisement (local placeholder)");
+    EXPECT_EQ(network.BannerText->text(), "Advertisement (local placeholder)");
     auto interstitial = network.CreateInterstitialAd("i");
     auto rewarded = network.CreateRewardedAd("r");
     interstitial->LoadAd({});
@@ -161,7 +161,7 @@ TEST_F(LocalAdNetworkTest, ANewWordingReachesEveryPlaceholderAtOnceTheOneOnScree
     runner.RunFor(0.6F);
     rewarded->Show();
     runner.Step();
-    ASSERT_EQ(network.CountdownText->text, "Reward in 5");
+    ASSERT_EQ(network.CountdownText->text(), "Reward in 5");
 
     network.SetTexts({.banner = "banner",
                       .note = "note",
@@ -170,19 +170,19 @@ TEST_F(LocalAdNetworkTest, ANewWordingReachesEveryPlaceholderAtOnceTheOneOnScree
                       .countdownBefore = "wait ",
                       .countdownAfter = " s",
                       .rewardReady = "ready"});
-    EXPECT_EQ(network.BannerText->text, "banner");
-    EXPECT_EQ(network.FullScreenNote->text, "note");
-    EXPECT_EQ(network.FullScreenTitle->text, "rewarded");
-    EXPECT_EQ(network.CountdownText->text, "wait 5 s");
+    EXPECT_EQ(network.BannerText->text(), "banner");
+    EXPECT_EQ(network.FullScreenNote->text(), "note");
+    EXPECT_EQ(network.FullScreenTitle->text(), "rewarded");
+    EXPECT_EQ(network.CountdownText->text(), "wait 5 s");
     runner.RunFor(5.2F);
-    EXPECT_EQ(network.CountdownText->text, "ready");
+    EXPECT_EQ(network.CountdownText->text(), "ready");
     ASSERT_TRUE(runner.Tap("AdClose"));
     runner.Step();
 
     interstitial->Show();
     runner.Step();
-    EXPECT_EQ(network.FullScreenTitle->text, "full screen");
-    EXPECT_EQ(network.CountdownText->text, "") << "an interstitial has no count-down";
+    EXPECT_EQ(network.FullScreenTitle->text(), "full screen");
+    EXPECT_EQ(network.CountdownText->text(), "") << "an interstitial has no count-down";
 }
 
 TEST(LocalAdNetwork, AnAdvertMayOutliveItsNetwork) {

@@ -15,7 +15,7 @@ class AnswerAreaTest : public abacus_test::AbacusFixture {
 protected:
     AnswerAreaTest() {
         auto& object = scene.CreateObject("answer");
-        object.AddComponent<platform::UIRect>().size = {300.0F, 100.0F};
+        object.AddComponent<platform::UIRect>().SetSize({300.0F, 100.0F});
         object.transform().SetLocalPosition({0.0F, 400.0F, 0.0F});
         area = &object.AddComponent<AnswerArea>();
         auto& label = scene.CreateObject("answerText", &object);
@@ -41,13 +41,13 @@ TEST_F(AnswerAreaTest, ShowsAndTakesNothingUntilARunResetsTheTimeout) {
     soroban->AddValue(12, 0.0F);
     runner.Step(10);
     Press();
-    EXPECT_EQ(text->text, "");
+    EXPECT_EQ(text->text(), "");
     EXPECT_TRUE(submitted.empty());
 
     area->ResetTimeout();
-    EXPECT_EQ(text->text, "");
+    EXPECT_EQ(text->text(), "");
     runner.Step();
-    EXPECT_EQ(text->text, "12");
+    EXPECT_EQ(text->text(), "12");
     Press();
     EXPECT_EQ(submitted, std::vector<int>{12});
 }
@@ -56,11 +56,11 @@ TEST_F(AnswerAreaTest, FollowsTheAbacusInGroupsOfThreeAndSubmitsWhatItShows) {
     area->ResetTimeout();
     soroban->AddValue(12345, 0.0F);
     runner.Step(20);
-    EXPECT_EQ(text->text, "12,345");
+    EXPECT_EQ(text->text(), "12,345");
     Press();
     soroban->ResetSoroban();
     runner.Step();
-    EXPECT_EQ(text->text, "0");
+    EXPECT_EQ(text->text(), "0");
     EXPECT_EQ(submitted, std::vector<int>{12345});
 }
 
@@ -70,16 +70,16 @@ TEST_F(AnswerAreaTest, IgnoresPressesWhileTheAbacusClearsAndAfterTheTimeRunsOut)
     runner.Step(10);
     soroban->GohasanSoroban();
     runner.Step();
-    EXPECT_EQ(text->text, "0"); // The value reads 0 while the abacus clears.
+    EXPECT_EQ(text->text(), "0"); // The value reads 0 while the abacus clears.
     Press();
     EXPECT_TRUE(submitted.empty());
 
     runner.RunFor(2.0F);
     area->SetTimeout();
-    EXPECT_EQ(text->text, AnswerArea::TIME_UP_TEXT);
+    EXPECT_EQ(text->text(), AnswerArea::TIME_UP_TEXT);
     runner.Step();
     Press();
-    EXPECT_EQ(text->text, AnswerArea::TIME_UP_TEXT);
+    EXPECT_EQ(text->text(), AnswerArea::TIME_UP_TEXT);
     EXPECT_TRUE(submitted.empty());
 }
 
@@ -92,11 +92,11 @@ TEST_F(AnswerAreaTest, ReadsTheKeypadWhenTheAnswerIsTyped) {
         keypad->OnClickButton(digit);
     }
     runner.Step(5);
-    EXPECT_EQ(text->text, "1,234");
+    EXPECT_EQ(text->text(), "1,234");
     Press();
     EXPECT_EQ(submitted, std::vector<int>{1234});
     area->ResetVal();
-    EXPECT_EQ(text->text, "0");
+    EXPECT_EQ(text->text(), "0");
 }
 
 } // namespace

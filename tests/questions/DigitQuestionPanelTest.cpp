@@ -18,14 +18,14 @@ protected:
     DigitQuestionPanelTest() {
         auto& object = scene.CreateObject("QuestionPanel");
         rect = &object.AddComponent<platform::UIRect>();
-        rect->size = {1000.0F, 60.0F};
+        rect->SetSize({1000.0F, 60.0F});
         object.AddComponent<platform::HorizontalLayoutGroup>().reverseArrangement = true;
         object.AddComponent<platform::ContentSizeFitter>();
         panel = &object.AddComponent<DigitQuestionPanel>();
         for (int i = 0; i < CELLS; ++i) {
             auto& cell = scene.CreateObject("Digit", &object);
-            cell.AddComponent<platform::UIRect>().size = {CELL_WIDTH, 60.0F};
-            cell.AddComponent<platform::Text>().text = "?";
+            cell.AddComponent<platform::UIRect>().SetSize({CELL_WIDTH, 60.0F});
+            cell.AddComponent<platform::Text>().SetText("?");
             panel->Digittext.push_back(&cell);
         }
         scene.Start();
@@ -37,7 +37,7 @@ protected:
         for (int i = CELLS - 1; i >= 0; --i) {
             const platform::GameObject& cell = *panel->Digittext[static_cast<std::size_t>(i)];
             if (cell.activeSelf()) {
-                reading += cell.GetComponent<platform::Text>()->text;
+                reading += cell.GetComponent<platform::Text>()->text();
             }
         }
         return reading;
@@ -48,7 +48,7 @@ protected:
                           [](const platform::GameObject* cell) { return cell->activeSelf(); }));
     }
     const std::string& CellText(int i) const {
-        return panel->Digittext[static_cast<std::size_t>(i)]->GetComponent<platform::Text>()->text;
+        return panel->Digittext[static_cast<std::size_t>(i)]->GetComponent<platform::Text>()->text();
     }
     float CellX(int i) const {
         return panel->Digittext[static_cast<std::size_t>(i)]->transform().localPosition().x;
@@ -95,11 +95,11 @@ TEST_F(DigitQuestionPanelTest, CommasSitBeforeTheHundredsDigitOfEachThousandsGro
 TEST_F(DigitQuestionPanelTest, LeftoverCellsAreHiddenAndThePanelFitsTheCellsInUse) {
     panel->SetMulQuestion(12345, 6789);
     EXPECT_EQ(ActiveCells(), 11);
-    EXPECT_FLOAT_EQ(rect->size.x, 11 * CELL_WIDTH);
+    EXPECT_FLOAT_EQ(rect->size().x, 11 * CELL_WIDTH);
     panel->SetDivQuestion(84, 7);
     EXPECT_EQ(ActiveCells(), 5);
     EXPECT_EQ(Reading(), "84÷7＝");
-    EXPECT_FLOAT_EQ(rect->size.x, 5 * CELL_WIDTH);
+    EXPECT_FLOAT_EQ(rect->size().x, 5 * CELL_WIDTH);
     // Laid out in the same call: "＝" rightmost, the first number's leading digit leftmost.
     EXPECT_FLOAT_EQ(CellX(0), 2.5F * CELL_WIDTH - CELL_WIDTH / 2);
     EXPECT_FLOAT_EQ(CellX(4), -2.5F * CELL_WIDTH + CELL_WIDTH / 2);

@@ -24,7 +24,7 @@ protected:
         scene.Start();
     }
 
-    std::string Shown() const { return minutes->text + ":" + seconds->text; }
+    std::string Shown() const { return minutes->text() + ":" + seconds->text(); }
 
     platform::Scene scene;
     platform::Text* minutes = nullptr;
@@ -73,12 +73,12 @@ TEST_F(TimerTest, StoppingFreezesTheLabelsAndStartingResumes) {
     timer->StartCountDownTimer();
     scene.Step(0.25F);
     timer->StopCountDownTimer();
-    minutes->text = "mm";
+    minutes->SetText("mm");
     for (int i = 0; i < 20; ++i) {
         scene.Step(0.25F);
     }
     EXPECT_EQ(timeouts, 0);
-    EXPECT_EQ(minutes->text, "mm");
+    EXPECT_EQ(minutes->text(), "mm");
     EXPECT_FLOAT_EQ(timer->GetDownTimerelapsedTime(), 1250.0F);
     timer->StartCountDownTimer();
     scene.Step(1.0F);

@@ -14,7 +14,7 @@ protected:
     WaitReadyWindowTest() {
         auto& object = scene.CreateObject("WaitReady");
         group = &object.AddComponent<platform::UIGroup>();
-        group->alpha = 0.0F;
+        group->SetAlpha(0.0F);
         image = &scene.CreateObject("Image", &object).AddComponent<platform::Image>();
         label = &scene.CreateObject("Text", &object).AddComponent<platform::Text>();
         window = &object.AddComponent<WaitReadyWindow>();
@@ -22,7 +22,7 @@ protected:
         window->CountDownText = &label->gameObject();
         window->onFinishWaitReadyEvent().AddListener([this] {
             ++finished;
-            alphaAtFinish = group->alpha;
+            alphaAtFinish = group->alpha();
         });
         scene.Start();
     }
@@ -38,9 +38,9 @@ protected:
 
 TEST_F(WaitReadyWindowTest, CountsThreeTwoOneWithAFillPerSecondThenFinishesOnceAndHides) {
     scene.Step(0.5F);
-    EXPECT_EQ(label->text, "") << "idle until started";
+    EXPECT_EQ(label->text(), "") << "idle until started";
     window->StartWaitReady();
-    EXPECT_EQ(group->alpha, 1.0F);
+    EXPECT_EQ(group->alpha(), 1.0F);
     EXPECT_TRUE(group->blocksRaycasts);
     struct Frame {
         const char* text;
@@ -51,17 +51,17 @@ TEST_F(WaitReadyWindowTest, CountsThreeTwoOneWithAFillPerSecondThenFinishesOnceA
                             {"2", 0.75F}, {"2", 1.0F}, {"1", 0.25F}, {"1", 0.5F}, {"1", 0.75F}};
     for (const Frame& f : frames) {
         scene.Step(0.25F);
-        EXPECT_EQ(label->text, f.text);
+        EXPECT_EQ(label->text(), f.text);
         EXPECT_FLOAT_EQ(image->fillAmount(), f.fill);
     }
     scene.Step(0.25F);
     EXPECT_EQ(finished, 0) << "0 s left is not yet over";
     scene.Step(0.25F);
-    EXPECT_EQ(label->text, "1");
+    EXPECT_EQ(label->text(), "1");
     EXPECT_EQ(image->fillAmount(), 1.0F);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(alphaAtFinish, 1.0F) << "hidden after the listeners ran";
-    EXPECT_EQ(group->alpha, 0.0F);
+    EXPECT_EQ(group->alpha(), 0.0F);
     EXPECT_FALSE(group->blocksRaycasts);
     for (int i = 0; i < 20; ++i) {
         scene.Step(0.25F);
@@ -73,10 +73,10 @@ TEST_F(WaitReadyWindowTest, StartingAgainWhileRunningRestartsFromTheFullTime) {
     window->COUNT_TIME = 2.0F;
     window->StartWaitReady();
     scene.Step(1.5F);
-    EXPECT_EQ(label->text, "1");
+    EXPECT_EQ(label->text(), "1");
     window->StartWaitReady();
     scene.Step(0.25F);
-    EXPECT_EQ(label->text, "2");
+    EXPECT_EQ(label->text(), "2");
     scene.Step(1.5F);
     EXPECT_EQ(finished, 0);
     scene.Step(0.5F);
@@ -87,7 +87,7 @@ TEST_F(WaitReadyWindowTest, ACountDownPastTheIntRangeShowsTheLargestWholeSeconds
     window->COUNT_TIME = 3e10F;
     window->StartWaitReady();
     scene.Step(0.25F);
-    EXPECT_EQ(label->text, "2147483648");
+    EXPECT_EQ(label->text(), "2147483648");
     EXPECT_EQ(finished, 0);
 }
 

@@ -40,7 +40,7 @@ struct ColorMenuApp {
         material = &scene.CreateMaterial(Color32{1, 1, 1, 255}.ToColor());
         for (int b = 0; b < 2; ++b) {
             beads.push_back(&scene.CreateObject("bead" + std::to_string(b)).AddComponent<platform::Image>());
-            beads.back()->material = material;
+            beads.back()->SetMaterial(material);
         }
 
         auto& menuObject = scene.CreateObject("ColorSettingMenu");
@@ -50,10 +50,10 @@ struct ColorMenuApp {
         for (int i = 0; i < static_cast<int>(PALETTE.size()); ++i) {
             auto& swatchObject = scene.CreateObject("swatch" + std::to_string(i), &menuObject);
             swatchObject.transform().SetLocalPosition({-150.0F + 100.0F * static_cast<float>(i), 0.0F, 0.0F});
-            swatchObject.AddComponent<platform::UIRect>().size = {80.0F, 80.0F};
+            swatchObject.AddComponent<platform::UIRect>().SetSize({80.0F, 80.0F});
             auto& image = scene.CreateObject("swatchImage" + std::to_string(i), &swatchObject);
             image.transform().SetLocalScale({DESELECTED, DESELECTED, 1.0F});
-            image.AddComponent<platform::Image>().color = SCENE_SWATCH.ToColor();
+            image.AddComponent<platform::Image>().SetColor(SCENE_SWATCH.ToColor());
             auto& swatch = swatchObject.AddComponent<SorobanColorButton>();
             swatch.PaletIndex = i;
             swatch.DeselectedScale = DESELECTED;
@@ -67,11 +67,10 @@ struct ColorMenuApp {
         for (int c = 0; c < 3; ++c) {
             auto& sliderObject = scene.CreateObject("slider" + std::to_string(c), panel);
             sliderObject.transform().SetLocalPosition({0.0F, -200.0F - 80.0F * static_cast<float>(c), 0.0F});
-            sliderObject.AddComponent<platform::UIRect>().size = {510.0F, 40.0F};
+            sliderObject.AddComponent<platform::UIRect>().SetSize({510.0F, 40.0F});
             auto& slider = sliderObject.AddComponent<platform::Slider>();
-            slider.minValue = 0.0F;
-            slider.maxValue = 255.0F;
-            slider.wholeNumbers = true;
+            slider.SetRange(0.0F, 255.0F);
+            slider.SetWholeNumbers(true);
             slider.onValueChanged.AddListener([this](float) {
                 ++sliderEvents;
                 menu->OnSloderValueChanged();
@@ -142,7 +141,7 @@ TEST_F(ColorSettingMenuTest, StartRestoresThePaletteAndGivesTheBeadsTheSavedColo
     EXPECT_EQ(app->sliderEvents, 0);
     EXPECT_EQ(app->BeadColor(0), (Color32{10, 20, 30, 255}));
     EXPECT_EQ(app->BeadColor(1), (Color32{10, 20, 30, 255}));
-    EXPECT_EQ(app->menu->gameObject().GetComponent<platform::UIGroup>()->alpha, 0.0F);
+    EXPECT_EQ(app->menu->gameObject().GetComponent<platform::UIGroup>()->alpha(), 0.0F);
 }
 
 TEST_F(ColorSettingMenuTest, TheFixedSwatchHidesTheSliders) {
@@ -193,7 +192,7 @@ TEST_F(ColorSettingMenuTest, TheSlidersGiveWholeBytesAndAnOpaqueColour) {
     app->menu->OnClickClolorButton(2);
     app->sliders[0]->SetValue(12.0F, platform::Notify::No);
     app->sliders[1]->SetValue(250.0F, platform::Notify::No);
-    app->sliders[2]->wholeNumbers = false;
+    app->sliders[2]->SetWholeNumbers(false);
     app->sliders[2]->SetValue(99.9F, platform::Notify::Yes);
     EXPECT_EQ(app->BeadColor(0), (Color32{12, 250, 99, 255}));
     EXPECT_EQ(app->swatches[2]->GetColor(), (Color32{12, 250, 99, 255}));

@@ -16,7 +16,7 @@ protected:
         platform::GameObject& object = scene.CreateObject(name);
         auto& group = object.AddComponent<platform::UIGroup>();
         // Hidden as a scene might leave it, so that a first enable that shows it can be seen.
-        group.alpha = 0.0F;
+        group.SetAlpha(0.0F);
         group.blocksRaycasts = false;
         return object.AddComponent<T>();
     }
@@ -31,7 +31,7 @@ TEST_F(SettingMenuPanelsTest, TheWindowStartsFoldedAndUnfoldsLinearly) {
     runner.Step();
     EXPECT_FLOAT_EQ(Height(window), 0.0F);
     EXPECT_FLOAT_EQ(window.transform().localScale().x, 1.0F);
-    EXPECT_FLOAT_EQ(Group(window).alpha, 1.0F); // Shown, but with no height.
+    EXPECT_FLOAT_EQ(Group(window).alpha(), 1.0F); // Shown, but with no height.
 
     window.EnableWindow();
     runner.Step(9, 1.0F / 60.0F);
@@ -62,24 +62,24 @@ TEST_F(SettingMenuPanelsTest, TheSceneMayChangeTheFoldTime) {
 TEST_F(SettingMenuPanelsTest, TheButtonsFadeAndTheFadeOutLeavesThemBlockingThePointer) {
     auto& buttons = Panel<SettingMenuButtons>("SettingMenuButtons");
     runner.Step();
-    EXPECT_FLOAT_EQ(Group(buttons).alpha, 1.0F);
+    EXPECT_FLOAT_EQ(Group(buttons).alpha(), 1.0F);
     EXPECT_TRUE(Group(buttons).blocksRaycasts);
 
     buttons.DisableWindow();
     runner.Step(1, 0.1F);
-    EXPECT_NEAR(Group(buttons).alpha, 2.0F / 3.0F, 1e-4F);
+    EXPECT_NEAR(Group(buttons).alpha(), 2.0F / 3.0F, 1e-4F);
     runner.Step(1, 0.3F);
-    EXPECT_FLOAT_EQ(Group(buttons).alpha, 0.0F);
+    EXPECT_FLOAT_EQ(Group(buttons).alpha(), 0.0F);
     EXPECT_FALSE(buttons.IsChanging());
     EXPECT_TRUE(Group(buttons).blocksRaycasts);
 
     Group(buttons).blocksRaycasts = false;
     buttons.EnableWindow();
     runner.Step(1, 0.15F);
-    EXPECT_NEAR(Group(buttons).alpha, 0.5F, 1e-4F);
+    EXPECT_NEAR(Group(buttons).alpha(), 0.5F, 1e-4F);
     EXPECT_FALSE(Group(buttons).blocksRaycasts); // Only a completed fade-in turns blocking on.
     runner.Step(1, 0.15F);
-    EXPECT_FLOAT_EQ(Group(buttons).alpha, 1.0F);
+    EXPECT_FLOAT_EQ(Group(buttons).alpha(), 1.0F);
     EXPECT_TRUE(Group(buttons).blocksRaycasts);
 }
 
@@ -89,7 +89,7 @@ TEST_F(SettingMenuPanelsTest, TheMainButtonsGoDeafButStayVisible) {
     EXPECT_TRUE(Group(buttons).blocksRaycasts);
 
     buttons.DisableWindow();
-    EXPECT_FLOAT_EQ(Group(buttons).alpha, 1.0F);
+    EXPECT_FLOAT_EQ(Group(buttons).alpha(), 1.0F);
     EXPECT_FALSE(Group(buttons).blocksRaycasts);
     buttons.EnableWindow();
     EXPECT_TRUE(Group(buttons).blocksRaycasts);
@@ -98,13 +98,13 @@ TEST_F(SettingMenuPanelsTest, TheMainButtonsGoDeafButStayVisible) {
 TEST_F(SettingMenuPanelsTest, TheTestMenuShowsAndHidesAtOnce) {
     auto& menu = Panel<SelectMenuWindow>("SelectMenuWindow");
     runner.Step();
-    EXPECT_FLOAT_EQ(Group(menu).alpha, 1.0F);
+    EXPECT_FLOAT_EQ(Group(menu).alpha(), 1.0F);
 
     menu.CloseWindow();
-    EXPECT_FLOAT_EQ(Group(menu).alpha, 0.0F);
+    EXPECT_FLOAT_EQ(Group(menu).alpha(), 0.0F);
     EXPECT_FALSE(Group(menu).blocksRaycasts);
     menu.OpenWindow();
-    EXPECT_FLOAT_EQ(Group(menu).alpha, 1.0F);
+    EXPECT_FLOAT_EQ(Group(menu).alpha(), 1.0F);
     EXPECT_TRUE(Group(menu).blocksRaycasts);
 }
 

@@ -74,7 +74,7 @@ TEST_F(SoundSettingMenuTest, SavedSilenceHoldsFromTheFirstFrameWhateverTheScene)
     EXPECT_TRUE(app->toggle->gameObject().activeSelf());
     app->player->PlayOneShot(CLICK);
     EXPECT_TRUE(Played().empty());
-    EXPECT_EQ(app->menu->gameObject().GetComponent<platform::UIGroup>()->alpha, 0.0F);
+    EXPECT_EQ(app->menu->gameObject().GetComponent<platform::UIGroup>()->alpha(), 0.0F);
 }
 
 TEST_F(SoundSettingMenuTest, TurningTheSoundOnConfirmsWithTheSwitchClipAndOffPlaysNothing) {

@@ -23,13 +23,13 @@ protected:
 
 TEST_F(ButtonDimmerTest, FadesWhileTheButtonCannotBePressed) {
     runner.Step();
-    EXPECT_FLOAT_EQ(group->alpha, 1.0F);
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0F);
     button->interactable = false;
     runner.Step();
-    EXPECT_FLOAT_EQ(group->alpha, 0.4F);
+    EXPECT_FLOAT_EQ(group->alpha(), 0.4F);
     button->interactable = true;
     runner.Step();
-    EXPECT_FLOAT_EQ(group->alpha, 1.0F);
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0F);
 }
 
 } // namespace

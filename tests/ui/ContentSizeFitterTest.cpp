@@ -13,7 +13,7 @@ protected:
     RowTest() {
         auto& panel = scene.CreateObject("panel");
         rect = &panel.AddComponent<platform::UIRect>();
-        rect->size = {500.0F, 60.0F};
+        rect->SetSize({500.0F, 60.0F});
         layout = &panel.AddComponent<platform::HorizontalLayoutGroup>();
         layout->paddingLeft = 5.0F;
         layout->paddingRight = 15.0F;
@@ -22,7 +22,7 @@ protected:
         for (const float width : {10.0F, 20.0F, 30.0F}) {
             auto& cell = scene.CreateObject("cell", &panel);
             auto& cellRect = cell.AddComponent<platform::UIRect>();
-            cellRect.size = {width, 40.0F};
+            cellRect.SetSize({width, 40.0F});
             cells.push_back(&cell);
         }
     }
@@ -40,7 +40,7 @@ TEST_F(RowTest, FitsTheActiveChildrenAndPlacesThemFromTheLeftEdge) {
     cells[1]->SetActive(false);
     fitter->SetLayoutHorizontal();
     layout->SetLayoutHorizontal();
-    EXPECT_FLOAT_EQ(rect->size.x, 5.0F + 10.0F + 2.0F + 30.0F + 15.0F);
+    EXPECT_FLOAT_EQ(rect->size().x, 5.0F + 10.0F + 2.0F + 30.0F + 15.0F);
     // The panel's pivot is its centre: its left edge is at -31.
     EXPECT_FLOAT_EQ(X(0), -31.0F + 5.0F + 5.0F);
     EXPECT_FLOAT_EQ(X(2), -31.0F + 5.0F + 10.0F + 2.0F + 15.0F);
@@ -53,7 +53,7 @@ TEST_F(RowTest, ReverseArrangementPutsTheFirstChildRightmost) {
     cells[2]->transform().SetLocalScale({2.0F, 1.0F, 1.0F});
     fitter->SetLayoutHorizontal();
     layout->SetLayoutHorizontal();
-    EXPECT_FLOAT_EQ(rect->size.x, 10.0F + 20.0F + 60.0F);
+    EXPECT_FLOAT_EQ(rect->size().x, 10.0F + 20.0F + 60.0F);
     EXPECT_FLOAT_EQ(X(2), -45.0F + 30.0F);
     EXPECT_FLOAT_EQ(X(1), -45.0F + 60.0F + 10.0F);
     EXPECT_FLOAT_EQ(X(0), 45.0F - 5.0F);
@@ -62,7 +62,7 @@ TEST_F(RowTest, ReverseArrangementPutsTheFirstChildRightmost) {
 TEST_F(RowTest, AnUnconstrainedFitterKeepsTheSize) {
     fitter->horizontalFit = platform::ContentSizeFitter::FitMode::Unconstrained;
     fitter->SetLayoutHorizontal();
-    EXPECT_FLOAT_EQ(rect->size.x, 500.0F);
+    EXPECT_FLOAT_EQ(rect->size().x, 500.0F);
     EXPECT_FLOAT_EQ(layout->PreferredWidth(), 5.0F + 60.0F + 4.0F + 15.0F);
 }
 

@@ -28,14 +28,14 @@ protected:
 };
 
 TEST_F(HorizontalSelectorTest, StepsWrapAroundAndNotifyEachChange) {
-    EXPECT_EQ(label->text, "a");
+    EXPECT_EQ(label->text(), "a");
     selector->Previous();
     EXPECT_EQ(selector->index(), 2);
-    EXPECT_EQ(label->text, "c");
+    EXPECT_EQ(label->text(), "c");
     selector->Next();
     selector->Next();
     EXPECT_EQ(changes, (std::vector<int>{2, 0, 1}));
-    EXPECT_EQ(label->text, "b");
+    EXPECT_EQ(label->text(), "b");
 }
 
 TEST_F(HorizontalSelectorTest, WithoutLoopingTheEndsStopAndStayQuiet) {
@@ -51,11 +51,11 @@ TEST_F(HorizontalSelectorTest, WithoutLoopingTheEndsStopAndStayQuiet) {
 TEST_F(HorizontalSelectorTest, SetIndexNotifiesOnlyWhenAskedAndRedrawShowsNewTitles) {
     selector->SetIndex(1, Notify::No);
     EXPECT_TRUE(changes.empty());
-    EXPECT_EQ(label->text, "b");
+    EXPECT_EQ(label->text(), "b");
     selector->items[1].itemTitle = "B";
-    EXPECT_EQ(label->text, "b");
+    EXPECT_EQ(label->text(), "b");
     selector->Redraw();
-    EXPECT_EQ(label->text, "B");
+    EXPECT_EQ(label->text(), "B");
 }
 
 } // namespace

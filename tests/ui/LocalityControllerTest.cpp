@@ -76,7 +76,7 @@ TEST(LocalityController, ReadersWithoutAControllerWriteEnglish) {
     text.TextJ = "日本語";
     text.TextE = "English";
     scene.Start();
-    EXPECT_EQ(label.text, "English");
+    EXPECT_EQ(label.text(), "English");
 }
 
 TEST(TextLocalization, WritesTheAppsLanguageIntoTheLabel) {
@@ -90,7 +90,7 @@ TEST(TextLocalization, WritesTheAppsLanguageIntoTheLabel) {
         text.TextE = "Pass\n8 or more";
         MakeController(scene, {});
         scene.Start();
-        EXPECT_EQ(label.text, japanese ? text.TextJ : text.TextE);
+        EXPECT_EQ(label.text(), japanese ? text.TextJ : text.TextE);
     }
 }
 
@@ -106,9 +106,9 @@ TEST(ObjectLocalization, ShowsOneLanguagesPartsAndHidesTheOthers) {
         localization.ObjectJ = {&j.gameObject()};
         localization.ObjectE = {&e.gameObject(), nullptr};
         scene.Start();
-        EXPECT_EQ(j.alpha, japanese ? 1.0F : 0.0F);
+        EXPECT_EQ(j.alpha(), japanese ? 1.0F : 0.0F);
         EXPECT_EQ(j.blocksRaycasts, japanese);
-        EXPECT_EQ(e.alpha, japanese ? 0.0F : 1.0F);
+        EXPECT_EQ(e.alpha(), japanese ? 0.0F : 1.0F);
         EXPECT_EQ(e.blocksRaycasts, !japanese);
     }
 }

@@ -44,12 +44,12 @@ TEST(Misc, DisableHidesAndLetsInputThroughButKeepsInteractableOn) {
     auto& group = panel.AddComponent<platform::UIGroup>();
     group.interactable = false;
     Misc::SetObjectDisable(panel);
-    EXPECT_EQ(group.alpha, 0.0F);
+    EXPECT_EQ(group.alpha(), 0.0F);
     EXPECT_TRUE(group.interactable);
     EXPECT_FALSE(group.blocksRaycasts);
     EXPECT_TRUE(panel.activeSelf());
     Misc::SetObjectEnable(panel);
-    EXPECT_EQ(group.alpha, 1.0F);
+    EXPECT_EQ(group.alpha(), 1.0F);
     EXPECT_TRUE(group.blocksRaycasts);
 }
 

@@ -20,13 +20,13 @@ protected:
 
 TEST_F(PanelDimmerTest, FadesWhileItsGroupCannotBeUsed) {
     runner.Step();
-    EXPECT_FLOAT_EQ(group->alpha, 1.0F);
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0F);
     group->interactable = false;
     runner.Step();
-    EXPECT_FLOAT_EQ(group->alpha, 0.35F);
+    EXPECT_FLOAT_EQ(group->alpha(), 0.35F);
     group->interactable = true;
     runner.Step();
-    EXPECT_FLOAT_EQ(group->alpha, 1.0F);
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0F);
 }
 
 } // namespace

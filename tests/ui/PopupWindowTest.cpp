@@ -33,7 +33,7 @@ protected:
     static platform::UIGroup& Group(platform::GameObject* object) {
         return *object->GetComponent<platform::UIGroup>();
     }
-    float BackAlpha() const { return Group(background).alpha; }
+    float BackAlpha() const { return Group(background).alpha(); }
     bool BackBlocks() const { return Group(background).blocksRaycasts; }
     float SeparatorWidth() const { return separator->transform().localScale().x; }
     float ContentHeight() const { return content->transform().localScale().y; }
@@ -61,13 +61,13 @@ protected:
 };
 
 TEST_F(PopupWindowTest, StartsHiddenAndClosed) {
-    EXPECT_EQ(Group(&popup->gameObject()).alpha, 0.0F);
+    EXPECT_EQ(Group(&popup->gameObject()).alpha(), 0.0F);
     EXPECT_FALSE(Group(&popup->gameObject()).blocksRaycasts);
     EXPECT_EQ(BackAlpha(), 0.0F);
     EXPECT_FALSE(BackBlocks());
     EXPECT_EQ(SeparatorWidth(), 0.0F);
     EXPECT_EQ(ContentHeight(), 0.0F);
-    EXPECT_EQ(Group(content).alpha, 1.0F);
+    EXPECT_EQ(Group(content).alpha(), 1.0F);
     EXPECT_FALSE(Group(content).blocksRaycasts);
     EXPECT_EQ(separator->transform().localScale().y, 1.0F);
 }
@@ -152,7 +152,7 @@ TEST_F(PopupWindowTest, ClosingShrinksTheContentsFirstAndFadesTheBackgroundLast)
     EXPECT_FLOAT_EQ(BackAlpha(), 1.0F);
     scene.Step(0.1F);
     EXPECT_FLOAT_EQ(BackAlpha(), 0.5F);
-    EXPECT_EQ(Group(content).alpha, 1.0F);
+    EXPECT_EQ(Group(content).alpha(), 1.0F);
     scene.Step(0.1F);
     EXPECT_EQ(closed, 0);
     scene.Step(0.1F);

@@ -50,7 +50,7 @@ TEST_F(SelectorTextLocalizationTest, RetitlesTheItemsItHasTextsForAndRedraws) {
     EXPECT_EQ(selector.items[0].itemTitle, "オン");
     EXPECT_EQ(selector.items[1].itemTitle, "オフ");
     EXPECT_EQ(selector.items[2].itemTitle, "Auto");
-    EXPECT_EQ(label.text, "オン");
+    EXPECT_EQ(label.text(), "オン");
 }
 
 TEST_F(SelectorTextLocalizationTest, MoreTitlesThanItemsAreLeftOut) {
@@ -91,7 +91,7 @@ TEST_F(ButtonlocalizationTest, CaptionsATextButtonOrElseAButtonWithIcon) {
     iconButton.label = &iconLabel;
     auto& plainObject = scene.CreateObject("plain");
     auto& plainLabel = plainObject.AddComponent<platform::Text>();
-    plainLabel.text = "scene";
+    plainLabel.SetText("scene");
     for (platform::GameObject* object : {&textObject, &iconObject, &plainObject}) {
         auto& localization = object->AddComponent<Buttonlocalization>();
         localization.ButtonTextJ = "閉じる";
@@ -99,10 +99,10 @@ TEST_F(ButtonlocalizationTest, CaptionsATextButtonOrElseAButtonWithIcon) {
     }
     scene.Start();
     EXPECT_EQ(textButton.buttonText, "閉じる");
-    EXPECT_EQ(textLabel.text, "閉じる");
+    EXPECT_EQ(textLabel.text(), "閉じる");
     EXPECT_EQ(iconButton.buttonText, "閉じる");
-    EXPECT_EQ(iconLabel.text, "閉じる");
-    EXPECT_EQ(plainLabel.text, "scene");
+    EXPECT_EQ(iconLabel.text(), "閉じる");
+    EXPECT_EQ(plainLabel.text(), "scene");
 }
 
 TEST_F(ButtonlocalizationTest, EnglishForAnyOtherLanguage) {

@@ -22,11 +22,10 @@ protected:
         auto& panel = scene.CreateObject("panel");
         group = &panel.AddComponent<platform::UIGroup>();
         object = &scene.CreateObject("slider", &panel);
-        object->AddComponent<platform::UIRect>().size = {220.0F, 20.0F};
+        object->AddComponent<platform::UIRect>().SetSize({220.0F, 20.0F});
         slider = &object->AddComponent<platform::Slider>();
-        slider->minValue = 0.0F;
-        slider->maxValue = 255.0F;
-        slider->wholeNumbers = true;
+        slider->SetRange(0.0F, 255.0F);
+        slider->SetWholeNumbers(true);
         slider->onValueChanged.AddListener([this](float value) { changes.push_back(value); });
         runner.Step();
     }
@@ -61,13 +60,11 @@ TEST_F(SliderTest, TheValueIsClampedToTheRangeAndRoundedWhenWhole) {
         {0.0F, 255.0F, true, std::numeric_limits<float>::infinity(), 255.0F},
     };
     for (const Case& c : cases) {
-        slider->minValue = 0.0F;
-        slider->maxValue = 255.0F;
-        slider->wholeNumbers = true;
+        slider->SetRange(0.0F, 255.0F);
+        slider->SetWholeNumbers(true);
         slider->SetValueWithoutNotify(7.0F);
-        slider->minValue = c.min;
-        slider->maxValue = c.max;
-        slider->wholeNumbers = c.whole;
+        slider->SetRange(c.min, c.max);
+        slider->SetWholeNumbers(c.whole);
         slider->SetValueWithoutNotify(c.set);
         EXPECT_FLOAT_EQ(slider->value(), c.expected) << c.min << ".." << c.max << " set " << c.set;
     }

@@ -19,7 +19,7 @@ protected:
         auto& panel = scene.CreateObject("panel");
         group = &panel.AddComponent<platform::UIGroup>();
         auto& object = scene.CreateObject("switch", &panel);
-        object.AddComponent<platform::UIRect>().size = {120.0F, 60.0F};
+        object.AddComponent<platform::UIRect>().SetSize({120.0F, 60.0F});
         toggle = &object.AddComponent<platform::Toggle>();
         toggle->onTurnedOn.AddListener([this] { events.emplace_back("on"); });
         toggle->onTurnedOff.AddListener([this] { events.emplace_back("off"); });
