@@ -170,8 +170,12 @@ void Scene::NoteActivityChange() {
     _activityVersion = ++lastVersion;
 }
 
-void Scene::NoteLookChange() {
-    _lookVersion = ++lastVersion;
+std::uint64_t Scene::LookVersion() const {
+    if (_lookChanged) {
+        _lookVersion = ++lastVersion;
+        _lookChanged = false;
+    }
+    return _lookVersion;
 }
 
 std::uint64_t Scene::DrawOrderVersion() const {

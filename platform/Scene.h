@@ -68,7 +68,7 @@ public:
     /// Renewed, in the same way, whenever something that shows changes: a transform, a material's
     /// colour or a drawn value of a component (see Component::NoteLookChange). A reader that drew
     /// the scene at one look, order and activity version draws it the same at them again.
-    std::uint64_t LookVersion() const { return _lookVersion; }
+    std::uint64_t LookVersion() const;
 
     /// Casts a ray from the camera through a screen point against the box colliders of active
     /// objects; fills `hits` nearest first and returns how many were written.
@@ -96,7 +96,8 @@ private:
     void StartPending();
     void InvalidateDrawOrder() { _drawOrderValid = false; }
     void NoteActivityChange();
-    void NoteLookChange();
+    /// A plain flag, as it is set at every change of a drawn value; the version is renewed when read.
+    void NoteLookChange() { _lookChanged = true; }
     void BuildDrawOrder() const;
 
     // Declared first, so that materials outlive the objects that point at them.
@@ -120,7 +121,8 @@ private:
     mutable bool _drawOrderValid = false;
     mutable std::uint64_t _drawOrderVersion = 0;
     std::uint64_t _activityVersion = 0;
-    std::uint64_t _lookVersion = 0;
+    mutable std::uint64_t _lookVersion = 0;
+    mutable bool _lookChanged = true;
     Input _input;
     Camera _camera;
     EventSystem _eventSystem;
