@@ -13,13 +13,15 @@
 #include "ui/PopupWindow.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace {
 
 constexpr platform::Color RESULT_MARK_COLOR{1.0F, 0.0F, 0.0F, 1.0F};
 constexpr platform::Color RETRY_MARK_COLOR = platform::Color32{0, 255, 255, 255}.ToColor();
 
-void SetText(platform::GameObject* object, std::string text) {
+void ShowText(platform::GameObject* object, std::string_view text) {
     if (object == nullptr) {
         return;
     }
@@ -140,15 +142,15 @@ void ResultWindow::OnClickRetryItem(int questionindex) {
 void ResultWindow::setComment(int score) {
     const bool japanese = LocalityController::IsJapaneseFor(*this);
     if (score == QUESTION_COUNT) {
-        SetText(CommentsText, japanese ? "全問正解！" : "All questions correct！");
+        ShowText(CommentsText, japanese ? "全問正解！" : "All questions correct！");
     } else {
-        SetText(CommentsText, japanese ? "表の間違えた問題をタップすれば、もう一度やり直すことができます。"
-                                       : "You can try again by tapping the wrong question in the table.");
+        ShowText(CommentsText, japanese ? "表の間違えた問題をタップすれば、もう一度やり直すことができます。"
+                                        : "You can try again by tapping the wrong question in the table.");
     }
     std::string result =
         score >= PASS_SCORE ? (japanese ? "合格！" : "Pass！") : (japanese ? "不合格！" : "Failure！");
     result += "(" + std::to_string(score) + "/10)";
-    SetText(TestResultText, std::move(result));
+    ShowText(TestResultText, result);
 }
 
 ResultItem* ResultWindow::ItemAt(int row) const {
