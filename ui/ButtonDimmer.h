@@ -8,7 +8,8 @@ class UIGroup;
 } // namespace platform
 
 /// Shows a button that cannot be pressed faded, caption and all, through the group on its own
-/// object: the refused start button of a locked grade, the settings button during a test.
+/// object, which it alone writes: the refused start button of a locked grade, the settings button
+/// during a test.
 class ButtonDimmer : public platform::Component {
 public:
     /// Alpha of the button while it cannot be pressed.
@@ -20,4 +21,6 @@ public:
 private:
     platform::Button* _button = nullptr;
     platform::UIGroup* _group = nullptr;
+    /// The alpha last given to the group; none before the first frame.
+    float _shownAlpha = -1.0F;
 };
