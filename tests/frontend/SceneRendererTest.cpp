@@ -346,6 +346,7 @@ TEST_F(SceneRendererStaleTest, EveryChangeOfWhatIsDrawnMakesTheLastBuildStale) {
         {"reactivation", [&] { panel.SetActive(true); }},
         {"component enabled", [&] { label.SetEnabled(false); }},
         {"new object", [&] { Shape("new", {0.0F, 300.0F, 0.0F}, {10.0F, 10.0F}); }},
+        {"image added", [&] { label.gameObject().AddComponent<platform::Image>(); }},
         {"toggle state", [&] { toggle.SetIsOn(true, platform::Notify::No); }},
         {"toggle on colour", [&] { toggle.SetOnColor(grey); }},
         {"toggle off colour", [&] { toggle.SetIsOn(false, platform::Notify::No), toggle.SetOffColor(grey); }},
