@@ -3,8 +3,8 @@
 //   - with 1, 10 and 20 fingers dragging beads and during the clearing's moving frames, against a rest
 //     frame of an identical scene; "finger_ns" is the cost of each finger (goal: at most 1 us);
 //   - the draw-list work of a rest frame, as the window does it, against that frame's logic (goal: it
-//     costs no more), and the build with 1, 10 and 20 fingers dragging against the build at rest and
-//     against the dragging frame's logic.
+//     costs no more), and the build with 1, 10 and 20 fingers dragging against the build at rest,
+//     with the window's work on the dragging frame against that frame's logic.
 // "allocs/frame" counts heap allocations in the subject's frames (steady state: none).
 #include "abacus/Soroban.h"
 #include "abacus/SorobanDama5.h"
@@ -179,8 +179,9 @@ void BM_DrawListBuildVsFrameLogic(benchmark::State& state) {
 BENCHMARK(BM_DrawListBuildVsFrameLogic)->UseManualTime()->Iterations(20000);
 
 /// The draw-list build of an app scene with as many fingers as the argument dragging beads, against
-/// the build of a scene at rest. Every such frame moves beads, so the window builds at each; "logic_ns"
-/// is the dragging frame's own logic, and "x_logic" the build against it.
+/// the build of a scene at rest. "logic_ns" is the dragging frame's own logic; "refresh_ns" what the
+/// window does for its list at such a frame (only the moved beads' commands are made again), and
+/// "x_logic" that against the frame's logic.
 void BM_DrawListBuildWithFingersDragging(benchmark::State& state) {
     const int fingers = static_cast<int>(state.range(0));
     bench_support::BenchServices services;
@@ -191,15 +192,24 @@ void BM_DrawListBuildWithFingersDragging(benchmark::State& state) {
     // A renderer for each scene, as a front end has: a renderer keeps what it learnt of its scene.
     render::SceneRenderer renderer;
     render::SceneRenderer restRenderer;
+    render::SceneRenderer window;
     render::DrawList list;
     TimedSeries subject;
     TimedSeries floor;
     TimedSeries logic;
+    TimedSeries refresh;
+    long patched = 0;
     for (auto _ : state) {
         logic.Time(
             [&] {
                 hands.Move();
                 app.runner.Step();
+            },
+            1);
+        refresh.Time(
+            [&] {
+                benchmark::DoNotOptimize(window.Refresh(app.scene).commands().data());
+                patched += window.lastRefreshPatched() ? 1 : 0;
             },
             1);
         state.SetIterationTime(subject.Time([&] {
@@ -214,7 +224,9 @@ void BM_DrawListBuildWithFingersDragging(benchmark::State& state) {
     state.counters["floor_ns"] = floor.Ns();
     state.counters["x_floor"] = subject.Ns() / floor.Ns();
     state.counters["logic_ns"] = logic.Ns();
-    state.counters["x_logic"] = subject.Ns() / logic.Ns();
+    state.counters["refresh_ns"] = refresh.Ns();
+    state.counters["x_logic"] = refresh.Ns() / logic.Ns();
+    state.counters["patched"] = static_cast<double>(patched) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DrawListBuildWithFingersDragging)->Arg(1)->Arg(10)->Arg(20)->UseManualTime();
 

@@ -29,7 +29,7 @@ Camera& Component::MainCamera() const {
 }
 void Component::NoteLookChange() const {
     if (_gameObject != nullptr) {
-        scene().NoteLookChange();
+        scene().NoteLookChange(_gameObject);
     }
 }
 

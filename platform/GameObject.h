@@ -104,12 +104,17 @@ public:
     UIGroup* group() const { return _group; }
     Toggle* toggle() const { return _toggle; }
     Slider* slider() const { return _slider; }
+    /// Where the object stands in the scene's drawing order, as of the last time the scene laid it
+    /// out (Scene::DrawOrder renews it).
+    int drawIndex() const { return _drawIndex; }
+
     /// The components that handle pointer notifications, in the order they were added.
     const std::vector<PointerTarget>& pointerTargets() const { return _pointerTargets; }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
 private:
+    friend class Scene;
     friend class Transform;
     void Register(Component& component, const ComponentKinds& kinds);
     /// Recomputes the active state in the hierarchy after this object's flag or parent changed, and
@@ -120,6 +125,7 @@ private:
     std::string _name;
     bool _active = true;
     bool _activeInHierarchy = true;
+    mutable int _drawIndex = 0;
     Transform _transform{*this};
     std::vector<std::unique_ptr<Component>> _components;
     UIRect* _rect = nullptr;

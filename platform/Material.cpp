@@ -9,7 +9,8 @@ void Material::SetColor(Color color) {
         return;
     }
     _color = color;
-    _scene.NoteLookChange();
+    // Any number of images may draw with it.
+    _scene.NoteLookChange(nullptr);
 }
 
 } // namespace platform

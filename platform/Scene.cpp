@@ -204,6 +204,7 @@ void Scene::BuildDrawOrder() const {
         stack.pop_back();
         GameObject& object = next.transform->gameObject();
         const int index = static_cast<int>(_drawOrder.size());
+        object._drawIndex = index;
         _drawOrder.push_back(&object);
         _drawParents.push_back(next.parent);
         if (const UIRect* rect = object.rect(); rect != nullptr && rect->raycastTarget()) {

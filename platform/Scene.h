@@ -7,6 +7,7 @@
 #include "platform/Input.h"
 #include "platform/Material.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -69,6 +70,14 @@ public:
     /// colour or a drawn value of a component (see Component::NoteLookChange). A reader that drew
     /// the scene at one look, order and activity version draws it the same at them again.
     std::uint64_t LookVersion() const;
+    /// How many changes of drawn values the scene has seen, and, for each of the last LOOK_LOG of
+    /// them, the object that changed: its own drawing or, for a transform or a group, everything
+    /// below it may differ. Null stands for a change that may touch any object (a material's
+    /// colour). A reader that drew the scene after change `n` can redraw only what changed since,
+    /// while `LookChangeCount() - n` is at most LOOK_LOG.
+    static constexpr std::uint64_t LOOK_LOG = 64;
+    std::uint64_t LookChangeCount() const { return _lookChangeCount; }
+    const GameObject* LookChangeAt(std::uint64_t change) const { return _lookLog[change % LOOK_LOG]; }
 
     /// Casts a ray from the camera through a screen point against the box colliders of active
     /// objects; fills `hits` nearest first and returns how many were written.
@@ -96,8 +105,13 @@ private:
     void StartPending();
     void InvalidateDrawOrder() { _drawOrderValid = false; }
     void NoteActivityChange();
-    /// A plain flag, as it is set at every change of a drawn value; the version is renewed when read.
-    void NoteLookChange() { _lookChanged = true; }
+    /// Set at every change of a drawn value, so kept to a few plain stores; the version is renewed
+    /// when read.
+    void NoteLookChange(const GameObject* object) {
+        _lookChanged = true;
+        _lookLog[_lookChangeCount % LOOK_LOG] = object;
+        ++_lookChangeCount;
+    }
     void BuildDrawOrder() const;
 
     // Declared first, so that materials outlive the objects that point at them.
@@ -123,6 +137,8 @@ private:
     std::uint64_t _activityVersion = 0;
     mutable std::uint64_t _lookVersion = 0;
     mutable bool _lookChanged = true;
+    std::uint64_t _lookChangeCount = 0;
+    std::array<const GameObject*, LOOK_LOG> _lookLog{};
     Input _input;
     Camera _camera;
     EventSystem _eventSystem;

@@ -25,7 +25,7 @@ void Transform::SetParent(Transform* parent) {
         _parent->_children.push_back(this);
     }
     _owner.scene().InvalidateDrawOrder();
-    _owner.scene().NoteLookChange();
+    _owner.scene().NoteLookChange(&_owner);
     InvalidateWorld();
     _owner.RefreshActiveInHierarchy();
 }
@@ -51,7 +51,7 @@ void Transform::SetLocalPosition(Vector3 position) {
         return;
     }
     _localPosition = position;
-    _owner.scene().NoteLookChange();
+    _owner.scene().NoteLookChange(&_owner);
     InvalidateWorld();
 }
 
@@ -60,7 +60,7 @@ void Transform::SetLocalScale(Vector3 scale) {
         return;
     }
     _localScale = scale;
-    _owner.scene().NoteLookChange();
+    _owner.scene().NoteLookChange(&_owner);
     InvalidateWorld();
 }
 

@@ -212,22 +212,22 @@ void DesktopApp::Run(platform::Scene& scene, int frameLimit) {
             WriteObjectMap(scene, elapsed);
         }
         // A frame like the one on screen is neither drawn nor presented: at rest the window costs
-        // only the scene's step. The shown list is the last one built, so when nothing the build
-        // reads has changed since, there is no list to build either.
+        // only the scene's step. The shown list is the renderer's last, so when nothing the build
+        // reads has changed since, there is no list to make either.
         bool unchanged = !_redraw && !_sceneRenderer.Stale(scene);
         if (!unchanged) {
-            _sceneRenderer.Build(scene, _list);
-            unchanged = !_redraw && _list == _shown;
-        }
-        if (!unchanged) {
-            _backend->Draw(_list);
-            SDL_RenderPresent(_renderer);
-            if (!_firstPresented) {
-                _firstPresented = std::chrono::system_clock::now();
+            const render::DrawList& list = _sceneRenderer.Refresh(scene);
+            unchanged = !_redraw && list == _shown;
+            if (!unchanged) {
+                _backend->Draw(list);
+                SDL_RenderPresent(_renderer);
+                if (!_firstPresented) {
+                    _firstPresented = std::chrono::system_clock::now();
+                }
+                _shown = list;
+                _redraw = false;
+                ++_framesDrawn;
             }
-            std::swap(_list, _shown);
-            _redraw = false;
-            ++_framesDrawn;
         }
         if (!_vsync || unchanged) {
             // Without a present that waits for vertical sync, keep to about 60 frames a second

@@ -66,7 +66,6 @@ private:
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<SdlRenderBackend> _backend;
     render::SceneRenderer _sceneRenderer;
-    render::DrawList _list;
     /// The list of the frame on screen.
     render::DrawList _shown;
     /// Set when the window's pixels were lost or never drawn, whatever the list.

@@ -1,10 +1,16 @@
 #include "frontend/render/DrawList.h"
 
+#include <algorithm>
+
 namespace render {
 
 void DrawList::Clear() {
     _commands.clear();
     _text.clear();
+}
+
+void DrawList::OverwriteShapes(std::size_t first, const std::vector<DrawCommand>& shapes) {
+    std::copy(shapes.begin(), shapes.end(), _commands.begin() + static_cast<std::ptrdiff_t>(first));
 }
 
 void DrawList::AddFilledShape(platform::Sprite sprite, PixelRect rect, platform::Color color,

@@ -64,6 +64,9 @@ public:
     void AddText(std::string_view text, PixelRect rect, float size, platform::Color color,
                  platform::TextAlignment alignment);
 
+    /// Replaces the commands from `first` on with `shapes`, which must all be shapes and fit.
+    void OverwriteShapes(std::size_t first, const std::vector<DrawCommand>& shapes);
+
     const std::vector<DrawCommand>& commands() const { return _commands; }
     std::string_view TextOf(const DrawCommand& command) const;
 

@@ -50,8 +50,19 @@ void DrawPlan::Refresh(const platform::Scene& scene) {
             continue;
         }
         _entryOf[i] = static_cast<int>(_entries.size());
-        _entries.push_back({&object, object.group(), rect, image, text, toggle, slider, parent, 0});
+        _entries.push_back(
+            {&object, object.group(), rect, image, text, toggle, slider, parent, 0, static_cast<int>(i)});
         ++i;
+    }
+    // Entries come in drawing order: walking both backwards, the first entry at or after each index
+    // is the last one met whose object is not before it.
+    _firstEntryFrom.assign(order.size() + 1, static_cast<int>(_entries.size()));
+    std::size_t first = _entries.size();
+    for (std::size_t d = order.size(); d-- > 0;) {
+        while (first > 0 && static_cast<std::size_t>(_entries[first - 1].drawIndex) >= d) {
+            --first;
+        }
+        _firstEntryFrom[d] = static_cast<int>(first);
     }
     // Entries come in drawing order, so a subtree's entries are contiguous and follow its root's.
     for (std::size_t i = _entries.size(); i-- > 0;) {
@@ -62,6 +73,12 @@ void DrawPlan::Refresh(const platform::Scene& scene) {
             parentEntry.end = std::max(parentEntry.end, entry.end);
         }
     }
+}
+
+std::pair<int, int> DrawPlan::EntriesOfSubtree(const platform::Scene& scene, int drawIndex) const {
+    const auto index = static_cast<std::size_t>(drawIndex);
+    const auto end = static_cast<std::size_t>(scene.DrawOrderSubtreeEnds()[index]);
+    return {_firstEntryFrom[index], _firstEntryFrom[end]};
 }
 
 } // namespace render

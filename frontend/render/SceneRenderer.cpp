@@ -68,6 +68,8 @@ bool SceneRenderer::Stale(const platform::Scene& scene) const {
 
 void SceneRenderer::Build(const platform::Scene& scene, DrawList& list) const {
     _built = BasisOf(scene);
+    _builtChanges = scene.LookChangeCount();
+    _ownIsLast = &list == &_own;
     const platform::Camera& camera = scene.camera();
     const PixelMapping mapping(camera);
     list.Clear();
@@ -88,6 +90,7 @@ void SceneRenderer::Build(const platform::Scene& scene, DrawList& list) const {
     _plan.Refresh(scene);
     const auto& entries = _plan.entries();
     _alphas.resize(entries.size());
+    _drawn.assign(entries.size(), Drawn{});
     for (std::size_t i = 0; i < entries.size();) {
         // Objects and components lie apart on the heap; fetching a few entries ahead hides the wait.
         if (i + PREFETCH_AHEAD < entries.size()) {
@@ -99,15 +102,97 @@ void SceneRenderer::Build(const platform::Scene& scene, DrawList& list) const {
         if (entry.group != nullptr) {
             alpha *= entry.group->ClampedAlpha();
         }
+        Drawn& drawn = _drawn[i];
+        drawn.reached = true;
         // The plan holds only objects active in the hierarchy.
         if (!(alpha > 0.0F) || object.transform().lossyScale().y == 0.0F) {
             i = static_cast<std::size_t>(entry.end);
             continue;
         }
+        drawn.visible = true;
         _alphas[i] = alpha;
+        drawn.first = static_cast<int>(list.commands().size());
         AddObject(mapping, entry, alpha, list);
+        drawn.count = static_cast<int>(list.commands().size()) - drawn.first;
         ++i;
     }
+}
+
+const DrawList& SceneRenderer::Refresh(const platform::Scene& scene) {
+    _patched = false;
+    if (_ownIsLast && !Stale(scene)) {
+        return _own;
+    }
+    if (_ownIsLast && Patch(scene)) {
+        _patched = true;
+        return _own;
+    }
+    Build(scene, _own);
+    return _own;
+}
+
+bool SceneRenderer::Patch(const platform::Scene& scene) {
+    // Only drawn values may have changed: the objects, their order and activity, the camera and the
+    // page are as they were.
+    Basis now = BasisOf(scene);
+    now.lookVersion = _built.lookVersion;
+    const std::uint64_t changes = scene.LookChangeCount();
+    if (!(now == _built) || changes - _builtChanges > platform::Scene::LOOK_LOG) {
+        return false;
+    }
+    const PixelMapping mapping(scene.camera());
+    _scratch.pixelsPerUnit = _own.pixelsPerUnit;
+    for (std::uint64_t change = _builtChanges; change < changes; ++change) {
+        const platform::GameObject* object = scene.LookChangeAt(change);
+        if (object == nullptr) {
+            return false;
+        }
+        // A transform or a group changes what lies below it too. An entry may be made twice, when
+        // both it and an object above it changed; the second time sees the latest of both.
+        const auto [first, end] = _plan.EntriesOfSubtree(scene, object->drawIndex());
+        for (int index = first; index < end; ++index) {
+            if (!PatchEntry(mapping, static_cast<std::size_t>(index))) {
+                return false;
+            }
+        }
+    }
+    _built = BasisOf(scene);
+    _builtChanges = changes;
+    return true;
+}
+
+bool SceneRenderer::PatchEntry(const PixelMapping& mapping, std::size_t index) {
+    Drawn& drawn = _drawn[index];
+    if (!drawn.reached) {
+        // Passed over with an object above that stays as transparent or as flat as it was.
+        return true;
+    }
+    const DrawPlan::Entry& entry = _plan.entries()[index];
+    // Text lines are kept apart from the commands, in the order drawn: a line of another length
+    // would move every later one.
+    if (entry.text != nullptr) {
+        return false;
+    }
+    float alpha = entry.parent < 0 ? 1.0F : _alphas[static_cast<std::size_t>(entry.parent)];
+    if (entry.group != nullptr) {
+        alpha *= entry.group->ClampedAlpha();
+    }
+    const bool visible = alpha > 0.0F && entry.object->transform().lossyScale().y != 0.0F;
+    if (visible != drawn.visible) {
+        // What lies below appears or vanishes with it.
+        return false;
+    }
+    if (!visible) {
+        return true;
+    }
+    _alphas[index] = alpha;
+    _scratch.Clear();
+    AddObject(mapping, entry, alpha, _scratch);
+    if (_scratch.commands().size() != static_cast<std::size_t>(drawn.count)) {
+        return false;
+    }
+    _own.OverwriteShapes(static_cast<std::size_t>(drawn.first), _scratch.commands());
+    return true;
 }
 
 void SceneRenderer::AddObject(const PixelMapping& mapping, const DrawPlan::Entry& entry, float alpha,

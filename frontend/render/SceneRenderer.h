@@ -36,6 +36,14 @@ public:
     /// renderer's settings. When it is false, the last list built is the scene as it is; checking
     /// costs a few comparisons, where a build reads every drawn object.
     bool Stale(const platform::Scene& scene) const;
+    /// Brings the renderer's own list up to date with the scene and returns it, as a window does
+    /// at every frame. Nothing is done while it is not stale. When only the drawn values of a few
+    /// objects changed since (the scene's change log reaches back to the last build, and nothing
+    /// that changed draws text or appears or vanishes), only their commands are made again, in
+    /// place; otherwise the list is built whole.
+    const DrawList& Refresh(const platform::Scene& scene);
+    /// Whether the last Refresh made only the commands of what changed.
+    bool lastRefreshPatched() const { return _patched; }
 
     /// A world rectangle (two opposite corners) in target pixels, top-left origin.
     static PixelRect ToPixels(const platform::Camera& camera, platform::Vector3 cornerA,
@@ -61,6 +69,20 @@ private:
     };
     Basis BasisOf(const platform::Scene& scene) const;
 
+    /// Where the last build put an entry's commands.
+    struct Drawn {
+        int first = 0;
+        int count = 0;
+        /// The build came to the entry: no object above it was passed over.
+        bool reached = false;
+        /// And drew it: it was neither fully transparent nor flattened.
+        bool visible = false;
+    };
+    /// Makes again, in the own list, the commands of every object the scene's log names since the
+    /// last build; false, with the list left part made, where that cannot be done.
+    bool Patch(const platform::Scene& scene);
+    bool PatchEntry(const PixelMapping& mapping, std::size_t index);
+
     /// Draws one active object whose combined group alpha is `alpha` (above 0).
     void AddObject(const PixelMapping& mapping, const DrawPlan::Entry& entry, float alpha,
                    DrawList& list) const;
@@ -71,6 +93,16 @@ private:
     mutable std::vector<float> _alphas;
     /// The basis of the last build; a null scene before the first.
     mutable Basis _built;
+    /// The scene's count of look changes at the last build.
+    mutable std::uint64_t _builtChanges = 0;
+    /// For each entry of the plan, what the last build drew of it.
+    mutable std::vector<Drawn> _drawn;
+    /// Whether the last build was into `_own`, so that `_drawn` and `_alphas` describe it.
+    mutable bool _ownIsLast = false;
+    DrawList _own;
+    /// The commands of one object being made again.
+    DrawList _scratch;
+    bool _patched = false;
 };
 
 } // namespace render

@@ -13,8 +13,9 @@
 
 namespace {
 
-/// The whole app driven through its screens, with every frame looked at as the window draws it: a
-/// frame the renderer calls up to date is built anyway and must equal the list last built.
+/// The whole app driven through its screens, with every frame looked at as the window draws it: the
+/// list the renderer keeps up to date, by doing nothing, by making only what changed or by building
+/// whole, must equal one built whole from the scene by a renderer of its own.
 class AppRedrawTest : public testing_support::AppSceneFixture {
 protected:
     AppRedrawTest() {
@@ -24,14 +25,11 @@ protected:
     }
 
     void Watch() {
-        if (renderer.Stale(scene)) {
-            renderer.Build(scene, shown);
-            ++staleFrames;
-            return;
-        }
-        renderer.Build(scene, check);
-        ++restFrames;
-        if (!(check == shown) && firstMissed < 0) {
+        ++(renderer.Stale(scene) ? staleFrames : restFrames);
+        const render::DrawList& kept = renderer.Refresh(scene);
+        patchedFrames += renderer.lastRefreshPatched() ? 1 : 0;
+        whole.Build(scene, check);
+        if (!(check == kept) && firstMissed < 0) {
             firstMissed = scene.frameCount();
         }
     }
@@ -44,10 +42,11 @@ protected:
     platform::Scene scene;
     headless::HeadlessRunner runner{scene};
     render::SceneRenderer renderer;
-    render::DrawList shown;
+    render::SceneRenderer whole;
     render::DrawList check;
     int staleFrames = 0;
     int restFrames = 0;
+    int patchedFrames = 0;
     long firstMissed = -1;
 };
 
@@ -83,10 +82,12 @@ TEST_F(AppRedrawTest, AFrameCalledUpToDateDrawsWhatIsShownThroughSettingsBeadsAn
     Tap("MultiTab");
     runner.RunFor(2.0F);
 
-    EXPECT_EQ(firstMissed, -1) << "the first frame whose list differed from the one shown";
-    // Both kinds of frame came up often: the check saw changes, and the skipping was exercised.
-    EXPECT_GT(staleFrames, 100);
+    EXPECT_EQ(firstMissed, -1) << "the first frame whose kept list differed from one built whole";
+    // Every way of keeping the list came up often enough to be tried: frames at rest, frames that
+    // moved only beads, and the rest.
     EXPECT_GT(restFrames, 100);
+    EXPECT_GT(patchedFrames, 5);
+    EXPECT_GT(staleFrames - patchedFrames, 100);
 }
 
 } // namespace

@@ -392,4 +392,63 @@ TEST_F(SceneRendererStaleTest, SettingTheSameValuesOrSteppingAtRestKeepsTheLastB
     EXPECT_TRUE(renderer.Stale(other));
 }
 
+TEST_F(SceneRendererStaleTest, AKeptListMakesOnlyWhatChangedWhereItCanAndAlwaysEqualsAWholeBuild) {
+    group.SetAlpha(0.5F);
+    GameObject& inner = Shape("inner", {10.0F, 0.0F, 0.0F}, {10.0F, 10.0F}, {0.0F, 1.0F, 0.0F, 1.0F}, &panel);
+    GameObject& hidden = scene.CreateObject("hidden");
+    hidden.AddComponent<platform::UIGroup>().SetAlpha(0.0F);
+    GameObject& unseen = Shape("unseen", {}, {10.0F, 10.0F}, {0.0F, 0.0F, 1.0F, 1.0F}, &hidden);
+    image.SetFilled(true);
+    image.SetFillAmount(0.5F);
+    const Color grey{0.5F, 0.5F, 0.5F, 1.0F};
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool patched;
+    } cases[] = {
+        {"a shape moved under a half-transparent group",
+         [&] {
+             inner.transform().SetLocalPosition({20.0F, 0.0F, 0.0F});
+         },
+         true},
+        {"the group's alpha", [&] { group.SetAlpha(0.25F); }, true},
+        {"a colour", [&] { image.SetColor(grey); }, true},
+        {"a fill", [&] { image.SetFillAmount(0.75F); }, true},
+        {"a toggle and a slider",
+         [&] { toggle.SetIsOn(true, platform::Notify::No), slider.SetValueWithoutNotify(3.0F); }, true},
+        {"a shape under a group passed over",
+         [&] {
+             unseen.transform().SetLocalPosition({5.0F, 5.0F, 0.0F});
+         },
+         true},
+        {"the group made fully transparent", [&] { group.SetAlpha(0.0F); }, false},
+        {"and visible again", [&] { group.SetAlpha(1.0F); }, false},
+        {"a text", [&] { label.SetText("two"); }, false},
+        {"a material", [&] { image.SetMaterial(&material), material.SetColor(grey); }, false},
+        {"an object made inactive", [&] { inner.SetActive(false); }, false},
+        {"more changes than the scene's log holds",
+         [&] {
+             for (int step = 1; step <= static_cast<int>(platform::Scene::LOOK_LOG) + 1; ++step) {
+                 panel.transform().SetLocalPosition({static_cast<float>(step), 0.0F, 0.0F});
+             }
+         },
+         false},
+    };
+    render::SceneRenderer whole;
+    whole.drawPage = false;
+    render::DrawList expected;
+    renderer.Refresh(scene);
+    for (const auto& c : cases) {
+        c.make();
+        const render::DrawList& kept = renderer.Refresh(scene);
+        whole.Build(scene, expected);
+        EXPECT_EQ(kept, expected) << c.change;
+        EXPECT_EQ(renderer.lastRefreshPatched(), c.patched) << c.change;
+    }
+    // Nothing changed: the kept list stands as it is.
+    const render::DrawCommand* storage = renderer.Refresh(scene).commands().data();
+    EXPECT_FALSE(renderer.lastRefreshPatched());
+    EXPECT_EQ(renderer.Refresh(scene).commands().data(), storage);
+}
+
 } // namespace
