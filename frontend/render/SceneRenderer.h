@@ -39,8 +39,8 @@ public:
     /// Brings the renderer's own list up to date with the scene and returns it, as a window does
     /// at every frame. Nothing is done while it is not stale. When only the drawn values of a few
     /// objects changed since (the scene's change log reaches back to the last build, and nothing
-    /// that changed draws text or appears or vanishes), only their commands are made again, in
-    /// place; otherwise the list is built whole.
+    /// that changed draws text, appears or vanishes, or makes more or fewer commands than before),
+    /// only their commands are made again, in place; otherwise the list is built whole.
     const DrawList& Refresh(const platform::Scene& scene);
     /// Whether the last Refresh made only the commands of what changed.
     bool lastRefreshPatched() const { return _patched; }
