@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::size_t PREFETCH_AHEAD = 8;
 
-/// The last drawing-order, activity or look version handed out, by any scene.
+/// The last drawing-order or activity version handed out, by any scene.
 std::atomic<std::uint64_t> lastVersion{0};
 
 } // namespace
@@ -168,14 +168,6 @@ const std::vector<int>& Scene::DrawOrderSubtreeEnds() const {
 
 void Scene::NoteActivityChange() {
     _activityVersion = ++lastVersion;
-}
-
-std::uint64_t Scene::LookVersion() const {
-    if (_lookChanged) {
-        _lookVersion = ++lastVersion;
-        _lookChanged = false;
-    }
-    return _lookVersion;
 }
 
 std::uint64_t Scene::DrawOrderVersion() const {

@@ -66,15 +66,13 @@ public:
     /// Renewed, in the same way, whenever an object's active state in the hierarchy or a component's
     /// enabled flag changes.
     std::uint64_t ActivityVersion() const { return _activityVersion; }
-    /// Renewed, in the same way, whenever something that shows changes: a transform, a material's
-    /// colour or a drawn value of a component (see Component::NoteLookChange). A reader that drew
-    /// the scene at one look, order and activity version draws it the same at them again.
-    std::uint64_t LookVersion() const;
-    /// How many changes of drawn values the scene has seen, and, for each of the last LOOK_LOG of
-    /// them, the object that changed: its own drawing or, for a transform or a group, everything
-    /// below it may differ. Null stands for a change that may touch any object (a material's
-    /// colour). A reader that drew the scene after change `n` can redraw only what changed since,
-    /// while `LookChangeCount() - n` is at most LOOK_LOG.
+    /// How many changes of drawn values the scene has seen (a transform, a material's colour, a
+    /// drawn value of a component: see Component::NoteLookChange), and, for each of the last
+    /// LOOK_LOG of them, the object that changed: its own drawing or, for a transform or a group,
+    /// everything below it may differ. Null stands for a change that may touch any object (a
+    /// material's colour). A reader that drew the scene at one count, order and activity version
+    /// draws it the same at them again; one that drew it at change `n` can redraw only what changed
+    /// since, while `LookChangeCount() - n` is at most LOOK_LOG.
     static constexpr std::uint64_t LOOK_LOG = 64;
     std::uint64_t LookChangeCount() const { return _lookChangeCount; }
     const GameObject* LookChangeAt(std::uint64_t change) const { return _lookLog[change % LOOK_LOG]; }
@@ -105,10 +103,8 @@ private:
     void StartPending();
     void InvalidateDrawOrder() { _drawOrderValid = false; }
     void NoteActivityChange();
-    /// Set at every change of a drawn value, so kept to a few plain stores; the version is renewed
-    /// when read.
+    /// Called at every change of a drawn value, so kept to plain stores.
     void NoteLookChange(const GameObject* object) {
-        _lookChanged = true;
         _lookLog[_lookChangeCount % LOOK_LOG] = object;
         ++_lookChangeCount;
     }
@@ -135,8 +131,6 @@ private:
     mutable bool _drawOrderValid = false;
     mutable std::uint64_t _drawOrderVersion = 0;
     std::uint64_t _activityVersion = 0;
-    mutable std::uint64_t _lookVersion = 0;
-    mutable bool _lookChanged = true;
     std::uint64_t _lookChangeCount = 0;
     std::array<const GameObject*, LOOK_LOG> _lookLog{};
     Input _input;

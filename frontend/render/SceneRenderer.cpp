@@ -50,7 +50,7 @@ PixelRect SceneRenderer::ToPixels(const platform::Camera& camera, platform::Vect
 SceneRenderer::Basis SceneRenderer::BasisOf(const platform::Scene& scene) const {
     const platform::Camera& camera = scene.camera();
     return {&scene,
-            scene.LookVersion(),
+            scene.LookChangeCount(),
             scene.DrawOrderVersion(),
             scene.ActivityVersion(),
             camera.position,
@@ -68,7 +68,6 @@ bool SceneRenderer::Stale(const platform::Scene& scene) const {
 
 void SceneRenderer::Build(const platform::Scene& scene, DrawList& list) const {
     _built = BasisOf(scene);
-    _builtChanges = scene.LookChangeCount();
     _ownIsLast = &list == &_own;
     const platform::Camera& camera = scene.camera();
     const PixelMapping mapping(camera);
@@ -135,14 +134,14 @@ bool SceneRenderer::Patch(const platform::Scene& scene) {
     // Only drawn values may have changed: the objects, their order and activity, the camera and the
     // page are as they were.
     Basis now = BasisOf(scene);
-    now.lookVersion = _built.lookVersion;
-    const std::uint64_t changes = scene.LookChangeCount();
-    if (!(now == _built) || changes - _builtChanges > platform::Scene::LOOK_LOG) {
+    const std::uint64_t changes = now.lookChanges;
+    now.lookChanges = _built.lookChanges;
+    if (!(now == _built) || changes - _built.lookChanges > platform::Scene::LOOK_LOG) {
         return false;
     }
     const PixelMapping mapping(scene.camera());
     _scratch.pixelsPerUnit = _own.pixelsPerUnit;
-    for (std::uint64_t change = _builtChanges; change < changes; ++change) {
+    for (std::uint64_t change = _built.lookChanges; change < changes; ++change) {
         const platform::GameObject* object = scene.LookChangeAt(change);
         if (object == nullptr) {
             return false;
@@ -156,8 +155,7 @@ bool SceneRenderer::Patch(const platform::Scene& scene) {
             }
         }
     }
-    _built = BasisOf(scene);
-    _builtChanges = changes;
+    _built.lookChanges = changes;
     return true;
 }
 

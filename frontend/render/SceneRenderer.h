@@ -51,10 +51,11 @@ public:
 
 private:
     /// What a build depends on besides the drawn values of the scene's objects, which the scene's
-    /// versions stand for.
+    /// count of look changes stands for. The count is the scene's own, but its drawing-order
+    /// version is never the same for two scenes, so a scene made where another was is told apart.
     struct Basis {
         const platform::Scene* scene = nullptr;
-        std::uint64_t lookVersion = 0;
+        std::uint64_t lookChanges = 0;
         std::uint64_t drawOrderVersion = 0;
         std::uint64_t activityVersion = 0;
         platform::Vector3 cameraPosition;
@@ -93,8 +94,6 @@ private:
     mutable std::vector<float> _alphas;
     /// The basis of the last build; a null scene before the first.
     mutable Basis _built;
-    /// The scene's count of look changes at the last build.
-    mutable std::uint64_t _builtChanges = 0;
     /// For each entry of the plan, what the last build drew of it.
     mutable std::vector<Drawn> _drawn;
     /// Whether the last build was into `_own`, so that `_drawn` and `_alphas` describe it.
