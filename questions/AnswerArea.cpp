@@ -19,6 +19,10 @@ void AnswerArea::Update() {
 }
 
 void AnswerArea::OnPointerDown(const platform::PointerEventData& /*data*/) {
+    Submit();
+}
+
+void AnswerArea::Submit() {
     if (_isTimeout) {
         return;
     }

@@ -31,6 +31,9 @@ public:
 
     void Update() override;
     void OnPointerDown(const platform::PointerEventData& data) override;
+    /// Hands in the value shown, as a press does: nothing before ResetTimeout, after SetTimeout or
+    /// while the abacus clears.
+    void Submit();
 
     /// True: the answer is the abacus value; false: the keypad's.
     void SetAutoInput(bool enable) { _isSorobanInput = enable; }

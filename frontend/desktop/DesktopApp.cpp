@@ -2,6 +2,7 @@
 
 #include "frontend/desktop/FontLocator.h"
 #include "frontend/desktop/RendererChoice.h"
+#include "frontend/desktop/SdlKeys.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
 
@@ -149,6 +150,12 @@ void DesktopApp::HandleEvent(const SDL_Event& event) {
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
             _feed.pointers().Up(feed::TouchTracker::MOUSE, ToScreen(static_cast<float>(event.button.x),
                                                                     static_cast<float>(event.button.y)));
+        }
+        break;
+    case SDL_KEYDOWN:
+        if (const std::optional<platform::Key> key = KeyOf(event.key.keysym)) {
+            _feed.PressKey(*key, event.key.repeat != 0 ? feed::FrameFeed::KeyPress::Repeat
+                                                       : feed::FrameFeed::KeyPress::First);
         }
         break;
     case SDL_FINGERDOWN:
