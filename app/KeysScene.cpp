@@ -7,7 +7,6 @@
 #include "platform/ui/Button.h"
 #include "questions/AnswerArea.h"
 
-#include <algorithm>
 #include <string>
 
 namespace app {
@@ -30,15 +29,9 @@ constexpr const char* ADVERT_CLOSE_BUTTON = "AdClose";
 /// The close buttons Escape presses after the advert's, topmost first: the pop-ups cover
 /// everything, the settings' menus cover the settings window.
 constexpr const char* CLOSE_BUTTONS[] = {
-    "RatingLaterButton",
-    "RewardNoticeCloseButton",
-    "AddSubResultCloseButton",
-    "MultiResultCloseButton",
-    "DivResultCloseButton",
-    "LayoutCloseButton",
-    "ColorSettingMenuCloseButton",
-    "SoundSettingMenuCloseButton",
-    "SettingMenuCloseButton",
+    "RatingLaterButton",           "RewardNoticeCloseButton",     "AddSubResultCloseButton",
+    "MultiResultCloseButton",      "DivResultCloseButton",        "LayoutCloseButton",
+    "ColorSettingMenuCloseButton", "SoundSettingMenuCloseButton", "SettingMenuCloseButton",
 };
 
 void Click(GameObject& object) {
@@ -83,9 +76,15 @@ void BindGradeArrows(platform::Scene& scene, KeyRouter& router) {
         if (select == nullptr) {
             continue;
         }
-        for (const auto& [key, step] : {std::pair{Key::Left, 1}, std::pair{Key::Right, -1}}) {
+        struct Arrow {
+            Key key;
+            /// Grades the arrow moves the choice by.
+            int step;
+        };
+        for (const Arrow arrow : {Arrow{Key::Left, 1}, Arrow{Key::Right, -1}}) {
+            const int step = arrow.step;
             router.Bind(
-                key,
+                arrow.key,
                 [select, step]() -> GameObject* {
                     const int grade = select->selectedGrade() + step;
                     if (grade < 1 || grade > SelectGrade::GRADE_COUNT) {
