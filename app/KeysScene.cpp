@@ -29,9 +29,10 @@ constexpr const char* ADVERT_CLOSE_BUTTON = "AdClose";
 /// The close buttons Escape presses after the advert's, topmost first: the pop-ups cover
 /// everything, the settings' menus cover the settings window.
 constexpr const char* CLOSE_BUTTONS[] = {
-    "RatingLaterButton",           "RewardNoticeCloseButton",     "AddSubResultCloseButton",
-    "MultiResultCloseButton",      "DivResultCloseButton",        "LayoutCloseButton",
-    "ColorSettingMenuCloseButton", "SoundSettingMenuCloseButton", "SettingMenuCloseButton",
+    "QuitTestCloseButton",     "RatingLaterButton",           "RewardNoticeCloseButton",
+    "AddSubResultCloseButton", "MultiResultCloseButton",      "DivResultCloseButton",
+    "LayoutCloseButton",       "ColorSettingMenuCloseButton", "SoundSettingMenuCloseButton",
+    "SettingMenuCloseButton",
 };
 
 void Click(GameObject& object) {
@@ -112,6 +113,8 @@ void BuildKeys(platform::Scene& scene) {
     for (const std::string prefix : KEYPAD_PREFIXES) {
         router.BindButton(Key::Escape, scene.Find(prefix + "Key" + std::to_string(CLEAR_KEY)));
     }
+    // Enter answers the quit pop-up with its own button, which it covers the answer area with.
+    router.BindButton(Key::Enter, scene.Find("QuitTestConfirmButton"));
     BindAnswerAreas(scene, router);
     BindGradeArrows(scene, router);
 }

@@ -38,6 +38,9 @@ public:
     void Draw(const render::DrawList& list);
     /// How many text lines have been laid onto their backdrops so far.
     int linesLaid() const { return _backed.made(); }
+    /// Where the last list's text commands put their lines, in target pixels, by command index; an
+    /// empty rectangle for other commands and for a line that could not be rendered.
+    const std::vector<SDL_Rect>& drawnLines() const { return _lines; }
 
 private:
     /// Fan steps of a radial fill: 1/64 turn lands on the square's corners.

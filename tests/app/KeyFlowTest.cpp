@@ -52,7 +52,7 @@ constexpr const char* SHOWN[] = {
     "SelectMenuWindow",    "AddSubQuestionWindow", "MultiQuestionWindow", "DivQuestionWindow",
     "AddSubResultContent", "MultiResultContent",   "DivResultContent",    "SettingMenuButtons",
     "ColorSettingMenu",    "SoundSettingMenu",     "LayoutSettingMenu",   "RewardNoticeBackGround",
-    "RatingBackGround",    "AdFullScreen",         "AddSubWaitReady",
+    "RatingBackGround",    "QuitTestBackGround",   "AdFullScreen",        "AddSubWaitReady",
 };
 
 /// Everything a key or a tap may change, written out so that a difference names itself.
@@ -185,6 +185,10 @@ TEST_F(KeyFlowTest, AKeyDoesWhatTheTapItStandsForDoesOnEachScreenAndNothingWhere
          "AddSubResultCloseButton",
          false},
         {"retry", StepsTo("retry"), Key::Enter, "AddSubAnswerArea", true},
+        // The quit pop-up over a question: Escape goes back to the test, Enter quits it.
+        {"quit", StepsTo("quit"), Key::Escape, "QuitTestCloseButton", true},
+        {"quit", StepsTo("quit"), Key::Enter, "QuitTestConfirmButton", true},
+        {"quit", StepsTo("quit"), Key::Space, "AddSubAnswerArea", false},
         // Menus and pop-ups close where their close buttons would.
         {"settings", StepsTo("settings"), Key::Escape, "SettingMenuCloseButton", true},
         {"colour", StepsTo("colour"), Key::Escape, "ColorSettingMenuCloseButton", true},
