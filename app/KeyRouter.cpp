@@ -24,6 +24,9 @@ void KeyRouter::BindButton(platform::Key key, platform::GameObject* object) {
 }
 
 void KeyRouter::Update() {
+    if (GetInput().keys().empty() || (_busy && _busy())) {
+        return;
+    }
     // Each key asks afresh: the one before it may have opened or closed what the next one reaches.
     for (const platform::Key key : GetInput().keys()) {
         Route(key);

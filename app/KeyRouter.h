@@ -4,6 +4,7 @@
 #include "platform/Key.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -16,7 +17,8 @@ namespace app {
 /// would go to (chosen when the key is pressed) and what the tap does there, which is the handler
 /// the tap itself calls. A key acts through the first of its bindings, in the order they were made,
 /// whose object a tap would reach at that moment (platform::TapWouldReach), and only there; where
-/// no tap would reach any of them, the key does nothing.
+/// no tap would reach any of them, the key does nothing. While the hold says so, every key does
+/// nothing.
 class KeyRouter : public platform::Component {
 public:
     /// The object a key is for at this moment; null for none.
@@ -26,6 +28,8 @@ public:
     void Bind(platform::Key key, Target target, Action act);
     /// The key clicks the button on `object` (a platform::Button), as a tap on it would.
     void BindButton(platform::Key key, platform::GameObject* object);
+    /// Keys pressed while `busy` answers true are dropped.
+    void HoldWhile(std::function<bool()> busy) { _busy = std::move(busy); }
 
     void Update() override;
 
@@ -39,6 +43,7 @@ private:
     void Route(platform::Key key);
 
     std::vector<Binding> _bindings;
+    std::function<bool()> _busy;
 };
 
 } // namespace app

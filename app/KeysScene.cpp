@@ -6,8 +6,10 @@
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "questions/AnswerArea.h"
+#include "ui/PopupWindow.h"
 
 #include <string>
+#include <vector>
 
 namespace app {
 namespace {
@@ -39,6 +41,31 @@ void Click(GameObject& object) {
     if (auto* button = object.GetComponent<platform::Button>()) {
         button->Submit();
     }
+}
+
+/// The pop-ups, whose buttons take no tap while they open or close.
+constexpr const char* POPUPS[] = {"QuitTestWindow",     "RatingWindow",      "RewardNoticeWindow",
+                                  "AddSubResultWindow", "MultiResultWindow", "DivResultWindow"};
+
+/// Keys wait for a pop-up that opens or closes: its background lets taps through to what lies under
+/// it until it is fully shown, and a key meant for the pop-up must not land there instead.
+void HoldWhilePopupsMove(platform::Scene& scene, KeyRouter& router) {
+    std::vector<PopupWindow*> popups;
+    for (const char* name : POPUPS) {
+        if (GameObject* object = scene.Find(name)) {
+            if (auto* popup = object->GetComponent<PopupWindow>()) {
+                popups.push_back(popup);
+            }
+        }
+    }
+    router.HoldWhile([popups] {
+        for (const PopupWindow* popup : popups) {
+            if (popup->IsOpening || popup->IsClosing) {
+                return true;
+            }
+        }
+        return false;
+    });
 }
 
 void BindKeypads(platform::Scene& scene, KeyRouter& router) {
@@ -103,6 +130,7 @@ void BindGradeArrows(platform::Scene& scene, KeyRouter& router) {
 
 void BuildKeys(platform::Scene& scene) {
     auto& router = scene.CreateObject("KeyRouter").AddComponent<KeyRouter>();
+    HoldWhilePopupsMove(scene, router);
     // Escape closes what is open before it clears the keypad beneath.
     router.Bind(
         Key::Escape, [&scene] { return scene.Find(ADVERT_CLOSE_BUTTON); }, Click);

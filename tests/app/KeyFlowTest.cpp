@@ -100,17 +100,33 @@ std::vector<ScreenStep> StepsTo(std::string_view screen, std::vector<ScreenStep>
     return steps;
 }
 
+enum class Effect {
+    /// The key changes what the user sees, as the tap does.
+    AsTheTap,
+    /// The tap is refused, and so is the key.
+    NoneAsTheTap,
+    /// A pop-up opens or closes: the key does nothing, whatever the tap would do.
+    NoneWhileAPopUpMoves,
+};
+constexpr Effect TAPS = Effect::AsTheTap;
+constexpr Effect REFUSED = Effect::NoneAsTheTap;
+constexpr Effect WAITS = Effect::NoneWhileAPopUpMoves;
+
 struct Case {
     const char* screen;
     std::vector<ScreenStep> steps;
     Key key;
     /// What a tap at that moment would be on; none where there is nothing to tap for the key.
     std::optional<std::string> tap;
-    /// Whether the tap (and so the key) changes what the user sees.
-    bool changes;
+    Effect effect;
     /// A last step of the case's own, on the app the steps brought to the screen.
     void (*prepare)(App&) = nullptr;
 };
+
+/// Taps the quit control: the next frames are the pop-up's opening.
+void OpenQuitPopup(App& app) {
+    ASSERT_TRUE(app.runner.Tap("AddSubQuitButton"));
+}
 
 /// Puts a value on the abacus and starts its clearing, which the next frames are still in.
 void ClearAbacus(App& app) {
@@ -140,65 +156,68 @@ protected:
     static constexpr float SETTLE_SECONDS = 1.0F;
 };
 
-TEST_F(KeyFlowTest, AKeyDoesWhatTheTapItStandsForDoesOnEachScreenAndNothingWhereTheTapIsRefused) {
+TEST_F(KeyFlowTest, AKeyDoesWhatItsTapDoesOnEachScreenAndNothingWhereTheTapIsRefusedOrAPopUpMoves) {
     const auto wait = [](float seconds) {
         return ScreenStep::Wait(seconds);
     };
     const Case cases[] = {
         // The test menu: the arrows move the grade along the buttons, Enter starts.
-        {"menu", StepsTo("menu"), Key::Right, "AddSubGradeButton9", true},
-        {"menu at grade 10", StepsTo("menu"), Key::Left, std::nullopt, false},
+        {"menu", StepsTo("menu"), Key::Right, "AddSubGradeButton9", TAPS},
+        {"menu at grade 10", StepsTo("menu"), Key::Left, std::nullopt, REFUSED},
         {"menu at grade 9", StepsTo("menu", {ScreenStep::Tap("AddSubGradeButton9")}), Key::Left,
-         "AddSubGradeButton10", true},
-        {"menu", StepsTo("menu"), Key::Enter, "AddSubStartButton", true},
-        {"menu", StepsTo("menu"), Key::Digit4, std::nullopt, false},
-        {"menu", StepsTo("menu"), Key::Escape, std::nullopt, false},
+         "AddSubGradeButton10", TAPS},
+        {"menu", StepsTo("menu"), Key::Enter, "AddSubStartButton", TAPS},
+        {"menu", StepsTo("menu"), Key::Digit4, std::nullopt, REFUSED},
+        {"menu", StepsTo("menu"), Key::Escape, std::nullopt, REFUSED},
         {"menu at a locked grade", StepsTo("menu", {ScreenStep::Tap("AddSubGradeButton4")}), Key::Enter,
-         "AddSubStartButton", false},
-        {"setting-mul", StepsTo("setting-mul"), Key::Right, "MultiGradeButton9", true},
+         "AddSubStartButton", REFUSED},
+        {"setting-mul", StepsTo("setting-mul"), Key::Right, "MultiGradeButton9", TAPS},
         // The count-down: the answer area takes nothing before the clock is reset.
-        {"ready", StepsTo("ready"), Key::Enter, "AddSubAnswerArea", false},
+        {"ready", StepsTo("ready"), Key::Enter, "AddSubAnswerArea", REFUSED},
         // A question on the abacus: Enter or Space hands in the abacus value.
-        {"question", StepsTo("question"), Key::Enter, "AddSubAnswerArea", true},
-        {"question", StepsTo("question"), Key::Space, "AddSubAnswerArea", true},
-        {"question", StepsTo("question"), Key::Escape, std::nullopt, false},
-        {"question", StepsTo("question"), Key::Right, std::nullopt, false},
-        {"question while the abacus clears", StepsTo("question"), Key::Enter, "AddSubAnswerArea", false,
+        {"question", StepsTo("question"), Key::Enter, "AddSubAnswerArea", TAPS},
+        {"question", StepsTo("question"), Key::Space, "AddSubAnswerArea", TAPS},
+        {"question", StepsTo("question"), Key::Escape, std::nullopt, REFUSED},
+        {"question", StepsTo("question"), Key::Right, std::nullopt, REFUSED},
+        {"question while the abacus clears", StepsTo("question"), Key::Enter, "AddSubAnswerArea", REFUSED,
          ClearAbacus},
         // Multiplication answered from the abacus: its keypad takes no digits.
-        {"question-mul", StepsTo("question-mul"), Key::Digit4, "MultiKey3", false},
-        {"question-mul", StepsTo("question-mul"), Key::Enter, "MultiAnswerArea", true},
+        {"question-mul", StepsTo("question-mul"), Key::Digit4, "MultiKey3", REFUSED},
+        {"question-mul", StepsTo("question-mul"), Key::Enter, "MultiAnswerArea", TAPS},
         // The keypad of a division question, holding 42.
-        {"keypad", StepsTo("keypad"), Key::Digit7, "DivKey0", true},
-        {"keypad", StepsTo("keypad"), Key::Digit0, "DivKey10", true},
-        {"keypad", StepsTo("keypad"), Key::Backspace, "DivKey11", true},
-        {"keypad", StepsTo("keypad"), Key::Delete, "DivKey9", true},
-        {"keypad", StepsTo("keypad"), Key::Escape, "DivKey9", true},
-        {"keypad", StepsTo("keypad"), Key::Enter, "DivAnswerArea", true},
+        {"keypad", StepsTo("keypad"), Key::Digit7, "DivKey0", TAPS},
+        {"keypad", StepsTo("keypad"), Key::Digit0, "DivKey10", TAPS},
+        {"keypad", StepsTo("keypad"), Key::Backspace, "DivKey11", TAPS},
+        {"keypad", StepsTo("keypad"), Key::Delete, "DivKey9", TAPS},
+        {"keypad", StepsTo("keypad"), Key::Escape, "DivKey9", TAPS},
+        {"keypad", StepsTo("keypad"), Key::Enter, "DivAnswerArea", TAPS},
         // The result window: Escape closes it once its close button works, and covers the rest.
-        {"results", StepsTo("results"), Key::Escape, "AddSubResultCloseButton", true},
-        {"results", StepsTo("results"), Key::Enter, "AddSubAnswerArea", false},
+        {"results", StepsTo("results"), Key::Escape, "AddSubResultCloseButton", TAPS},
+        {"results", StepsTo("results"), Key::Enter, "AddSubAnswerArea", REFUSED},
         {"results while the rows are checked",
          {ScreenStep::Tap("AddSubStartButton"), wait(3.2F),
           ScreenStep::Make(ScreenStep::Action::Answer, "AddSub", 0, 0), wait(1.0F)},
          Key::Escape,
          "AddSubResultCloseButton",
-         false},
-        {"retry", StepsTo("retry"), Key::Enter, "AddSubAnswerArea", true},
+         REFUSED},
+        {"retry", StepsTo("retry"), Key::Enter, "AddSubAnswerArea", TAPS},
         // The quit pop-up over a question: Escape goes back to the test, Enter quits it.
-        {"quit", StepsTo("quit"), Key::Escape, "QuitTestCloseButton", true},
-        {"quit", StepsTo("quit"), Key::Enter, "QuitTestConfirmButton", true},
-        {"quit", StepsTo("quit"), Key::Space, "AddSubAnswerArea", false},
+        {"quit", StepsTo("quit"), Key::Escape, "QuitTestCloseButton", TAPS},
+        {"quit", StepsTo("quit"), Key::Enter, "QuitTestConfirmButton", TAPS},
+        {"quit", StepsTo("quit"), Key::Space, "AddSubAnswerArea", REFUSED},
+        // A tap goes through a pop-up's background while it fades in; a key waits.
+        {"quit while its pop-up opens", StepsTo("question"), Key::Enter, "QuitTestConfirmButton", WAITS,
+         OpenQuitPopup},
         // Menus and pop-ups close where their close buttons would.
-        {"settings", StepsTo("settings"), Key::Escape, "SettingMenuCloseButton", true},
-        {"colour", StepsTo("colour"), Key::Escape, "ColorSettingMenuCloseButton", true},
-        {"sound", StepsTo("sound"), Key::Escape, "SoundSettingMenuCloseButton", true},
-        {"layout", StepsTo("layout"), Key::Escape, "LayoutCloseButton", true},
-        {"notice", StepsTo("notice"), Key::Escape, "RewardNoticeCloseButton", true},
-        {"notice", StepsTo("notice"), Key::Enter, "AddSubStartButton", false},
-        {"notice", StepsTo("notice"), Key::Right, "AddSubGradeButton7", false},
-        {"rating", StepsTo("rating"), Key::Escape, "RatingLaterButton", true},
-        {"advert", StepsTo("advert"), Key::Escape, "AdClose", true},
+        {"settings", StepsTo("settings"), Key::Escape, "SettingMenuCloseButton", TAPS},
+        {"colour", StepsTo("colour"), Key::Escape, "ColorSettingMenuCloseButton", TAPS},
+        {"sound", StepsTo("sound"), Key::Escape, "SoundSettingMenuCloseButton", TAPS},
+        {"layout", StepsTo("layout"), Key::Escape, "LayoutCloseButton", TAPS},
+        {"notice", StepsTo("notice"), Key::Escape, "RewardNoticeCloseButton", TAPS},
+        {"notice", StepsTo("notice"), Key::Enter, "AddSubStartButton", REFUSED},
+        {"notice", StepsTo("notice"), Key::Right, "AddSubGradeButton7", REFUSED},
+        {"rating", StepsTo("rating"), Key::Escape, "RatingLaterButton", TAPS},
+        {"advert", StepsTo("advert"), Key::Escape, "AdClose", TAPS},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.screen) + ", key " + KEY_NAMES[static_cast<std::size_t>(c.key)]);
@@ -212,8 +231,13 @@ TEST_F(KeyFlowTest, AKeyDoesWhatTheTapItStandsForDoesOnEachScreenAndNothingWhere
                 EXPECT_TRUE(app.runner.Tap(*c.tap)) << *c.tap;
             }
         });
-        EXPECT_EQ(keyed, tapped);
-        EXPECT_EQ(keyed != before, c.changes) << keyed;
+        if (c.effect == WAITS) {
+            EXPECT_EQ(keyed, before);
+            EXPECT_NE(tapped, before) << "the case is one where the tap goes through";
+        } else {
+            EXPECT_EQ(keyed, tapped);
+            EXPECT_EQ(keyed != before, c.effect == TAPS) << keyed;
+        }
     }
 }
 
