@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/render/ShapeMask.h"
 #include "platform/ui/Image.h"
 
 #include <SDL.h>
@@ -28,7 +29,7 @@ public:
     /// sizes in a few colours, so this only matters while the window is being resized.
     static constexpr std::size_t EXACT_KEPT = 64;
     /// Strength of the sheen laid over a bead.
-    static constexpr float BEAD_SHEEN = 0.55F;
+    static constexpr float BEAD_SHEEN = render::ShapeMask::BEAD_SHEEN;
 
     explicit ShapeTextures(SDL_Renderer* renderer);
     ~ShapeTextures();
