@@ -5,6 +5,8 @@
 #   scripts/test.sh --clang     Clang, in build-clang/
 #   scripts/test.sh --fuzz      the record reader under Clang's libFuzzer for a few seconds, in build-fuzz/
 #   scripts/test.sh --web       the browser app, built in build-web/ and tested in headless Chromium
+#   scripts/test.sh --package   the desktop app built with GCC in build/, its install and its Debian
+#                               package checked by scripts/package.sh
 # With --werror as well, warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,17 +19,17 @@ pass=gcc
 werror=OFF
 for arg in "$@"; do
     case "$arg" in
-        --sanitize | --clang | --fuzz) pass=${arg#--} ;;
+        --sanitize | --clang | --fuzz | --package) pass=${arg#--} ;;
         --werror) werror=ON ;;
         *)
-            echo "usage: $0 [--sanitize | --clang | --fuzz] [--werror]" >&2
+            echo "usage: $0 [--sanitize | --clang | --fuzz | --package] [--werror]" >&2
             exit 2
             ;;
     esac
 done
 
 case "$pass" in
-    gcc)
+    gcc | package)
         build=build
         flags=(-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=RelWithDebInfo)
         ;;
@@ -58,6 +60,11 @@ if [ "$pass" = fuzz ]; then
     "$build/tests/fuzz/record_reader_fuzz" -max_total_time="${FUZZ_SECONDS:-10}" -timeout=10 \
         -artifact_prefix="$build/" "$build/corpus" tests/fixtures/records tests/fixtures/records/written
     exit 0
+fi
+
+if [ "$pass" = package ]; then
+    cmake --build "$build" -j "$(nproc)" --target soroban install_data install_documents
+    exec scripts/package.sh "$build"
 fi
 
 cmake --build "$build" -j "$(nproc)"
