@@ -115,8 +115,11 @@ std::string CommandLine::HelpText() {
            "Files:\n"
            "  $XDG_DATA_HOME/soroban/AppData/*.xml  the records: grades, settings, the test quota, the rating request\n"
            "                                        (without XDG_DATA_HOME: ~/.local/share/soroban/AppData)\n"
+           "  $XDG_DATA_HOME/soroban/WindowState.xml  the window's size and position at the last exit\n"
            "  $XDG_CACHE_HOME/soroban/              the font lookup and the first frame's text lines, made again\n"
            "                                        when missing (without XDG_CACHE_HOME: ~/.cache/soroban)\n"
+           "\n"
+           "Keys: F11 switches the window to full screen and back.\n"
            "\n"
            "Exit status: 0 done, 1 no display or a failure, 2 a command line refused.\n";
 }

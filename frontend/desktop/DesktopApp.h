@@ -3,6 +3,7 @@
 #include "frontend/desktop/ObjectMapWriter.h"
 #include "frontend/desktop/SdlRenderBackend.h"
 #include "frontend/desktop/TouchTracker.h"
+#include "frontend/desktop/WindowState.h"
 #include "frontend/desktop/WindowSize.h"
 #include "frontend/render/DrawList.h"
 #include "frontend/render/SceneRenderer.h"
@@ -40,6 +41,16 @@ public:
     /// `meanwhile`, when given, is called once SDL's video has started and before the window is
     /// made, to start work of the caller's own that is done while the window opens.
     bool Open(std::string& error, const std::function<void()>& meanwhile = {});
+    /// Before Open: the title, and the size and position kept from the last run, which Open fits to
+    /// the screens there now (see WindowPlacement).
+    void SetTitle(std::string title) { _title = std::move(title); }
+    void RestoreState(const WindowState& saved) { _saved = saved; }
+    /// The size and position to keep for the next start: the window's own, or when it is maximized
+    /// or full screen the last it had as a plain window.
+    WindowState State() const;
+    /// Between full screen on the window's display and the window it was (F11).
+    void ToggleFullscreen();
+    bool fullscreen() const;
     /// Runs frames until the window is closed, or `frameLimit` frames when it is above 0.
     void Run(platform::Scene& scene, int frameLimit = 0);
     /// The name of the SDL renderer the window draws with ("software", "opengl", ...); empty before Open.
@@ -55,10 +66,15 @@ public:
 private:
     void HandleEvent(const SDL_Event& event);
     void FollowWindowSize(platform::Scene& scene);
+    /// Notes the window's position and size while it is a plain window.
+    void KeepPlainGeometry();
     void WriteObjectMap(const platform::Scene& scene, float elapsed);
     /// A point in window coordinates as screen pixels, origin bottom-left.
     platform::Vector2 ToScreen(float windowX, float windowY) const;
 
+    std::string _title = "Soroban";
+    std::optional<WindowState> _saved;
+    WindowState _plain;
     bool _video = false;
     bool _running = true;
     bool _vsync = false;

@@ -6,6 +6,8 @@
 #include "frontend/desktop/DesktopApp.h"
 #include "frontend/desktop/Screenshot.h"
 #include "frontend/desktop/SdlAudioOutput.h"
+#include "frontend/desktop/WindowStateFile.h"
+#include "frontend/desktop/WindowTitle.h"
 #include "frontend/headless/ScratchDataDevice.h"
 #include "platform/Scene.h"
 #include "platform/review/UnsupportedReviewService.h"
@@ -68,6 +70,9 @@ int Run(int argc, char** argv) {
     desktop::DesktopApp window;
     desktop::SdlAudioOutput audio;
     const platform::ScopedServices services({&device, &log, &clock, &random, &audio, nullptr, &review});
+    const desktop::WindowStateFile windowState(device.PersistentDataPath());
+    window.SetTitle(std::string(desktop::WindowTitle(device.Language())));
+    window.RestoreState(windowState.Load());
     platform::Scene scene;
     // Building the scene needs nothing of SDL's, so it is done while SDL opens the window; it starts
     // once SDL's video has, which goes slower beside it.
@@ -93,6 +98,7 @@ int Run(int argc, char** argv) {
     if (limit != 1) {
         window.Run(scene, limit > 1 ? limit - 1 : 0);
     }
+    windowState.Save(window.State());
     if (line.printFirstFrameTime && window.firstPresented()) {
         // Microseconds since the epoch, for a start-up benchmark to set against the time it started us.
         const auto since = window.firstPresented()->time_since_epoch();
