@@ -67,15 +67,16 @@ CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
         } else if (option == "--screen") {
             const headless::ScreenScript* screen = headless::ScreenScript::Find(value);
             if (screen == nullptr) {
-                return Refuse("unknown screen '" + std::string(value) + "' (" + headless::ScreenScript::Names() + ")");
+                return Refuse("unknown screen '" + std::string(value) + "' (" +
+                              headless::ScreenScript::Names() + ")");
             }
             line.steps.insert(line.steps.end(), screen->steps.begin(), screen->steps.end());
             line.scripted = true;
         } else {
             line.frames = ParseFrames(value);
             if (!line.frames) {
-                return Refuse("bad value '" + std::string(value) + "' for --frames (a whole number from 1 to " +
-                              std::to_string(MAX_FRAMES) + ")");
+                return Refuse("bad value '" + std::string(value) +
+                              "' for --frames (a whole number from 1 to " + std::to_string(MAX_FRAMES) + ")");
             }
         }
     }
@@ -90,13 +91,15 @@ std::string CommandLine::HelpText() {
            "A Japanese abacus (soroban) with timed, graded tests of calculation.\n"
            "\n"
            "Options:\n"
-           "  --screenshot FILE  draw off-screen, with no display, and write the last frame to FILE as a PNG\n"
+           "  --screenshot FILE  draw off-screen, with no display, and write the last frame to FILE as a "
+           "PNG\n"
            "  --screen NAME      with --screenshot: reach a screen first, from a first start's records\n"
            "  --tap OBJECT       with --screenshot: tap the named object before the frames; may be repeated\n"
            "  --frames N         run N frames (1 to " +
            std::to_string(MAX_FRAMES) +
            ") and end; a screenshot is taken after 60 unless given\n"
-           "  --print-first-frame-time  print when the window showed its first frame (microseconds since 1970)\n"
+           "  --print-first-frame-time  print when the window showed its first frame (microseconds since "
+           "1970)\n"
            "  --help             print this help and end\n"
            "  --version          print the version and end\n"
            "Screens: " +
@@ -104,19 +107,24 @@ std::string CommandLine::HelpText() {
            "\n"
            "\n"
            "Environment:\n"
-           "  LC_ALL, LC_MESSAGES, LANG  the first one set chooses the language: Japanese when it starts with \"ja\"\n"
+           "  LC_ALL, LC_MESSAGES, LANG  the first one set chooses the language: Japanese when it starts "
+           "with \"ja\"\n"
            "  XDG_DATA_HOME, HOME        where the records are kept (see Files)\n"
            "  XDG_CACHE_HOME             where the caches are kept (see Files)\n"
            "  DISPLAY, WAYLAND_DISPLAY   the display the window opens on\n"
-           "  SDL_VIDEODRIVER            SDL's video driver; a window opens without a screen only when this names one\n"
+           "  SDL_VIDEODRIVER            SDL's video driver; a window opens without a screen only when this "
+           "names one\n"
            "  SDL_RENDER_DRIVER          the SDL renderer to draw with, instead of the app's own choice\n"
-           "  SOROBAN_OBJECT_MAP=FILE    keep in FILE where the window's shown objects are, for test scripts\n"
+           "  SOROBAN_OBJECT_MAP=FILE    keep in FILE where the window's shown objects are, for test "
+           "scripts\n"
            "\n"
            "Files:\n"
-           "  $XDG_DATA_HOME/soroban/AppData/*.xml  the records: grades, settings, the test quota, the rating request\n"
+           "  $XDG_DATA_HOME/soroban/AppData/*.xml  the records: grades, settings, the test quota, the "
+           "rating request\n"
            "                                        (without XDG_DATA_HOME: ~/.local/share/soroban/AppData)\n"
            "  $XDG_DATA_HOME/soroban/WindowState.xml  the window's size and position at the last exit\n"
-           "  $XDG_CACHE_HOME/soroban/              the font lookup and the first frame's text lines, made again\n"
+           "  $XDG_CACHE_HOME/soroban/              the font lookup and the first frame's text lines, made "
+           "again\n"
            "                                        when missing (without XDG_CACHE_HOME: ~/.cache/soroban)\n"
            "\n"
            "Keys: F11 switches the window to full screen and back.\n"

@@ -12,14 +12,15 @@ std::int64_t Overlap(const WindowState& window, const ScreenRect& screen) {
     const std::int64_t top = std::max<std::int64_t>(window.y, screen.y);
     const std::int64_t right =
         std::min<std::int64_t>(std::int64_t{window.x} + window.width, std::int64_t{screen.x} + screen.width);
-    const std::int64_t bottom =
-        std::min<std::int64_t>(std::int64_t{window.y} + window.height, std::int64_t{screen.y} + screen.height);
+    const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{window.y} + window.height,
+                                                       std::int64_t{screen.y} + screen.height);
     return right > left && bottom > top ? (right - left) * (bottom - top) : 0;
 }
 
 } // namespace
 
-std::optional<ScreenRect> WindowPlacement::Fit(const WindowState& saved, std::span<const ScreenRect> screens) {
+std::optional<ScreenRect> WindowPlacement::Fit(const WindowState& saved,
+                                               std::span<const ScreenRect> screens) {
     if (saved.width <= 0 || saved.height <= 0 || screens.empty()) {
         return std::nullopt;
     }

@@ -21,7 +21,8 @@ struct WindowState {
     static constexpr const char* RECORD_NAME = "WindowState";
     static constexpr auto RecordFields() {
         return std::tuple{RecordField{"x", &WindowState::x}, RecordField{"y", &WindowState::y},
-                          RecordField{"width", &WindowState::width}, RecordField{"height", &WindowState::height},
+                          RecordField{"width", &WindowState::width},
+                          RecordField{"height", &WindowState::height},
                           RecordField{"maximized", &WindowState::maximized}};
     }
 };

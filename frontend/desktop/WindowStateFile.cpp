@@ -8,7 +8,8 @@ namespace {
 constexpr const char* OWNER = "window";
 }
 
-WindowStateFile::WindowStateFile(const std::string& dataDirectory) : _path(dataDirectory + "/WindowState.xml") {}
+WindowStateFile::WindowStateFile(const std::string& dataDirectory)
+    : _path(dataDirectory + "/WindowState.xml") {}
 
 WindowState WindowStateFile::Load() const {
     return RecordFile::Load(OWNER, _path, WindowState{});

@@ -29,7 +29,8 @@ namespace {
 
 int Run(int argc, char** argv) {
     const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc > 0 ? argc : 0));
-    const desktop::CommandLine line = desktop::CommandLine::Parse(arguments.empty() ? arguments : arguments.subspan(1));
+    const desktop::CommandLine line =
+        desktop::CommandLine::Parse(arguments.empty() ? arguments : arguments.subspan(1));
     switch (line.action) {
     case desktop::CommandLine::Action::Help:
         std::fputs(desktop::CommandLine::HelpText().c_str(), stdout);

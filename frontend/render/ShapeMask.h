@@ -26,8 +26,6 @@ public:
     /// and then the sheen would leave it over an opaque background: made at the size it is drawn, it
     /// takes one untinted copy instead of two scaled ones.
     static ShapeMask MakeLitBead(int width, int height, platform::Color tint, float sheen, int samples = 4);
-    /// How strongly the sheen is laid over a lit bead in the app.
-    static constexpr float BEAD_SHEEN = 0.55F;
     /// The bead's shape is every point within BEAD_ROUNDING of its core outline, a hexagon in the
     /// square [-1, 1]^2 (y up) given corner by corner: for a drawing of the same bead by other means.
     static constexpr float BEAD_ROUNDING = 0.16F;

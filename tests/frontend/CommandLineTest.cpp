@@ -1,7 +1,6 @@
 #include "frontend/desktop/CommandLine.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -77,10 +76,27 @@ TEST(CommandLine, HelpAndVersionWinOverTheRest) {
 
 TEST(CommandLine, HelpNamesEveryOptionEnvironmentVariableAndPlace) {
     const std::string help = CommandLine::HelpText();
-    for (const char* listed :
-         {"--screenshot FILE", "--screen NAME", "--tap OBJECT", "--frames N", "--print-first-frame-time", "--help",
-          "--version", "LC_ALL", "LC_MESSAGES", "LANG", "XDG_DATA_HOME", "HOME", "XDG_CACHE_HOME", "SDL_VIDEODRIVER",
-          "SDL_RENDER_DRIVER", "SOROBAN_OBJECT_MAP", "soroban/AppData", "WindowState.xml", "~/.cache/soroban", "F11", "results"}) {
+    for (const char* listed : {"--screenshot FILE",
+                               "--screen NAME",
+                               "--tap OBJECT",
+                               "--frames N",
+                               "--print-first-frame-time",
+                               "--help",
+                               "--version",
+                               "LC_ALL",
+                               "LC_MESSAGES",
+                               "LANG",
+                               "XDG_DATA_HOME",
+                               "HOME",
+                               "XDG_CACHE_HOME",
+                               "SDL_VIDEODRIVER",
+                               "SDL_RENDER_DRIVER",
+                               "SOROBAN_OBJECT_MAP",
+                               "soroban/AppData",
+                               "WindowState.xml",
+                               "~/.cache/soroban",
+                               "F11",
+                               "results"}) {
         EXPECT_NE(help.find(listed), std::string::npos) << listed;
     }
 }

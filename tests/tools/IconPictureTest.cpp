@@ -1,9 +1,8 @@
 #include "tools/icon/IconPicture.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include "app/AbacusLook.h"
 #include "frontend/render/ShapeMask.h"
+#include "frontend/render/ShapeSizes.h"
 #include "tools/icon/IconPicture.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -60,15 +60,16 @@ TEST(PaintIcon, MaskableIconCoversEveryPixel) {
 
 TEST(PaintIcon, BeadsAreTheAppsLitBeads) {
     const auto shapes = IconPicture(IconVariant::Plain);
-    const auto bead = std::find_if(shapes.begin(), shapes.end(),
-                                   [](const icon::IconShape& shape) { return shape.sprite == platform::Sprite::Bead; });
+    const auto bead = std::find_if(shapes.begin(), shapes.end(), [](const icon::IconShape& shape) {
+        return shape.sprite == platform::Sprite::Bead;
+    });
     ASSERT_NE(bead, shapes.end());
     constexpr int SIZE = 1024;
     const auto image = PaintIcon(shapes, SIZE);
     const int width = static_cast<int>(bead->width * SIZE);
     const int height = static_cast<int>(bead->height * SIZE);
     const render::ShapeMask lit = render::ShapeMask::MakeLitBead(width, height, app::BEAD_COLOR.ToColor(),
-                                                                 render::ShapeMask::BEAD_SHEEN);
+                                                                 render::ShapeSizes::BEAD_SHEEN);
     // Sample the upper facet, the sheen and the lower facet.
     for (const float down : {0.3F, 0.45F, 0.75F}) {
         SCOPED_TRACE(down);

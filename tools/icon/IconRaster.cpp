@@ -1,6 +1,7 @@
 #include "tools/icon/IconRaster.h"
 
 #include "frontend/render/ShapeMask.h"
+#include "frontend/render/ShapeSizes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,8 +41,8 @@ public:
 
     /// Lays the part of `mask` from (fromX, fromY), width x height of it, with its top-left corner at
     /// (x0, y0); `tint` multiplies the mask's colour and alpha.
-    void Lay(const render::ShapeMask& mask, int x0, int y0, platform::Color tint, int fromX = 0, int fromY = 0,
-             int width = -1, int height = -1) {
+    void Lay(const render::ShapeMask& mask, int x0, int y0, platform::Color tint, int fromX = 0,
+             int fromY = 0, int width = -1, int height = -1) {
         width = width < 0 ? mask.width : width;
         height = height < 0 ? mask.height : height;
         for (int y = 0; y < height; ++y) {
@@ -63,7 +64,8 @@ public:
             for (int x = 0; x < side; ++x) {
                 float sum[4] = {0.0F, 0.0F, 0.0F, 0.0F};
                 for (int sy = 0; sy < factor; ++sy) {
-                    const float* row = &_pixels[(static_cast<std::size_t>(y * factor + sy) * _side + x * factor) * 4];
+                    const float* row =
+                        &_pixels[(static_cast<std::size_t>(y * factor + sy) * _side + x * factor) * 4];
                     for (int i = 0; i < factor * 4; ++i) {
                         sum[i % 4] += row[i];
                     }
@@ -72,7 +74,8 @@ public:
                 std::uint8_t* pixel = &out[(static_cast<std::size_t>(y) * side + x) * 4];
                 for (int c = 0; c < 3; ++c) {
                     const float straight = alpha > 0.0F ? sum[c] * weight / alpha : 0.0F;
-                    pixel[c] = static_cast<std::uint8_t>(std::lround(std::clamp(straight, 0.0F, 1.0F) * 255.0F));
+                    pixel[c] =
+                        static_cast<std::uint8_t>(std::lround(std::clamp(straight, 0.0F, 1.0F) * 255.0F));
                 }
                 pixel[3] = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0F, 1.0F) * 255.0F));
             }
@@ -86,7 +89,8 @@ private:
 };
 
 /// A rounded box as the window draws one: a cross of fills and a disc's quarter in each corner.
-void LayRoundedRect(Canvas& canvas, int x0, int y0, int width, int height, int corner, platform::Color color) {
+void LayRoundedRect(Canvas& canvas, int x0, int y0, int width, int height, int corner,
+                    platform::Color color) {
     corner = std::clamp(corner, 0, std::min(width, height) / 2);
     canvas.Fill(x0 + corner, y0, width - 2 * corner, corner, color);
     canvas.Fill(x0, y0 + corner, width, height - 2 * corner, color);
@@ -124,13 +128,13 @@ std::vector<std::uint8_t> PaintIcon(const std::vector<IconShape>& shapes, int si
             canvas.Fill(x0, y0, width, height, color);
             break;
         case platform::Sprite::RoundedRect:
-            LayRoundedRect(canvas, x0, y0, width, height, static_cast<int>(std::lround(shape.cornerRadius * side)),
-                           color);
+            LayRoundedRect(canvas, x0, y0, width, height,
+                           static_cast<int>(std::lround(shape.cornerRadius * side)), color);
             break;
         case platform::Sprite::Bead:
             // Lit as the window lights it: the tint is in the mask already.
-            canvas.Lay(render::ShapeMask::MakeLitBead(width, height, color, render::ShapeMask::BEAD_SHEEN), x0, y0,
-                       platform::Color{});
+            canvas.Lay(render::ShapeMask::MakeLitBead(width, height, color, render::ShapeSizes::BEAD_SHEEN),
+                       x0, y0, platform::Color{});
             break;
         default:
             canvas.Lay(render::ShapeMask::Make(shape.sprite, width, height), x0, y0, color);

@@ -1,6 +1,7 @@
 #include "tools/icon/IconSvg.h"
 
 #include "frontend/render/ShapeMask.h"
+#include "frontend/render/ShapeSizes.h"
 
 #include <cstdio>
 
@@ -39,16 +40,16 @@ std::string Paint(platform::Color32 color) {
 
 /// The lit bead's shade down its middle, top to bottom, in the bead's own units (y up, -1..1).
 std::string BeadGradient(const std::string& id, platform::Color32 color) {
-    const render::ShapeMask bead = render::ShapeMask::MakeLitBead(GRADIENT_COLUMNS, GRADIENT_ROWS, color.ToColor(),
-                                                                  render::ShapeMask::BEAD_SHEEN);
-    std::string gradient =
-        "<linearGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"1\" x2=\"0\" y2=\"-1\">";
+    const render::ShapeMask bead = render::ShapeMask::MakeLitBead(
+        GRADIENT_COLUMNS, GRADIENT_ROWS, color.ToColor(), render::ShapeSizes::BEAD_SHEEN);
+    std::string gradient = "<linearGradient id=\"" + id +
+                           "\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"1\" x2=\"0\" y2=\"-1\">";
     for (int row = 0; row < GRADIENT_ROWS; ++row) {
         const std::uint8_t* pixel =
             &bead.rgba[(static_cast<std::size_t>(row) * GRADIENT_COLUMNS + GRADIENT_COLUMNS / 2) * 4];
         const float offset = (static_cast<float>(row) + 0.5F) / static_cast<float>(GRADIENT_ROWS);
-        gradient += "<stop offset=\"" + Number(offset) + "\" stop-color=\"" + Hex(pixel[0], pixel[1], pixel[2]) +
-                    "\"/>";
+        gradient += "<stop offset=\"" + Number(offset) + "\" stop-color=\"" +
+                    Hex(pixel[0], pixel[1], pixel[2]) + "\"/>";
     }
     return gradient + "</linearGradient>";
 }
@@ -75,8 +76,8 @@ std::string IconSvg(const std::vector<IconShape>& shapes) {
         const std::string height = Number(shape.height * SIDE);
         switch (shape.sprite) {
         case platform::Sprite::Rect:
-            body += "<rect x=\"" + x + "\" y=\"" + y + "\" width=\"" + width + "\" height=\"" + height + "\" " +
-                    Paint(shape.color) + "/>\n";
+            body += "<rect x=\"" + x + "\" y=\"" + y + "\" width=\"" + width + "\" height=\"" + height +
+                    "\" " + Paint(shape.color) + "/>\n";
             break;
         case platform::Sprite::RoundedRect: {
             const std::string corner = Number(shape.cornerRadius * SIDE);
@@ -87,8 +88,8 @@ std::string IconSvg(const std::vector<IconShape>& shapes) {
         case platform::Sprite::Circle:
             body += "<ellipse cx=\"" + Number((shape.left + shape.width * 0.5F) * SIDE) + "\" cy=\"" +
                     Number((shape.top + shape.height * 0.5F) * SIDE) + "\" rx=\"" +
-                    Number(shape.width * 0.5F * SIDE) + "\" ry=\"" + Number(shape.height * 0.5F * SIDE) + "\" " +
-                    Paint(shape.color) + "/>\n";
+                    Number(shape.width * 0.5F * SIDE) + "\" ry=\"" + Number(shape.height * 0.5F * SIDE) +
+                    "\" " + Paint(shape.color) + "/>\n";
             break;
         case platform::Sprite::Bead: {
             std::size_t index = 0;
@@ -102,8 +103,8 @@ std::string IconSvg(const std::vector<IconShape>& shapes) {
             }
             // Drawn in the bead's own square, y up: the rounding is a stroke as wide as twice the
             // distance the shape reaches past its core outline, stretched with the bead like the mask.
-            body += "<polygon transform=\"translate(" + Number((shape.left + shape.width * 0.5F) * SIDE) + " " +
-                    Number((shape.top + shape.height * 0.5F) * SIDE) + ") scale(" +
+            body += "<polygon transform=\"translate(" + Number((shape.left + shape.width * 0.5F) * SIDE) +
+                    " " + Number((shape.top + shape.height * 0.5F) * SIDE) + ") scale(" +
                     Number(shape.width * 0.5F * SIDE) + " " + Number(-shape.height * 0.5F * SIDE) +
                     ")\" points=\"" + outline + "\" fill=\"url(#" + id + ")\" stroke=\"url(#" + id +
                     ")\" stroke-width=\"" + Number(2.0F * render::ShapeMask::BEAD_ROUNDING) +

@@ -7,11 +7,10 @@
 #include "tools/icon/IconRaster.h"
 #include "tools/icon/IconSvg.h"
 
-#include <stb/stb_image_write.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <stb/stb_image_write.h>
 #include <string>
 #include <string_view>
 
@@ -54,8 +53,8 @@ int main(int argc, char** argv) {
     if (!ParseSize(argv[argc - 2], size)) {
         return Usage();
     }
-    const auto pixels =
-        icon::PaintIcon(icon::IconPicture(maskable ? icon::IconVariant::Maskable : icon::IconVariant::Plain), size);
+    const auto pixels = icon::PaintIcon(
+        icon::IconPicture(maskable ? icon::IconVariant::Maskable : icon::IconVariant::Plain), size);
     if (stbi_write_png(argv[argc - 1], size, size, 4, pixels.data(), size * 4) == 0) {
         std::fprintf(stderr, "soroban-icon: cannot write %s\n", argv[argc - 1]);
         return 1;
