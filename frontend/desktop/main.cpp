@@ -73,7 +73,8 @@ int Run(int argc, char** argv) {
     const platform::ScopedServices services({&device, &log, &clock, &random, &audio, nullptr, &review});
     const desktop::WindowStateFile windowState(device.PersistentDataPath());
     window.SetTitle(std::string(desktop::WindowTitle(device.Language())));
-    window.RestoreState(windowState.Load());
+    const desktop::WindowState kept = windowState.Load();
+    window.RestoreState(kept);
     platform::Scene scene;
     // Building the scene needs nothing of SDL's, so it is done while SDL opens the window; it starts
     // once SDL's video has, which goes slower beside it.
@@ -99,7 +100,10 @@ int Run(int argc, char** argv) {
     if (limit != 1) {
         window.Run(scene, limit > 1 ? limit - 1 : 0);
     }
-    windowState.Save(window.State());
+    // A save is synced to the disk: not made when the window was left as it was found.
+    if (const desktop::WindowState left = window.State(); left != kept) {
+        windowState.Save(left);
+    }
     if (line.printFirstFrameTime && window.firstPresented()) {
         // Microseconds since the epoch, for a start-up benchmark to set against the time it started us.
         const auto since = window.firstPresented()->time_since_epoch();
