@@ -15,7 +15,7 @@ CommandLine Refuse(std::string error) {
 }
 
 /// Digits only, so that a sign or a space a shell let through is not taken as part of a number.
-std::optional<int> ParseFrames(std::string_view text) {
+std::optional<int> ParseWhole(std::string_view text, int least, int most) {
     if (text.empty() || text.size() > 7 || text.find_first_not_of("0123456789") != std::string_view::npos) {
         return std::nullopt;
     }
@@ -23,10 +23,24 @@ std::optional<int> ParseFrames(std::string_view text) {
     for (const char digit : text) {
         value = value * 10 + (digit - '0');
     }
-    if (value < 1 || value > CommandLine::MAX_FRAMES) {
+    if (value < least || value > most) {
         return std::nullopt;
     }
     return value;
+}
+
+/// WIDTHxHEIGHT, each side in digits.
+std::optional<CommandLine::Size> ParseSize(std::string_view text) {
+    const std::size_t by = text.find('x');
+    if (by == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto width = ParseWhole(text.substr(0, by), CommandLine::MIN_SIDE, CommandLine::MAX_SIDE);
+    const auto height = ParseWhole(text.substr(by + 1), CommandLine::MIN_SIDE, CommandLine::MAX_SIDE);
+    if (!width || !height) {
+        return std::nullopt;
+    }
+    return CommandLine::Size{*width, *height};
 }
 
 } // namespace
@@ -47,8 +61,8 @@ CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
             line.printFirstFrameTime = true;
             continue;
         }
-        const bool takesValue =
-            option == "--screenshot" || option == "--screen" || option == "--tap" || option == "--frames";
+        const bool takesValue = option == "--screenshot" || option == "--screen" || option == "--tap" ||
+                                option == "--frames" || option == "--size";
         if (!takesValue) {
             return Refuse(option.starts_with('-') ? "unknown option '" + std::string(option) + "'"
                                                   : "unexpected argument '" + std::string(option) + "'");
@@ -72,22 +86,28 @@ CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
             }
             line.steps.insert(line.steps.end(), screen->steps.begin(), screen->steps.end());
             line.scripted = true;
+        } else if (option == "--size") {
+            line.size = ParseSize(value);
+            if (!line.size) {
+                return Refuse("bad value '" + std::string(value) + "' for --size (WIDTHxHEIGHT, each from " +
+                              std::to_string(MIN_SIDE) + " to " + std::to_string(MAX_SIDE) + ")");
+            }
         } else {
-            line.frames = ParseFrames(value);
+            line.frames = ParseWhole(value, 1, MAX_FRAMES);
             if (!line.frames) {
                 return Refuse("bad value '" + std::string(value) +
                               "' for --frames (a whole number from 1 to " + std::to_string(MAX_FRAMES) + ")");
             }
         }
     }
-    if (line.screenshot.empty() && (line.scripted || !line.steps.empty())) {
-        return Refuse("--screen and --tap need --screenshot FILE");
+    if (line.screenshot.empty() && (line.scripted || !line.steps.empty() || line.size)) {
+        return Refuse("--screen, --tap and --size need --screenshot FILE");
     }
     return line;
 }
 
 std::string CommandLine::HelpText() {
-    return "usage: soroban [--screenshot FILE [--screen NAME] [--tap OBJECT]...] [--frames N]\n"
+    return "usage: soroban [--screenshot FILE [--screen NAME] [--tap OBJECT]... [--size WxH]] [--frames N]\n"
            "A Japanese abacus (soroban) with timed, graded tests of calculation.\n"
            "\n"
            "Options:\n"
@@ -95,6 +115,8 @@ std::string CommandLine::HelpText() {
            "PNG\n"
            "  --screen NAME      with --screenshot: reach a screen first, from a first start's records\n"
            "  --tap OBJECT       with --screenshot: tap the named object before the frames; may be repeated\n"
+           "  --size WxH         with --screenshot: the picture's size, as a window of that size shows the "
+           "app\n"
            "  --frames N         run N frames (1 to " +
            std::to_string(MAX_FRAMES) +
            ") and end; a screenshot is taken after 60 unless given\n"

@@ -20,11 +20,23 @@ struct CommandLine {
 
     /// The largest --frames: some five hours at 60 frames a second.
     static constexpr int MAX_FRAMES = 1000000;
+    /// The sides a --size may give, in pixels.
+    static constexpr int MIN_SIDE = 16;
+    static constexpr int MAX_SIDE = 4096;
+
+    struct Size {
+        int width = 0;
+        int height = 0;
+        friend bool operator==(const Size&, const Size&) = default;
+    };
 
     Action action = Action::Run;
     std::string screenshot;
     /// Unset, a screenshot is taken after 60 frames and the window stays open until it is closed.
     std::optional<int> frames;
+    /// The screenshot's size, as a window of that size would show the app; the window's default size
+    /// when unset.
+    std::optional<Size> size;
     std::vector<headless::ScreenStep> steps;
     /// Set by --screen: the steps start from a first start's records, kept apart from the user's.
     bool scripted = false;

@@ -61,7 +61,10 @@ int Run(int argc, char** argv) {
         platform::Scene scene;
         app::BuildAppScene(scene);
         std::string error;
-        if (!desktop::Screenshot::Take(scene, line.frames.value_or(60), line.screenshot, error, line.steps)) {
+        const desktop::CommandLine::Size size = line.size.value_or(
+            desktop::CommandLine::Size{desktop::DEFAULT_WINDOW_WIDTH, desktop::DEFAULT_WINDOW_HEIGHT});
+        if (!desktop::Screenshot::Take(scene, line.frames.value_or(60), line.screenshot, error, line.steps,
+                                       size.width, size.height)) {
             std::fprintf(stderr, "soroban: %s\n", error.c_str());
             return 1;
         }

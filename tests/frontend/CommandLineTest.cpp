@@ -35,8 +35,17 @@ TEST(CommandLine, RefusesWhatItCannotTakeWithOneLineNamingIt) {
         {{"--frames", "99999999999999999999"}, "bad value '99999999999999999999' for --frames"},
         {{"--screenshot", ""}, "option '--screenshot' needs a file name"},
         {{"--screenshot", "a.png", "--screen", "nowhere"}, "unknown screen 'nowhere' (menu|"},
-        {{"--screen", "menu"}, "--screen and --tap need --screenshot FILE"},
-        {{"--tap", "StartButton"}, "--screen and --tap need --screenshot FILE"},
+        {{"--screen", "menu"}, "--screen, --tap and --size need --screenshot FILE"},
+        {{"--tap", "StartButton"}, "--screen, --tap and --size need --screenshot FILE"},
+        {{"--size", "1280x720"}, "--screen, --tap and --size need --screenshot FILE"},
+        {{"--screenshot", "a.png", "--size", "1280"}, "bad value '1280' for --size"},
+        {{"--screenshot", "a.png", "--size", "1280X720"}, "bad value '1280X720' for --size"},
+        {{"--screenshot", "a.png", "--size", "1280x"}, "bad value '1280x' for --size"},
+        {{"--screenshot", "a.png", "--size", "+1280x720"}, "bad value '+1280x720' for --size"},
+        {{"--screenshot", "a.png", "--size", "1280x 720"}, "bad value '1280x 720' for --size"},
+        {{"--screenshot", "a.png", "--size", "1280x720x2"}, "bad value '1280x720x2' for --size"},
+        {{"--screenshot", "a.png", "--size", "8x720"}, "bad value '8x720' for --size"},
+        {{"--screenshot", "a.png", "--size", "1280x5000"}, "bad value '1280x5000' for --size"},
         // The first fault is the one named.
         {{"--frames", "x", "--bogus"}, "bad value 'x'"},
     };
@@ -52,10 +61,11 @@ TEST(CommandLine, RefusesWhatItCannotTakeWithOneLineNamingIt) {
 
 TEST(CommandLine, TakesEveryOptionItLists) {
     const CommandLine line = Parse({"--screenshot", "shot.png", "--screen", "menu", "--tap", "SettingButton",
-                                    "--frames", "1000000", "--print-first-frame-time"});
+                                    "--size", "1280x720", "--frames", "1000000", "--print-first-frame-time"});
     ASSERT_EQ(line.action, CommandLine::Action::Run) << line.error;
     EXPECT_EQ(line.screenshot, "shot.png");
     EXPECT_EQ(line.frames, 1000000);
+    EXPECT_EQ(line.size, (CommandLine::Size{1280, 720}));
     EXPECT_TRUE(line.scripted);
     EXPECT_TRUE(line.printFirstFrameTime);
     ASSERT_FALSE(line.steps.empty());
@@ -64,6 +74,7 @@ TEST(CommandLine, TakesEveryOptionItLists) {
     const CommandLine plain = Parse({});
     EXPECT_EQ(plain.action, CommandLine::Action::Run);
     EXPECT_FALSE(plain.frames);
+    EXPECT_FALSE(plain.size);
     EXPECT_TRUE(plain.screenshot.empty());
     EXPECT_EQ(Parse({"--frames", "007"}).frames, 7);
 }
