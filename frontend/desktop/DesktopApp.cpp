@@ -57,6 +57,7 @@ bool DesktopApp::Open(std::string& error, const std::function<void()>& meanwhile
     ScreenRect placed{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
                       DEFAULT_WIDTH, DEFAULT_HEIGHT};
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    bool restored = false;
     if (_saved) {
         std::vector<ScreenRect> screens;
         for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
@@ -67,6 +68,7 @@ bool DesktopApp::Open(std::string& error, const std::function<void()>& meanwhile
         }
         if (const std::optional<ScreenRect> fitted = WindowPlacement::Fit(*_saved, screens)) {
             placed = *fitted;
+            restored = true;
             flags |= _saved->maximized ? SDL_WINDOW_MAXIMIZED : 0;
         }
     }
@@ -76,6 +78,9 @@ bool DesktopApp::Open(std::string& error, const std::function<void()>& meanwhile
         return false;
     }
     SDL_SetWindowMinimumSize(_window, WindowPlacement::MIN_WIDTH, WindowPlacement::MIN_HEIGHT);
+    if (restored && (flags & SDL_WINDOW_MAXIMIZED) == 0) {
+        _placing = placed;
+    }
     // Opened maximized, the window keeps the fitted rectangle as its plain one.
     _plain = {placed.x, placed.y, placed.width, placed.height, false};
     KeepPlainGeometry();
@@ -98,6 +103,28 @@ bool DesktopApp::Open(std::string& error, const std::function<void()>& meanwhile
         return false;
     }
     return true;
+}
+
+void DesktopApp::SettlePlacement() {
+    int top = 0;
+    int left = 0;
+    if (SDL_GetWindowBordersSize(_window, &top, &left, nullptr, nullptr) != 0 || (top == 0 && left == 0)) {
+        if (--_placingFrames <= 0) {
+            _placing.reset();
+        }
+        return;
+    }
+    // A window manager puts its frame, not the window, where a new window asks to be; once the frame's
+    // size is known, a move puts the window itself there, as it was at the last exit.
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(_window, &x, &y);
+    if (x != _placing->x || y != _placing->y) {
+        // SDL takes the move as done at once and tells no move of it.
+        SDL_SetWindowPosition(_window, _placing->x, _placing->y);
+        KeepPlainGeometry();
+    }
+    _placing.reset();
 }
 
 void DesktopApp::KeepPlainGeometry() {
@@ -261,6 +288,9 @@ void DesktopApp::Run(platform::Scene& scene, int frameLimit) {
     SDL_Event event;
     for (int frame = 0; _running && (frameLimit <= 0 || frame < frameLimit); ++frame) {
         FollowWindowSize(scene);
+        if (_placing) {
+            SettlePlacement();
+        }
         while (SDL_PollEvent(&event) != 0) {
             HandleEvent(event);
         }

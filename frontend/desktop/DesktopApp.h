@@ -2,6 +2,7 @@
 
 #include "frontend/desktop/ObjectMapWriter.h"
 #include "frontend/desktop/SdlRenderBackend.h"
+#include "frontend/desktop/WindowPlacement.h"
 #include "frontend/desktop/WindowSize.h"
 #include "frontend/desktop/WindowState.h"
 #include "frontend/feed/FrameFeed.h"
@@ -67,6 +68,8 @@ private:
     void FollowWindowSize(platform::Scene& scene);
     /// Notes the window's position and size while it is a plain window.
     void KeepPlainGeometry();
+    /// Moves a restored window to where it was once its frame is known (see _placing).
+    void SettlePlacement();
     void WriteObjectMap(const platform::Scene& scene, float elapsed);
     /// A point in window coordinates as screen pixels, origin bottom-left.
     platform::Vector2 ToScreen(float windowX, float windowY) const;
@@ -74,6 +77,10 @@ private:
     std::string _title = "Soroban";
     std::optional<WindowState> _saved;
     WindowState _plain;
+    /// Where a restored window belongs, until the window manager's frame around it is known or, when
+    /// there is no frame, for the first frames.
+    std::optional<ScreenRect> _placing;
+    int _placingFrames = 30;
     bool _video = false;
     bool _running = true;
     bool _vsync = false;
