@@ -2,12 +2,12 @@
 
 #include "abacus/Soroban.h"
 #include "ads/AdmobMng.h"
-#include "grading/ResultWindow.h"
 #include "platform/GameObject.h"
 #include "platform/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "questions/AnswerArea.h"
+#include "questions/IResultPreview.h"
 #include "questions/Timer.h"
 #include "questions/WaitReadyWindow.h"
 #include "ui/BuildTargetManager.h"
@@ -82,7 +82,7 @@ void TestRun::OnClickAnswerText(int ansval) {
     }
     ClearTypedAnswer();
     if (_isRetry) {
-        if (::ResultWindow* results = ResultWindowComponent()) {
+        if (IResultPreview* results = ResultPreview()) {
             results->PreviewRetryResults(_doQuestionList, _nowQuestionIndex);
         }
         _isShowingResults = true;
@@ -238,8 +238,8 @@ void TestRun::LogRefusedStart(const char* kind, int grade, const char* why) cons
     return ComponentOf<::Timer>(Timer);
 }
 
-::ResultWindow* TestRun::ResultWindowComponent() const {
-    return ComponentOf<::ResultWindow>(ResultWindow);
+IResultPreview* TestRun::ResultPreview() const {
+    return ComponentOf<IResultPreview>(ResultWindow);
 }
 
 void TestRun::SetMainButtonsInteractable(bool interactable) {
@@ -251,7 +251,7 @@ void TestRun::SetMainButtonsInteractable(bool interactable) {
 }
 
 void TestRun::ShowResults() {
-    if (::ResultWindow* results = ResultWindowComponent()) {
+    if (IResultPreview* results = ResultPreview()) {
         results->PreviewResults(_grade, _doQuestionList);
     }
     _isShowingResults = true;

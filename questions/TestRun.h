@@ -12,7 +12,7 @@ class GameObject;
 }
 class AnswerArea;
 class BuildTargetManager;
-class ResultWindow;
+class IResultPreview;
 class Soroban;
 class Timer;
 
@@ -37,7 +37,7 @@ public:
     platform::GameObject* SettingButton = nullptr;
     /// Carries the Soroban.
     platform::GameObject* Soroban = nullptr;
-    /// Carries the kind's result window.
+    /// Carries the kind's result window, which implements IResultPreview.
     platform::GameObject* ResultWindow = nullptr;
     /// Carries the advert manager.
     platform::GameObject* AdmobMng = nullptr;
@@ -124,7 +124,7 @@ protected:
 
 private:
     ::Timer* TimerComponent() const;
-    ::ResultWindow* ResultWindowComponent() const;
+    IResultPreview* ResultPreview() const;
     void SetMainButtonsInteractable(bool interactable);
     /// Hands the whole test to the result window, asks for the banner and stops the clock.
     void ShowResults();

@@ -22,6 +22,8 @@ constexpr float FIRST_QUESTION_SECONDS = 3.2F;
 constexpr float MARKED_SECONDS = 7.0F;
 /// Frames for the abacus's automatic arithmetic to settle: it moves one rod per frame at most.
 constexpr int ABACUS_SETTLE_FRAMES = 200;
+/// Long enough for the local rewarded advert's count-down to end, so that it offers its reward.
+constexpr float REWARD_READY_SECONDS = 6.0F;
 /// Tests counted against the daily quota: more than any day allows.
 constexpr int QUOTA_TESTS = 10;
 /// Answers given wrong in the scripted results: the third and the seventh.
@@ -87,6 +89,10 @@ const std::vector<ScreenScript>& Table() {
         {"advert",
          {Do(Step::Action::UseUpQuota), Step::Tap("AddSubGradeButton8"), Step::Tap("AddSubStartButton"),
           Step::Tap("RewardShowButton"), Step::Wait(1.0F)},
+         "AdFullScreen"},
+        {"advert-ready",
+         {Do(Step::Action::UseUpQuota), Step::Tap("AddSubGradeButton8"), Step::Tap("AddSubStartButton"),
+          Step::Tap("RewardShowButton"), Step::Wait(REWARD_READY_SECONDS)},
          "AdFullScreen"},
         {"rating", {Do(Step::Action::OpenRating), Step::Wait(1.0F)}, "RatingBackGround"},
     };
