@@ -1,5 +1,7 @@
 #include "AppSceneFixture.h"
+#include "app/AbacusScene.h"
 #include "abacus/Soroban.h"
+#include "abacus/SorobanArea.h"
 #include "ads/RateReqData.h"
 #include "platform/GameObject.h"
 #include "platform/Material.h"
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -158,6 +161,51 @@ TEST_F(SettingsFlowTest, TheSettingWindowMeasuresTheStoredLayoutAtStart) {
         EXPECT_EQ(app->Alpha("AddSubWarningText"), c.warned ? 1.0F : 0.0F);
         EXPECT_EQ(app->Alpha("AddSubPassTestScoreText"), c.warned ? 0.0F : 1.0F);
     }
+}
+
+TEST_F(SettingsFlowTest, AnAbacusLeftUnderTheButtonsRowIsMovedUpClearOfItAtStartAndAtDone) {
+    // How far the rods' columns, where the beads run, reach into the row; negative when clear of it.
+    auto depthUnderRow = [](const Launch& app) {
+        const auto row = app.Object("MainWindowButtons").GetComponent<platform::UIRect>()->GetWorldCorners();
+        float lowest = std::numeric_limits<float>::max();
+        for (int rod = 0; rod < app::ABACUS_ROD_COUNT; ++rod) {
+            const auto column =
+                app.Object("Rod" + std::to_string(rod) + "Area").GetComponent<platform::UIRect>()->GetWorldCorners();
+            lowest = std::min(lowest, column[0].y);
+        }
+        return row[2].y - lowest;
+    };
+    SettingData::LayoutSetting stored = [this] {
+        const auto app = Start();
+        return StoredLayout();
+    }();
+    stored.sorobanPosi = stored.sorobanPosi + platform::Vector2{30.0F, -120.0F};
+    stored.sorobanScale = {1.2F, 1.2F};
+    StoreLayout(stored);
+    const std::string file = Read(DataDir() / "LayoutSetting.xml");
+    {
+        const auto app = Start();
+        EXPECT_NEAR(depthUnderRow(*app), -SorobanArea::BAR_CLEARANCE, 0.01F); // Just clear of it.
+        EXPECT_GT(app->At("SorobanArea").y, stored.sorobanPosi.y);
+        EXPECT_EQ(app->At("SorobanArea").x, stored.sorobanPosi.x);
+        EXPECT_EQ(app->At("SorobanScaler1").XY(), app->At("SorobanArea").XY());
+        EXPECT_EQ(app->Object("SorobanArea").transform().localScale().XY(), stored.sorobanScale);
+        EXPECT_EQ(app->At("MainWindowLayout").XY(), stored.windowPosi);
+        EXPECT_EQ(Read(DataDir() / "LayoutSetting.xml"), file); // Moved on screen, not in the record.
+
+        app->OpenSettingsMenu("LayoutMenuButton");
+        const Vector3 panel = app->At("SorobanArea");
+        app->Drag(panel, panel + Vector3{0.0F, -90.0F, 0.0F});
+        ASSERT_GT(depthUnderRow(*app), 0.0F);
+        app->Tap("LayoutCloseButton");
+        EXPECT_NEAR(depthUnderRow(*app), -SorobanArea::BAR_CLEARANCE, 0.01F); // Just clear of it.
+        EXPECT_EQ(StoredLayout().sorobanPosi, app->At("SorobanArea").XY());
+    }
+    // An abacus clear of the row stays where the user left it.
+    stored = StoredLayout();
+    stored.sorobanPosi.y += 50.0F;
+    StoreLayout(stored);
+    EXPECT_EQ(Start()->At("SorobanArea").XY(), stored.sorobanPosi);
 }
 
 TEST_F(SettingsFlowTest, AColourChosenAndEditedReachesEveryBeadAndTheNextStart) {
