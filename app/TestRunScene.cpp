@@ -251,8 +251,8 @@ void HandInCue(platform::Scene& scene, const std::string& name, GameObject& pare
     const float tickX = -width * 0.5F + 16.0F + HAND_IN_TICK * 0.5F;
     const float textLeft = tickX + HAND_IN_TICK * 0.5F + 6.0F;
     const float textRight = width * 0.5F - 12.0F;
-    Paint(Rect(scene, name + "Tick", &parent, {tickX, 0.0F, 0.0F}, {HAND_IN_TICK, HAND_IN_TICK}), Sprite::Check,
-          HAND_IN_TEXT_COLOR);
+    Paint(Rect(scene, name + "Tick", &parent, {tickX, 0.0F, 0.0F}, {HAND_IN_TICK, HAND_IN_TICK}),
+          Sprite::Check, HAND_IN_TEXT_COLOR);
     Localize(Label(scene, name + "Text", &parent, {(textLeft + textRight) * 0.5F, 0.0F, 0.0F},
                    {textRight - textLeft, HAND_IN_CUE_SIZE.y}, HAND_IN_FONT, HAND_IN_TEXT_COLOR),
              "答える", "Answer");
@@ -265,7 +265,8 @@ GameObject& BuildAnswerArea(platform::Scene& scene, const std::string& prefix, G
     auto& area = object.AddComponent<AnswerArea>();
     area.Soroban = &soroban;
     object.AddComponent<PressedLook>();
-    GameObject& cue = Rect(scene, prefix + "AnswerCaption", &object, {HAND_IN_CUE_X, 0.0F, 0.0F}, HAND_IN_CUE_SIZE);
+    GameObject& cue =
+        Rect(scene, prefix + "AnswerCaption", &object, {HAND_IN_CUE_X, 0.0F, 0.0F}, HAND_IN_CUE_SIZE);
     Paint(cue, Sprite::RoundedRect, HAND_IN_COLOR);
     HandInCue(scene, prefix + "AnswerCaption", cue, HAND_IN_CUE_SIZE.x);
     area.AnswerText =
@@ -388,8 +389,8 @@ GameObject& BuildDigitPanel(platform::Scene& scene, const std::string& prefix, G
 
 GameObject& BuildKeypad(platform::Scene& scene, const std::string& prefix, GameObject& window,
                         AnswerArea& answer) {
-    GameObject& object =
-        Rect(scene, prefix + "InputAnswerPanel", &window, {}, {WINDOW_WIDTH, (KEY_ROWS + 1.0F) * KEY_PITCH_Y});
+    GameObject& object = Rect(scene, prefix + "InputAnswerPanel", &window, {},
+                              {WINDOW_WIDTH, (KEY_ROWS + 1.0F) * KEY_PITCH_Y});
     object.AddComponent<platform::UIGroup>();
     object.AddComponent<PanelDimmer>();
     auto& keypad = object.AddComponent<InputAnswerPanel>();
@@ -421,8 +422,9 @@ GameObject& BuildKeypad(platform::Scene& scene, const std::string& prefix, GameO
     }
     // The enter key hands the typed answer in exactly as a tap on the answer box does.
     const Vector2 enterSize{2.0F * KEY_PITCH_X + KEY_SIZE.x, KEY_SIZE.y};
-    GameObject& enter = Rect(scene, prefix + "KeyEnter", &object,
-                             {0.0F, KEY_TOP_Y - KEY_PITCH_Y * KEY_ROWS - WINDOW_CENTRE_Y, 0.0F}, enterSize, true);
+    GameObject& enter =
+        Rect(scene, prefix + "KeyEnter", &object,
+             {0.0F, KEY_TOP_Y - KEY_PITCH_Y * KEY_ROWS - WINDOW_CENTRE_Y, 0.0F}, enterSize, true);
     Paint(enter, Sprite::RoundedRect, HAND_IN_COLOR);
     enter.AddComponent<PressedLook>();
     HandInCue(scene, prefix + "KeyEnter", enter, HAND_IN_CUE_SIZE.x);

@@ -48,7 +48,10 @@ TEST_F(HandInFlowTest, TheEnterKeyDoesWhatATapOnTheAnswerBoxDoesAtEveryMoment) {
         std::function<void(DivisionTest&)> reach;
     };
     const Case cases[] = {
-        {"at a question", [](DivisionTest& t) { t.runner.RunFor(3.1F); }},
+        {"at a question",
+         [](DivisionTest& t) {
+             t.runner.RunFor(3.1F);
+         }},
         {"while the abacus clears",
          [](DivisionTest& t) {
              t.run->OnFinishedWaitReady(); // The question shows before the clearing is over.
@@ -101,7 +104,8 @@ TEST_F(HandInFlowTest, TheEnterKeyDoesWhatATapOnTheAnswerBoxDoesAtEveryMoment) {
 TEST_F(HandInFlowTest, EveryKindsAnswerBoxWearsTheCueAndLooksPressedWhileHeld) {
     DivisionTest test;
     for (const std::string kind : {"AddSub", "Multi", "Div"}) {
-        EXPECT_EQ(test.scene.Find(kind + "AnswerCaptionText")->GetComponent<platform::Text>()->text(), "Answer")
+        EXPECT_EQ(test.scene.Find(kind + "AnswerCaptionText")->GetComponent<platform::Text>()->text(),
+                  "Answer")
             << kind;
         EXPECT_EQ(test.scene.Find(kind + "AnswerCaptionTick")->GetComponent<platform::Image>()->sprite(),
                   platform::Sprite::Check)

@@ -69,7 +69,10 @@ TEST_F(QuitTestFlowTest, LeavingATestRecordsNothingKeepsTheStarsAndBringsTheMenu
         std::function<void()> reach;
     };
     const Case cases[] = {
-        {"during the count-down", [this] { runner.RunFor(0.5F); }},
+        {"during the count-down",
+         [this] {
+             runner.RunFor(0.5F);
+         }},
         {"at a question",
          [this] {
              runner.RunFor(3.0F);

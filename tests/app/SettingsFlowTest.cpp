@@ -1,8 +1,8 @@
 #include "AppSceneFixture.h"
-#include "app/AbacusScene.h"
 #include "abacus/Soroban.h"
 #include "abacus/SorobanArea.h"
 #include "ads/RateReqData.h"
+#include "app/AbacusScene.h"
 #include "platform/GameObject.h"
 #include "platform/Material.h"
 #include "platform/ui/Image.h"
@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <limits>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -169,8 +169,9 @@ TEST_F(SettingsFlowTest, AnAbacusLeftUnderTheButtonsRowIsMovedUpClearOfItAtStart
         const auto row = app.Object("MainWindowButtons").GetComponent<platform::UIRect>()->GetWorldCorners();
         float lowest = std::numeric_limits<float>::max();
         for (int rod = 0; rod < app::ABACUS_ROD_COUNT; ++rod) {
-            const auto column =
-                app.Object("Rod" + std::to_string(rod) + "Area").GetComponent<platform::UIRect>()->GetWorldCorners();
+            const auto column = app.Object("Rod" + std::to_string(rod) + "Area")
+                                    .GetComponent<platform::UIRect>()
+                                    ->GetWorldCorners();
             lowest = std::min(lowest, column[0].y);
         }
         return row[2].y - lowest;
