@@ -5,6 +5,7 @@
 #include "frontend/desktop/ShapeTextures.h"
 #include "frontend/desktop/SolidFills.h"
 #include "frontend/desktop/TextCache.h"
+#include "frontend/render/DrawGeometry.h"
 #include "frontend/render/DrawList.h"
 #include "platform/Color.h"
 
@@ -27,7 +28,7 @@ public:
     /// Colour of the letterbox bars around the layout.
     platform::Color clearColor{0.11F, 0.10F, 0.09F, 1.0F};
     /// Corner radius of rounded rectangles in world units, at most half the shorter side.
-    float cornerRadius = 14.0F;
+    float cornerRadius = render::CORNER_RADIUS;
 
     SdlRenderBackend(SDL_Renderer* renderer, std::string fontPath);
     /// Text rendered by `lines`, started before the renderer was made; no text without it.

@@ -65,6 +65,7 @@ const std::vector<ScreenScript>& Table() {
         {"setting-div", {Step::Tap("DivTab")}, "DivStartButton"},
         {"ready", {Step::Tap("AddSubStartButton"), Step::Wait(0.2F)}, "AddSubWaitReady"},
         {"question", Join(StartAddSub(), std::vector{Step::Tap("AddSubQuestionArea")}), "AddSubQuestionWindow"},
+        {"quit", Join(StartAddSub(), std::vector{Step::Tap("AddSubQuitButton")}), "QuitTestConfirmButton"},
         {"question-mul",
          {Step::Tap("MultiTab"), Step::Tap("MultiAutoInputSwitch"), Step::Tap("MultiStartButton"),
           Step::Wait(FIRST_QUESTION_SECONDS)},
