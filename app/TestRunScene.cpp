@@ -28,6 +28,7 @@
 #include "questions/InputAnswerPanel.h"
 #include "questions/MultiQuestionsWindow.h"
 #include "questions/Timer.h"
+#include "questions/TimerWarning.h"
 #include "questions/WaitReadyWindow.h"
 #include "ui/ButtonDimmer.h"
 #include "ui/Buttonlocalization.h"
@@ -60,8 +61,10 @@ constexpr float WINDOW_CENTRE_Y = (WINDOW_TOP + WINDOW_BOTTOM) * 0.5F;
 
 // The header row: question number at the left, the clock at the right.
 constexpr float HEADER_Y = 588.0F;
-constexpr Vector2 NUMBER_SIZE{180.0F, 64.0F};
-constexpr float NUMBER_X = -240.0F;
+// The number reads "Q10 / 10" at the longest.
+constexpr Vector2 NUMBER_SIZE{200.0F, 64.0F};
+constexpr float NUMBER_X = -230.0F;
+constexpr float NUMBER_FONT = 42.0F;
 constexpr float CLOCK_X = 230.0F;
 constexpr float CLOCK_DIGITS_WIDTH = 64.0F;
 constexpr float CLOCK_FONT = 48.0F;
@@ -134,6 +137,8 @@ constexpr float MARK_ALPHA = 0.55F;
 constexpr Color32 WINDOW_COLOR{28, 64, 52, 255};
 constexpr Color32 COLUMN_COLOR{36, 80, 64, 255};
 constexpr Color32 PANEL_TEXT_COLOR{255, 255, 255, 255};
+// The clock in its last minute.
+constexpr Color32 CLOCK_WARNING_COLOR{255, 92, 72, 255};
 constexpr Color32 ANSWER_BOX_COLOR{246, 240, 226, 255};
 constexpr Color32 ANSWER_TEXT_COLOR{24, 24, 24, 255};
 constexpr Color32 CAPTION_COLOR{120, 110, 96, 255};
@@ -228,11 +233,16 @@ GameObject& BuildTimer(platform::Scene& scene, const std::string& prefix, GameOb
     timer.MinText = &Label(scene, prefix + "TimerMin", &object, {-CLOCK_DIGITS_WIDTH * 0.6F, 0.0F, 0.0F},
                            digits, CLOCK_FONT, PANEL_TEXT_COLOR)
                          .gameObject();
-    Label(scene, prefix + "TimerColon", &object, {}, {20.0F, NUMBER_SIZE.y}, CLOCK_FONT, PANEL_TEXT_COLOR)
-        .SetText(":");
+    auto& colon =
+        Label(scene, prefix + "TimerColon", &object, {}, {20.0F, NUMBER_SIZE.y}, CLOCK_FONT, PANEL_TEXT_COLOR);
+    colon.SetText(":");
     timer.SecText = &Label(scene, prefix + "TimerSec", &object, {CLOCK_DIGITS_WIDTH * 0.6F, 0.0F, 0.0F},
                            digits, CLOCK_FONT, PANEL_TEXT_COLOR)
                          .gameObject();
+    auto& warning = object.AddComponent<TimerWarning>();
+    warning.Labels = {timer.MinText, &colon.gameObject(), timer.SecText};
+    warning.NormalColor = PANEL_TEXT_COLOR.ToColor();
+    warning.WarningColor = CLOCK_WARNING_COLOR.ToColor();
     return object;
 }
 
@@ -280,7 +290,7 @@ RunScreen BuildRunScreen(platform::Scene& scene, const std::string& prefix, Game
     Paint(*screen.window, Sprite::RoundedRect, WINDOW_COLOR);
     screen.number =
         &Label(scene, prefix + "QuestionNoText", screen.window, {NUMBER_X, HEADER_Y - WINDOW_CENTRE_Y, 0.0F},
-               NUMBER_SIZE, 48.0F, PANEL_TEXT_COLOR, TextAlignment::Left)
+               NUMBER_SIZE, NUMBER_FONT, PANEL_TEXT_COLOR, TextAlignment::Left)
              .gameObject();
     screen.answerArea = &BuildAnswerArea(scene, prefix, *screen.window, answerY - WINDOW_CENTRE_Y, soroban);
     screen.answer = screen.answerArea->GetComponent<AnswerArea>();

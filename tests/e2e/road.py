@@ -399,7 +399,7 @@ class Road:
                 if number and (not seen or seen[-1] != number):
                     seen.append(number)
             return m.hidden("AddSubWaitReady") and m.visible("AddSubQuestionWindow") \
-                and m.text("AddSubQuestionNoText") == "Q1"
+                and m.text("AddSubQuestionNoText") == "Q1 / 10"
 
         self.wait_for("the count-down and the first question", first_question)
         log(f"count-down showed {seen}")
@@ -411,7 +411,7 @@ class Road:
     def answer(self, row):
         """Answers the question of `row` (0-based): worked out on the abacus, or left at 0 for the
         rows meant to be wrong. The abacus is cleared again afterwards."""
-        label = f"Q{row + 1}"
+        label = f"Q{row + 1} / 10"
         asked = self.wait_for(f"question {row + 1}", lambda m: m.text("AddSubQuestionNoText") == label
                               and m.visible("AddSubAnswerArea") and m.text("AddSubAnswerText") == "0")
         total = question_sum(asked)
@@ -564,7 +564,7 @@ class Road:
         the row checked anew."""
         item = f"AddSubResultItem{row}"
         self.tap(item)
-        label = f"Q{row + 1}"
+        label = f"Q{row + 1} / 10"
         asked = self.wait_for(f"question {row + 1} asked again", lambda m: m.hidden("AddSubResultContent")
                               and m.visible("AddSubQuestionWindow") and m.text("AddSubQuestionNoText") == label)
         if question_sum(asked) != self.sums[row]:
