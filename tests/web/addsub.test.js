@@ -77,7 +77,7 @@ test('an add/subtract test taken with touches passes, and its star outlives a re
       await page.waitForFunction((q) => {
         const number = window.sorobanTest.rect('AddSubQuestionNoText');
         return number?.text === q && number.alpha === 1;
-      }, `Q${question}`, { timeout: 10000 });
+      }, `Q${question} / ${QUESTIONS}`, { timeout: 10000 });
       await WaitForCleanAbacus(page);
       const lines = await QuestionLines(page);
       assert.equal(lines.length, 8, `question ${question}: ${lines}`);
