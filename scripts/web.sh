@@ -50,7 +50,7 @@ emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSOROBAN_DESKTOP=OFF 
     -DSOROBAN_BENCHMARKS=OFF -DSOROBAN_PUGIXML_SOURCE="$PWD/$pugixml_dir" >/dev/null
 targets=(soroban-web)
 [ "$mode" = "--test" ] && targets+=(soroban-web-drawlist)
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${targets[@]}"
 site="$build/frontend/web"
 
 if [ "$mode" = "--test" ]; then
