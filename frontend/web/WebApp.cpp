@@ -29,6 +29,7 @@ void WebApp::Start() {
     // A pinch needs two fingers; with a mouse the wheel resizes what lies under it instead.
     emscripten_set_wheel_callback(CANVAS, this, EM_FALSE, &WebApp::OnWheel);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &WebApp::OnBlur);
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, &WebApp::OnVisibility);
     FollowPageSize();
     _last = emscripten_get_now();
     emscripten_set_main_loop_arg(&WebApp::Frame, this, 0, EM_FALSE);
@@ -137,6 +138,22 @@ EM_BOOL WebApp::OnBlur(int, const EmscriptenFocusEvent*, void* self) {
     return EM_FALSE;
 }
 
+EM_BOOL WebApp::OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
+    auto& app = *static_cast<WebApp*>(self);
+    // A hidden page runs no frames at all, so that a phone with the app in the background does no
+    // work for it. The time hidden is not told to the scene as one long frame.
+    if (event->hidden) {
+        emscripten_pause_main_loop();
+        OnBlur(0, nullptr, self);
+    } else {
+        app._last = emscripten_get_now();
+        // The browser may have dropped the canvas's pixels while the page was away.
+        app._redraw = true;
+        emscripten_resume_main_loop();
+    }
+    return EM_FALSE;
+}
+
 void WebApp::FollowPageSize() {
     double cssWidth = 0.0;
     double cssHeight = 0.0;
@@ -172,8 +189,7 @@ void WebApp::RunFrame() {
     _scene.Step(std::min(elapsed, MAX_FRAME_TIME));
     _touches.EndFrame();
 
-    _sceneRenderer.Build(_scene, _list);
-    _backend.Draw(_list);
+    DrawIfChanged();
 
     const double done = emscripten_get_now();
     std::rotate(_frameTimes.begin(), _frameTimes.begin() + 1, _frameTimes.end());
@@ -182,6 +198,22 @@ void WebApp::RunFrame() {
         _firstFrameAt = done;
     }
     ++_frames;
+}
+
+void WebApp::DrawIfChanged() {
+    // A frame like the one on the canvas is not drawn again: at rest the page costs only the
+    // scene's step. The renderer keeps its list and, when only a few objects changed, patches it.
+    if (!_redraw && !_sceneRenderer.Stale(_scene)) {
+        return;
+    }
+    const render::DrawList& list = _sceneRenderer.Refresh(_scene);
+    if (!_redraw && list == _shown) {
+        return;
+    }
+    _backend.Draw(list);
+    _shown = list;
+    _redraw = false;
+    ++_framesDrawn;
 }
 
 } // namespace web

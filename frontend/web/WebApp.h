@@ -21,7 +21,8 @@ class WebAudioOutput;
 
 /// The app on the page: a canvas filling the page at the device's pixel ratio, whose frames (one per
 /// animation frame of the browser) feed touches and the mouse to the scene, step it with the real
-/// elapsed time and draw it. The mouse is touch 0 while its button is held; each finger of a touch
+/// elapsed time and draw it when it looks different from what the canvas shows. While the page is
+/// hidden no frames run. The mouse is touch 0 while its button is held; each finger of a touch
 /// screen gets the smallest id from 1 up that is free when it goes down.
 class WebApp {
 public:
@@ -38,6 +39,8 @@ public:
     void Start();
 
     long frames() const { return _frames; }
+    /// Frames that drew on the canvas; at rest the canvas keeps the last one.
+    long framesDrawn() const { return _framesDrawn; }
     /// Canvas pixels per CSS pixel of the page.
     double pixelRatio() const { return _pixelRatio; }
     /// Milliseconds since the page's navigation when the first frame was drawn; 0 before it.
@@ -52,8 +55,11 @@ private:
     static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* self);
     static EM_BOOL OnWheel(int type, const EmscriptenWheelEvent* event, void* self);
     static EM_BOOL OnBlur(int type, const EmscriptenFocusEvent* event, void* self);
+    static EM_BOOL OnVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
 
     void RunFrame();
+    /// Draws the scene unless the canvas already shows what it would draw.
+    void DrawIfChanged();
     void FollowPageSize();
     /// A point in page coordinates (CSS pixels, top-left origin) as screen pixels, origin bottom-left.
     platform::Vector2 ToScreen(double pageX, double pageY) const;
@@ -62,7 +68,10 @@ private:
     platform::Scene& _scene;
     WebAudioOutput& _audio;
     render::SceneRenderer _sceneRenderer;
-    render::DrawList _list;
+    /// What the canvas shows, and whether it must be drawn again whatever the scene does (its
+    /// pixels may be gone: before the first frame and after the page was hidden).
+    render::DrawList _shown;
+    bool _redraw = true;
     CanvasRenderBackend _backend;
     platform::TouchLifecycle _touches;
     /// The browser's identifiers of the fingers that are down, with their ids in `_touches`.
@@ -77,6 +86,7 @@ private:
     double _pixelRatio = 1.0;
     double _last = 0.0;
     long _frames = 0;
+    long _framesDrawn = 0;
     double _firstFrameAt = 0.0;
     std::array<float, TIMED_FRAMES> _frameTimes{};
 };

@@ -18,6 +18,8 @@ var SorobanLibrary = {
     persisting: false,
     persistAgain: false,
     persisted: 0,
+    // Frames drawn on the canvas, each begun by clearing it.
+    draws: 0,
     // Fonts of the page's system, those with Japanese first, then whatever sans-serif it has.
     fontFamily: '"Hiragino Sans", "Hiragino Kaku Gothic ProN", "Yu Gothic", "Noto Sans CJK JP", ' +
                 '"IPAexGothic", "IPAGothic", "Meiryo", sans-serif',
@@ -55,6 +57,7 @@ var SorobanLibrary = {
       page.canvas.width = width;
       page.canvas.height = height;
     }
+    ++page.draws;
     var ctx = page.context;
     ctx.globalAlpha = 1;
     ctx.imageSmoothingEnabled = true;
