@@ -8,7 +8,8 @@ const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
 const { Site } = require('./support/site');
 const {
-  LaunchBrowser, LaunchWithProfile, NewContext, OpenApp, WaitForFrames, NextFrames, State, Rect, Centre, Touches,
+  LaunchBrowser, LaunchWithProfile, NewContext, OpenApp, WaitForFrames, WaitForInstall, NextFrames, State, Rect, Centre,
+  Touches,
 } = require('./support/browser');
 
 const RECORD_FILES = ['AddSubGrade.xml', 'ColorSetting.xml', 'DivGrade.xml', 'LayoutSetting.xml',
@@ -258,13 +259,7 @@ describe('records and offline use', () => {
     const context = await NewContext(browser);
     try {
       const { page } = await OpenApp(context, site.url);
-      // The worker has kept the page's files once it is active.
-      await page.waitForFunction(async () => {
-        const registration = await navigator.serviceWorker.getRegistration();
-        const cache = await caches.open('soroban-v1');
-        return registration?.active !== null && registration?.active !== undefined &&
-          (await cache.keys()).length >= 6;
-      });
+      await WaitForInstall(page);
       await site.Stop();
       await context.setOffline(true);
       try {

@@ -57,7 +57,7 @@ var SorobanLibrary = {
       page.canvas.width = width;
       page.canvas.height = height;
     }
-    ++page.draws;
+    if (++page.draws === 1 && Module['onFirstFrame']) Module['onFirstFrame']();
     var ctx = page.context;
     ctx.globalAlpha = 1;
     ctx.imageSmoothingEnabled = true;
@@ -245,6 +245,14 @@ var SorobanLibrary = {
     ++page.voices;
     page.started[id] = {at: now, count: 1, gain: voice};
     ++page.plays;
+  },
+
+  soroban_page_show_language: function(isJapanese) {
+    if (Module['onLanguage']) Module['onLanguage'](isJapanese !== 0);
+  },
+
+  soroban_page_first_result: function() {
+    if (Module['onFirstResult']) Module['onFirstResult']();
   },
 
   soroban_page_language: function(buffer, size) {
