@@ -50,7 +50,8 @@ int main() {
     // A failure no component can recover from ends the app with one line that says why.
     try {
         static Page page;
-        app::BuildAppScene(page.scene);
+        // A page has no store to be rated in and no in-app review: the rating request is never shown.
+        app::BuildAppScene(page.scene, {.askForRating = false});
         AddPageWatchers(page.scene);
         web::InstallTestHook({&page.scene, &page.app, &page.files});
         page.app.Start();

@@ -276,3 +276,29 @@ describe('records and offline use', () => {
     }
   });
 });
+
+describe('rating request', () => {
+  test('is counted but never shown on the page, from the tenth start on as before', async () => {
+    const context = await NewContext(browser);
+    try {
+      const { page, errors } = await OpenApp(context, site.url);
+      const Stored = () => page.waitForFunction(() => {
+        const persisted = window.sorobanTest.persisted();
+        return persisted.count >= 1 && !persisted.busy;
+      });
+      for (let start = 2; start <= 11; ++start) {
+        // The start's count is in the browser's storage before the next start reads it.
+        await Stored();
+        await page.reload();
+        await WaitForFrames(page, 40);
+        const popup = await Rect(page, 'RatingBackGround');
+        assert.equal(popup.alpha, 0, `start ${start}`);
+      }
+      const record = (await page.evaluate(() => window.sorobanTest.records()))['RateReq.xml'];
+      assert.match(record, /<rated>false<\/rated>\s*<ratereq>true<\/ratereq>\s*<execcount>10<\/execcount>/);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+});

@@ -146,6 +146,35 @@ describe('loading', () => {
   });
 });
 
+describe('keeping the records', () => {
+  // The app tells the page of the first result (the whole test is taken in addsub.test.js); here the
+  // page's side: what it says for each answer of the browser, in each language.
+  const cases = [
+    { locale: 'en-US', answer: true, line: 'Your records are kept: the browser will not clear them.' },
+    { locale: 'en-US', answer: false, line: 'The browser may clear your records when the device runs low on space.' },
+    { locale: 'ja-JP', answer: true, line: '記録は保存されます。ブラウザーが消すことはありません。' },
+    { locale: 'ja-JP', answer: false, line: '端末の空きが少なくなると、ブラウザーが記録を消すことがあります。' },
+  ];
+  for (const { locale, answer, line } of cases) {
+    test(`says the browser ${answer ? 'agreed' : 'refused'} to keep them, in ${locale}`, async () => {
+      const context = await NewContext(browser, { locale });
+      try {
+        await context.addInitScript((agreed) => {
+          navigator.storage.persist = () => Promise.resolve(agreed);
+        }, answer);
+        const { page } = await OpenApp(context, site.url);
+        assert.equal(await page.isVisible('#notice'), false);
+        await page.evaluate(() => window.Module.onFirstResult());
+        await page.waitForSelector('#notice-text', { state: 'visible' });
+        assert.equal(await page.textContent('#notice-text'), line);
+        assert.deepEqual(await page.evaluate(() => window.sorobanStorage), { asked: true, persisted: answer });
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});
+
 describe('zoom', () => {
   // A pinch at a point of the page, made with the trackpad's gesture: headless Chromium zooms a
   // phone-sized page with it as with two fingers, and only where the page allows zooming.
