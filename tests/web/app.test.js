@@ -239,21 +239,31 @@ describe('records and offline use', () => {
     }
   });
 
-  test('the browser can install the page as an app', async () => {
-    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'soroban-profile-'));
-    const context = await LaunchWithProfile(folder);
-    try {
-      const { page } = await OpenApp(context, site.url);
-      await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration())?.active != null);
-      const session = await context.newCDPSession(page);
-      const manifest = await session.send('Page.getAppManifest');
-      assert.deepEqual(manifest.errors, []);
-      assert.deepEqual((await session.send('Page.getInstallabilityErrors')).installabilityErrors, []);
-    } finally {
-      await context.close();
-      fs.rmSync(folder, { recursive: true, force: true });
-    }
-  });
+  const MANIFESTS = [
+    { locale: 'en-US', file: 'manifest.webmanifest', name: 'Soroban practice', short: 'Soroban', lang: 'en' },
+    { locale: 'ja-JP', file: 'manifest.ja.webmanifest', name: 'そろばん練習', short: 'そろばん', lang: 'ja' },
+  ];
+  for (const { locale, file, name, short, lang } of MANIFESTS) {
+    test(`the browser can install the page as an app named in its language, ${locale}`, async () => {
+      const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'soroban-profile-'));
+      const context = await LaunchWithProfile(folder, { locale });
+      try {
+        const { page } = await OpenApp(context, site.url);
+        await WaitForInstall(page);
+        const session = await context.newCDPSession(page);
+        const manifest = await session.send('Page.getAppManifest');
+        assert.deepEqual(manifest.errors, []);
+        assert.equal(manifest.url, site.url + file);
+        const fields = JSON.parse(manifest.data);
+        assert.deepEqual([fields.name, fields.short_name, fields.lang], [name, short, lang]);
+        assert.ok(fields.description.length > 10, fields.description);
+        assert.deepEqual((await session.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+      } finally {
+        await context.close();
+        fs.rmSync(folder, { recursive: true, force: true });
+      }
+    });
+  }
 
   test('with the network cut after the first load, a reload still runs the app', async () => {
     const context = await NewContext(browser);

@@ -49,7 +49,9 @@ async function ThrottledFirstFrame(browser, url) {
 (async () => {
   for (const file of ['soroban.wasm', 'soroban.js']) {
     const bytes = fs.readFileSync(path.join(SITE, file));
-    console.log(`${file}: ${bytes.length} bytes, ${zlib.gzipSync(bytes, { level: 9 }).length} gzipped`);
+    const brotli = path.join(SITE, file + '.br');
+    const served = fs.existsSync(brotli) ? `, ${fs.statSync(brotli).size} as served with brotli` : '';
+    console.log(`${file}: ${bytes.length} bytes, ${zlib.gzipSync(bytes, { level: 9 }).length} gzipped${served}`);
   }
   const site = new Site();
   await site.Start();

@@ -49,7 +49,8 @@
     language = chosen;
     document.documentElement.lang = chosen;
     document.title = Text('name');
-    $('manifest').href = chosen === 'ja' ? 'manifest.ja.webmanifest' : 'manifest.webmanifest';
+    var manifest = chosen === 'ja' ? 'manifest.ja.webmanifest' : 'manifest.webmanifest';
+    if ($('manifest').getAttribute('href') !== manifest) $('manifest').setAttribute('href', manifest);
     var names = document.querySelectorAll('.app-name');
     for (var i = 0; i < names.length; ++i) names[i].textContent = Text('name');
     $('try-again').textContent = Text('tryAgain');
