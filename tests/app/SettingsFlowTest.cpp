@@ -27,8 +27,8 @@ using platform::Vector3;
 
 /// One start of the whole app, driven by touches.
 struct Launch {
-    Launch() {
-        app::BuildAppScene(scene);
+    explicit Launch(const app::AppSceneOptions& options = {}) {
+        app::BuildAppScene(scene, options);
         runner.Step();
     }
 
@@ -76,9 +76,9 @@ struct Launch {
 
 class SettingsFlowTest : public testing_support::AppSceneFixture {
 protected:
-    std::unique_ptr<Launch> Start() const {
+    std::unique_ptr<Launch> Start(const app::AppSceneOptions& options = {}) const {
         ApolicationData::ResetBasePathForTesting();
-        return std::make_unique<Launch>();
+        return std::make_unique<Launch>(options);
     }
     SettingData::LayoutSetting StoredLayout() const {
         return ApolicationData::Deserialize<SettingData::LayoutSetting>(
@@ -275,6 +275,24 @@ TEST_F(SettingsFlowTest, TheTenthStartAsksForARatingUntilTheUserAnswers) {
     const auto later = Start();
     EXPECT_FALSE(later->Object("RatingWindow").GetComponent<PopupWindow>()->IsOpening);
     EXPECT_TRUE(later->Object("RateReqData").GetComponent<RateReqData>()->GetRated());
+}
+
+TEST_F(SettingsFlowTest, WithoutARatingToAskForTheStartsAreCountedButNothingOpens) {
+    const app::AppSceneOptions noStore{.askForRating = false};
+    for (int start = 1; start <= 11; ++start) {
+        const auto app = Start(noStore);
+        app->runner.RunFor(0.6F);
+        EXPECT_FALSE(app->Object("RatingWindow").GetComponent<PopupWindow>()->IsOpening) << start;
+        EXPECT_EQ(app->Alpha("RatingBackGround"), 0.0F) << start;
+    }
+    // The record went on as the desktop's does: due from the tenth start, never answered.
+    const auto record = ApolicationData::Deserialize<RateReqData::RateManageData>((DataDir() / "RateReq.xml").string());
+    EXPECT_EQ(record.execcount, 10);
+    EXPECT_TRUE(record.ratereq);
+    EXPECT_FALSE(record.rated);
+    // The same records where the request may be asked open it at once.
+    const auto desktop = Start();
+    EXPECT_TRUE(desktop->Object("RatingWindow").GetComponent<PopupWindow>()->IsOpening);
 }
 
 } // namespace
