@@ -24,8 +24,7 @@ bool Screenshot::Take(platform::Scene& scene, int frames, const std::string& pat
         runner.Step();
         renderer.Render(scene);
     }
-    if (!renderer.WritePng(path)) {
-        error = "cannot write " + path;
+    if (!renderer.WritePng(path, &error)) {
         return false;
     }
     return true;
