@@ -76,6 +76,9 @@ int Run(int argc, char** argv) {
     const platform::ScopedServices services({&device, &log, &clock, &random, &audio, nullptr, &review});
     const desktop::WindowStateFile windowState(device.PersistentDataPath());
     window.SetTitle(std::string(desktop::WindowTitle(device.Language())));
+    // A Wayland compositor finds the window's desktop entry, and so its icon, by the app id, which
+    // SDL takes from this variable or else from the program's name. A value already set is kept.
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", device.PackageIdentifier().c_str(), 0);
     const desktop::WindowState kept = windowState.Load();
     window.RestoreState(kept);
     platform::Scene scene;
