@@ -10,6 +10,7 @@ target_sources(components PRIVATE
     grading/MultiResultWindow.cpp
     grading/DivResultWindow.cpp
     grading/SelectGrade.cpp
+    grading/GradeBadges.cpp
     grading/GradeText.cpp
     grading/GradeExplainText.cpp
     grading/SettingWindow.cpp
