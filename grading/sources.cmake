@@ -6,6 +6,7 @@ target_sources(components PRIVATE
     grading/MultiResultItem.cpp
     grading/DivResultItem.cpp
     grading/ResultWindow.cpp
+    grading/PassCelebration.cpp
     grading/AddSubResultWindow.cpp
     grading/MultiResultWindow.cpp
     grading/DivResultWindow.cpp
