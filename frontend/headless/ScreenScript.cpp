@@ -90,6 +90,8 @@ const std::vector<ScreenScript>& Table() {
         {"settings", {Step::Tap("SettingButton")}, "SettingMenuButtons"},
         {"layout", {Step::Tap("SettingButton"), Step::Tap("LayoutMenuButton")}, "LayoutCloseButton"},
         {"colour", {Step::Tap("SettingButton"), Step::Tap("ColorMenuButton")}, "ColorButton1"},
+        {"colour-sliders", {Step::Tap("SettingButton"), Step::Tap("ColorMenuButton"), Step::Tap("ColorButton3")},
+         "ColorSliderValueRed"},
         {"sound", {Step::Tap("SettingButton"), Step::Tap("SoundMenuButton")}, "SoundSwitch"},
         {"notice",
          {Do(Step::Action::UseUpQuota), Step::Tap("AddSubGradeButton8"), Step::Tap("AddSubStartButton")},
