@@ -1,6 +1,7 @@
 #include "frontend/desktop/DesktopApp.h"
 
 #include "frontend/desktop/FontLocator.h"
+#include "frontend/desktop/QuitSignals.h"
 #include "frontend/desktop/RendererChoice.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
@@ -190,7 +191,8 @@ void DesktopApp::Run(platform::Scene& scene, int frameLimit) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     SDL_Event event;
-    for (int frame = 0; _running && (frameLimit <= 0 || frame < frameLimit); ++frame) {
+    for (int frame = 0; _running && !QuitSignals::Raised() && (frameLimit <= 0 || frame < frameLimit);
+         ++frame) {
         FollowWindowSize(scene);
         while (SDL_PollEvent(&event) != 0) {
             HandleEvent(event);
