@@ -37,7 +37,8 @@ bool DesktopApp::Open(std::string& error, const std::function<void()>& meanwhile
     const std::filesystem::path lookupCache = FontLocator::CacheFile();
     auto lines = std::make_unique<LineRasterizer>(
         &FontLocator::FindJapaneseFont, LineRasterizer::DefaultThreads(),
-        lookupCache.empty() ? std::filesystem::path() : lookupCache.parent_path() / "start-lines");
+        lookupCache.empty() ? std::filesystem::path() : lookupCache.parent_path() / "start-lines",
+        &FontLocator::FindAnotherAfter);
     if (meanwhile) {
         meanwhile();
     }
