@@ -90,7 +90,7 @@ void BindAnswerAreas(platform::Scene& scene, KeyRouter& router) {
         for (const Key key : {Key::Enter, Key::Space}) {
             router.Bind(
                 key, [area] { return area; },
-                [](GameObject& object) { object.GetComponent<AnswerArea>()->Submit(); });
+                [](GameObject& object) { object.GetComponent<AnswerArea>()->HandIn(); });
         }
     }
 }

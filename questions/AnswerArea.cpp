@@ -21,10 +21,10 @@ void AnswerArea::Update() {
 }
 
 void AnswerArea::OnPointerDown(const platform::PointerEventData& /*data*/) {
-    Submit();
+    HandIn();
 }
 
-void AnswerArea::Submit() {
+void AnswerArea::HandIn() {
     if (_isTimeout) {
         return;
     }

@@ -32,6 +32,7 @@ void WebApp::Start() {
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &WebApp::OnBlur);
     // Keys are taken from the whole page, so that they reach the app wherever the focus is on it.
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &WebApp::OnKey);
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, &WebApp::OnVisibility);
     FollowPageSize();
     _last = emscripten_get_now();
     emscripten_set_main_loop_arg(&WebApp::Frame, this, 0, EM_FALSE);
@@ -133,6 +134,23 @@ EM_BOOL WebApp::OnKey(int, const EmscriptenKeyboardEvent* event, void* self) {
     return EM_TRUE;
 }
 
+EM_BOOL WebApp::OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
+    auto& app = *static_cast<WebApp*>(self);
+    // A hidden page runs no frames at all, so that a phone with the app in the background does no
+    // work for it; fingers down when it went are let go. The time hidden is not told to the scene
+    // as one long frame.
+    if (event->hidden) {
+        emscripten_pause_main_loop();
+        app._feed.pointers().CancelAll();
+    } else {
+        app._last = emscripten_get_now();
+        // The browser may have dropped the canvas's pixels while the page was away.
+        app._redraw = true;
+        emscripten_resume_main_loop();
+    }
+    return EM_FALSE;
+}
+
 void WebApp::FollowPageSize() {
     double cssWidth = 0.0;
     double cssHeight = 0.0;
@@ -158,8 +176,7 @@ void WebApp::RunFrame() {
 
     _feed.StepElapsed(_scene, elapsed);
 
-    _sceneRenderer.Build(_scene, _list);
-    _backend.Draw(_list);
+    DrawIfChanged();
 
     const double done = emscripten_get_now();
     std::rotate(_frameTimes.begin(), _frameTimes.begin() + 1, _frameTimes.end());
@@ -168,6 +185,25 @@ void WebApp::RunFrame() {
         _firstFrameAt = done;
     }
     ++_frames;
+}
+
+void WebApp::DrawIfChanged() {
+    // A frame like the one on the canvas is not drawn again: at rest the page costs only the
+    // scene's step. The renderer keeps its list and, when only a few objects changed, patches it.
+    if (!_redraw && !_sceneRenderer.Stale(_scene)) {
+        return;
+    }
+    const render::DrawList& list = _sceneRenderer.Refresh(_scene);
+    if (!_redraw && list == _shown) {
+        return;
+    }
+    _backend.Draw(list);
+    _shown = list;
+    _redraw = false;
+    ++_framesDrawn;
+    if (_sceneRenderer.lastRefreshPatched()) {
+        ++_framesPatched;
+    }
 }
 
 } // namespace web
