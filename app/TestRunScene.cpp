@@ -35,6 +35,7 @@
 #include "ui/Buttonlocalization.h"
 #include "ui/PanelDimmer.h"
 #include "ui/PopupWindow.h"
+#include "ui/PressedLook.h"
 #include "ui/TextLocalization.h"
 
 #include <string>
@@ -75,11 +76,17 @@ constexpr float COLUMN_CENTRE_Y = 282.0F;
 constexpr Vector2 COLUMN_SIZE{520.0F, 530.0F};
 constexpr float LINE_WIDTH = 440.0F;
 
-// The answer display: below the column for add/subtract, below the digit cells otherwise.
+// The answer display: below the column for add/subtract, below the digit cells otherwise. Its
+// left end carries the cue that a tap on it hands the answer in: a tick and "Answer" on the look
+// of a button, which the keypad's enter key wears too.
 constexpr Vector2 ANSWER_SIZE{680.0F, 104.0F};
 constexpr float ADD_SUB_ANSWER_Y = -74.0F;
 constexpr float DIGIT_ANSWER_Y = 352.0F;
 constexpr float ANSWER_FONT = 60.0F;
+constexpr Vector2 HAND_IN_CUE_SIZE{196.0F, 68.0F};
+constexpr float HAND_IN_CUE_X = -ANSWER_SIZE.x * 0.5F + 16.0F + HAND_IN_CUE_SIZE.x * 0.5F;
+constexpr float HAND_IN_TICK = 34.0F;
+constexpr float HAND_IN_FONT = 28.0F;
 
 // The digit cells of a multiplication or division: twelve cells hold the longest question, six
 // digits divided by four.
@@ -93,11 +100,13 @@ constexpr float DIGIT_WIDTH = 38.0F;
 constexpr float DIGIT_COMMA_WIDTH = 18.0F;
 constexpr float DIGIT_SIGN_WIDTH = 96.0F;
 
-// The keypad: 7 8 9 / 4 5 6 / 1 2 3 / Clear 0 Delete, below the answer display.
-constexpr Vector2 KEY_SIZE{204.0F, 76.0F};
+// The keypad: 7 8 9 / 4 5 6 / 1 2 3 / Clear 0 Delete, below the answer display, and the enter key
+// across the bottom row.
+constexpr Vector2 KEY_SIZE{204.0F, 70.0F};
 constexpr float KEY_PITCH_X = 222.0F;
-constexpr float KEY_PITCH_Y = 86.0F;
-constexpr float KEY_TOP_Y = 224.0F;
+constexpr float KEY_PITCH_Y = 80.0F;
+constexpr float KEY_TOP_Y = 238.0F;
+constexpr int KEY_ROWS = 4;
 
 // The ready count-down sits where the question will appear.
 constexpr Vector2 READY_SIZE{240.0F, 240.0F};
@@ -145,7 +154,8 @@ constexpr Color32 PANEL_TEXT_COLOR{255, 255, 255, 255};
 constexpr Color32 CLOCK_WARNING_COLOR{255, 92, 72, 255};
 constexpr Color32 ANSWER_BOX_COLOR{246, 240, 226, 255};
 constexpr Color32 ANSWER_TEXT_COLOR{24, 24, 24, 255};
-constexpr Color32 CAPTION_COLOR{120, 110, 96, 255};
+constexpr Color32 HAND_IN_COLOR{58, 34, 18, 255};
+constexpr Color32 HAND_IN_TEXT_COLOR{242, 234, 216, 255};
 constexpr Color32 KEY_COLOR{236, 228, 210, 255};
 constexpr Color32 KEY_TEXT_COLOR{40, 30, 20, 255};
 constexpr Color32 LINE_HIGHLIGHT_COLOR{255, 235, 4, 64};
@@ -269,15 +279,29 @@ GameObject& BuildReady(platform::Scene& scene, const std::string& prefix, GameOb
     return object;
 }
 
+/// A tick and "Answer" in the middle of the control they sit on, over `width` of it.
+void HandInCue(platform::Scene& scene, const std::string& name, GameObject& parent, float width) {
+    const float tickX = -width * 0.5F + 16.0F + HAND_IN_TICK * 0.5F;
+    const float textLeft = tickX + HAND_IN_TICK * 0.5F + 6.0F;
+    const float textRight = width * 0.5F - 12.0F;
+    Paint(Rect(scene, name + "Tick", &parent, {tickX, 0.0F, 0.0F}, {HAND_IN_TICK, HAND_IN_TICK}),
+          Sprite::Check, HAND_IN_TEXT_COLOR);
+    Localize(Label(scene, name + "Text", &parent, {(textLeft + textRight) * 0.5F, 0.0F, 0.0F},
+                   {textRight - textLeft, HAND_IN_CUE_SIZE.y}, HAND_IN_FONT, HAND_IN_TEXT_COLOR),
+             "答える", "Answer");
+}
+
 GameObject& BuildAnswerArea(platform::Scene& scene, const std::string& prefix, GameObject& window, float y,
                             GameObject& soroban) {
     GameObject& object = Rect(scene, prefix + "AnswerArea", &window, {0.0F, y, 0.0F}, ANSWER_SIZE, true);
     Paint(object, Sprite::RoundedRect, ANSWER_BOX_COLOR);
     auto& area = object.AddComponent<AnswerArea>();
     area.Soroban = &soroban;
-    Localize(Label(scene, prefix + "AnswerCaption", &object, {-ANSWER_SIZE.x * 0.5F + 70.0F, 0.0F, 0.0F},
-                   {120.0F, ANSWER_SIZE.y}, 28.0F, CAPTION_COLOR),
-             "答え", "Answer");
+    object.AddComponent<PressedLook>();
+    GameObject& cue =
+        Rect(scene, prefix + "AnswerCaption", &object, {HAND_IN_CUE_X, 0.0F, 0.0F}, HAND_IN_CUE_SIZE);
+    Paint(cue, Sprite::RoundedRect, HAND_IN_COLOR);
+    HandInCue(scene, prefix + "AnswerCaption", cue, HAND_IN_CUE_SIZE.x);
     area.AnswerText =
         &Label(scene, prefix + "AnswerText", &object, {50.0F, 0.0F, 0.0F},
                {ANSWER_SIZE.x - 140.0F, ANSWER_SIZE.y}, ANSWER_FONT, ANSWER_TEXT_COLOR, TextAlignment::Right)
@@ -396,9 +420,10 @@ GameObject& BuildDigitPanel(platform::Scene& scene, const std::string& prefix, G
     return object;
 }
 
-GameObject& BuildKeypad(platform::Scene& scene, const std::string& prefix, GameObject& window) {
-    GameObject& object =
-        Rect(scene, prefix + "InputAnswerPanel", &window, {}, {WINDOW_WIDTH, 4.0F * KEY_PITCH_Y});
+GameObject& BuildKeypad(platform::Scene& scene, const std::string& prefix, GameObject& window,
+                        AnswerArea& answer) {
+    GameObject& object = Rect(scene, prefix + "InputAnswerPanel", &window, {},
+                              {WINDOW_WIDTH, (KEY_ROWS + 1.0F) * KEY_PITCH_Y});
     object.AddComponent<platform::UIGroup>();
     object.AddComponent<PanelDimmer>();
     auto& keypad = object.AddComponent<InputAnswerPanel>();
@@ -415,7 +440,7 @@ GameObject& BuildKeypad(platform::Scene& scene, const std::string& prefix, GameO
          {0, "0", "0"},
          {InputAnswerPanel::DELETE_BUTTON, "1字消す", "Delete"}},
     };
-    for (int row = 0; row < 4; ++row) {
+    for (int row = 0; row < KEY_ROWS; ++row) {
         for (int col = 0; col < 3; ++col) {
             const Key& key = KEYS[row][col];
             const Vector3 at{KEY_PITCH_X * static_cast<float>(col - 1),
@@ -428,6 +453,16 @@ GameObject& BuildKeypad(platform::Scene& scene, const std::string& prefix, GameO
             keypad.InputButtons.push_back(&button.gameObject());
         }
     }
+    // The enter key hands the typed answer in exactly as a tap on the answer box does.
+    const Vector2 enterSize{2.0F * KEY_PITCH_X + KEY_SIZE.x, KEY_SIZE.y};
+    GameObject& enter =
+        Rect(scene, prefix + "KeyEnter", &object,
+             {0.0F, KEY_TOP_Y - KEY_PITCH_Y * KEY_ROWS - WINDOW_CENTRE_Y, 0.0F}, enterSize, true);
+    Paint(enter, Sprite::RoundedRect, HAND_IN_COLOR);
+    enter.AddComponent<PressedLook>();
+    HandInCue(scene, prefix + "KeyEnter", enter, HAND_IN_CUE_SIZE.x);
+    enter.AddComponent<platform::Button>().onClick.AddListener([&answer] { answer.HandIn(); });
+    keypad.InputButtons.push_back(&enter);
     return object;
 }
 
@@ -437,7 +472,7 @@ Run& BuildDigitRun(platform::Scene& scene, const std::string& prefix, const Abac
     const RunScreen screen = BuildRunScreen(scene, prefix, nullptr, DIGIT_ANSWER_Y, *abacus.soroban);
     auto& run = screen.run->AddComponent<Run>();
     run.QuestionPanel = &BuildDigitPanel(scene, prefix, *screen.window);
-    run.InputAnswerPanel = &BuildKeypad(scene, prefix, *screen.window);
+    run.InputAnswerPanel = &BuildKeypad(scene, prefix, *screen.window, *screen.answer);
     screen.answer->InputAnswerPanel = run.InputAnswerPanel;
     run.AnswerArea = screen.answerArea;
     WireRun(run, screen, abacus, admobMng);

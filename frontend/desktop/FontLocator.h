@@ -16,8 +16,9 @@ public:
     /// empty string when fontconfig knows no font that has Japanese kana. Waits for the lookup.
     static std::string FindJapaneseFont();
 
-    /// The lookup itself: the font named in `cacheFile` while that font file is still there, else
-    /// fontconfig's answer, which is then written to `cacheFile`. An empty path leaves the cache out.
+    /// The lookup itself: the font named in `cacheFile` while that file is still there and looks like
+    /// a usable font, else fontconfig's answer, which then replaces the cache (its directories made
+    /// with mode 0700, the file 0600). An empty path leaves the cache out.
     static std::string LookUp(const std::filesystem::path& cacheFile);
     /// $XDG_CACHE_HOME/soroban/japanese-font, or ~/.cache/soroban/japanese-font; empty without either.
     static std::filesystem::path CacheFile();

@@ -9,8 +9,8 @@
 namespace desktop {
 
 bool Screenshot::Take(platform::Scene& scene, int frames, const std::string& path, std::string& error,
-                      std::span<const headless::ScreenStep> steps) {
-    OffscreenRenderer renderer;
+                      std::span<const headless::ScreenStep> steps, int width, int height) {
+    OffscreenRenderer renderer(width, height);
     if (!renderer.ok()) {
         error = renderer.error();
         return false;
@@ -24,8 +24,7 @@ bool Screenshot::Take(platform::Scene& scene, int frames, const std::string& pat
         runner.Step();
         renderer.Render(scene);
     }
-    if (!renderer.WritePng(path)) {
-        error = "cannot write " + path;
+    if (!renderer.WritePng(path, &error)) {
         return false;
     }
     return true;
