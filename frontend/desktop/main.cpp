@@ -4,6 +4,7 @@
 #include "app/AppScene.h"
 #include "frontend/desktop/CommandLine.h"
 #include "frontend/desktop/DesktopApp.h"
+#include "frontend/desktop/QuitSignals.h"
 #include "frontend/desktop/Screenshot.h"
 #include "frontend/desktop/SdlAudioOutput.h"
 #include "frontend/desktop/WindowStateFile.h"
@@ -96,6 +97,10 @@ int Run(int argc, char** argv) {
         std::fprintf(stderr, "soroban: %s\n", error.c_str());
         return 1;
     }
+    // Asked to quit during the start: the scene is made, so it goes as at a quit from the window.
+    if (desktop::QuitSignals::Raised()) {
+        return 0;
+    }
     if (const char* map = std::getenv("SOROBAN_OBJECT_MAP"); map != nullptr && *map != '\0') {
         window.WriteObjectMapTo(map);
     }
@@ -125,6 +130,7 @@ int Run(int argc, char** argv) {
 int main(int argc, char** argv) {
     // A failure no component can recover from (the data directory cannot be made, say) ends the app
     // with one line that says why, instead of an abort.
+    desktop::QuitSignals::Install();
     try {
         return Run(argc, argv);
     } catch (const std::exception& error) {
