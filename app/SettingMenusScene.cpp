@@ -162,6 +162,8 @@ LayoutSettingMenu& BuildLayoutOverlay(platform::Scene& scene, const AbacusObject
     auto& menu = overlay.AddComponent<LayoutSettingMenu>();
     menu.MainWindowLayout = &questionWindow;
     menu.SorobanArea = abacus.panel;
+    // The settings and clear buttons' row would hide the beads of the rods beneath it.
+    menu.KeepClearOf = scene.Find("MainWindowButtons");
 
     Caption(scene, "LayoutSettingMenuHint", &overlay, {0.0F, OVERLAY_HINT_Y, 0.0F}, {660.0F, 44.0F}, 24.0F,
             MENU_INK, "指で動かし、2本の指で大きさを変えます", "Drag to move, pinch to resize");

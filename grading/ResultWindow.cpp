@@ -73,6 +73,7 @@ void ResultWindow::PreviewResults(int grade, const std::vector<DoQuestionList>& 
         }
     }
     _questionCount = rows;
+    FitRows();
     LockCloseButton(true);
     _playcount = rows;
     _playingIndex = 0;
@@ -102,6 +103,7 @@ void ResultWindow::PreviewRetryResults(const std::vector<DoQuestionList>& qlist,
         const DoQuestionList& asked = qlist[static_cast<std::size_t>(index)];
         item->SetRetryEnable(!item->SetQuestion(asked.question, asked.answer));
         item->SetColor(RETRY_MARK_COLOR);
+        FitRows();
     }
     LockCloseButton(true);
     _playcount = item != nullptr ? 1 : 0;
@@ -159,6 +161,23 @@ ResultItem* ResultWindow::ItemAt(int row) const {
     }
     platform::GameObject* object = ResultItems[static_cast<std::size_t>(row)];
     return object != nullptr ? ItemOf(*object) : nullptr;
+}
+
+void ResultWindow::FitRows() {
+    float questionEms = 0.0F;
+    float answerEms = 0.0F;
+    for (int i = 0; i < _questionCount; ++i) {
+        // A time-out's words are not a number: they fit on their own and size no other row.
+        if (const ResultItem* item = ItemAt(i)) {
+            questionEms = std::max(questionEms, item->QuestionEms());
+            answerEms = item->answer() == -1 ? answerEms : std::max(answerEms, item->AnswerEms());
+        }
+    }
+    for (int i = 0; i < _questionCount; ++i) {
+        if (ResultItem* item = ItemAt(i)) {
+            item->FitTexts(questionEms, answerEms);
+        }
+    }
 }
 
 void ResultWindow::OpenPopup() {

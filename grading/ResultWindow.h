@@ -77,6 +77,8 @@ protected:
 
 private:
     ResultItem* ItemAt(int row) const;
+    /// Sizes every shown row's texts for the widest question and answer among them.
+    void FitRows();
     void OpenPopup();
     void LockCloseButton(bool locked);
     void StartCheck(int row);

@@ -1,6 +1,7 @@
 target_sources(components PRIVATE
     grading/GradeData.cpp
     grading/ResultItem.cpp
+    grading/TextEms.cpp
     grading/AddSubResultItem.cpp
     grading/MultiResultItem.cpp
     grading/DivResultItem.cpp

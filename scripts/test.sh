@@ -6,6 +6,8 @@
 #   scripts/test.sh --fuzz      the record and start-lines readers under Clang's libFuzzer for a few seconds
 #                               each, in build-fuzz/
 #   scripts/test.sh --web       the browser app, built in build-web/ and tested in headless Chromium
+#   scripts/test.sh --package   the desktop app built with GCC in build/, its install and its Debian
+#                               package checked by scripts/package.sh
 # With --werror as well, in any order, warnings are errors. CMAKE_BUILD_PARALLEL_LEVEL or JOBS caps the
 # build jobs (every processor otherwise).
 set -euo pipefail
@@ -13,7 +15,7 @@ cd "$(dirname "$0")/.."
 
 . scripts/options.sh
 if ! parse_test_options "$@"; then
-    echo "usage: $0 [--sanitize | --clang | --fuzz | --web] [--werror]  (in any order)" >&2
+    echo "usage: $0 [--sanitize | --clang | --fuzz | --web | --package] [--werror]  (in any order)" >&2
     exit 2
 fi
 jobs=$(build_jobs)
@@ -25,7 +27,7 @@ if [ "$pass" = web ]; then
 fi
 
 case "$pass" in
-    gcc)
+    gcc | package)
         build=build
         flags=(-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=RelWithDebInfo)
         ;;
@@ -58,6 +60,11 @@ if [ "$pass" = fuzz ]; then
     "$build/tests/fuzz/start_lines_fuzz" -max_total_time="${FUZZ_SECONDS:-10}" -timeout=10 \
         -artifact_prefix="$build/start-lines-" "$build/corpus-start-lines" tests/fixtures/start-lines
     exit 0
+fi
+
+if [ "$pass" = package ]; then
+    cmake --build "$build" -j "$jobs" --target soroban install_data install_documents
+    exec scripts/package.sh "$build"
 fi
 
 cmake --build "$build" -j "$jobs"

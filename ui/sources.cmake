@@ -1,6 +1,7 @@
 target_sources(components PRIVATE
     ui/ButtonDimmer.cpp
     ui/PanelDimmer.cpp
+    ui/PressedLook.cpp
     ui/BuildTargetManager.cpp
     ui/MenuFade.cpp
     ui/Misc.cpp

@@ -10,8 +10,8 @@
 namespace desktop {
 
 bool Screenshot::Take(platform::Scene& scene, int frames, const std::string& path, std::string& error,
-                      std::span<const headless::ScreenStep> steps) {
-    OffscreenRenderer renderer;
+                      std::span<const headless::ScreenStep> steps, int width, int height) {
+    OffscreenRenderer renderer(width, height);
     if (!renderer.ok()) {
         error = renderer.error();
         return false;
