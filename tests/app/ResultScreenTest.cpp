@@ -1,5 +1,6 @@
 #include "abacus/Soroban.h"
 #include "grading/GradeData.h"
+#include "grading/PassCelebration.h"
 #include "grading/TextEms.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -162,6 +163,20 @@ TEST_F(ResultScreenTest, AGradePassedIsCelebratedThenTheMenuGivesTheNewGrade) {
     EXPECT_FLOAT_EQ(platform::UIGroup::EffectiveAlpha(banner), 0.0F);
     EXPECT_EQ(TextOf("AddSubGradeText"), "You are the 10th Grade");
     EXPECT_TRUE(scene.Find("AddSub10GradePassed")->activeSelf());
+}
+
+TEST_F(ResultScreenTest, ARetryTakenDuringTheCelebrationEndsIt) {
+    auto& records = Component<GradeData>("GradeData");
+    records.AddGradeStar(0, 10);
+    records.AddGradeStar(0, 10);
+    TakeAddSub(10, 1 << 4);
+    runner.RunFor(5.8F);
+    const auto& celebration = Component<PassCelebration>("AddSubResultPassedBanner");
+    ASSERT_TRUE(celebration.isPlaying());
+    ASSERT_TRUE(runner.Tap("AddSubResultItem4"));
+    runner.RunFor(1.0F);
+    EXPECT_FALSE(celebration.isPlaying());
+    EXPECT_FLOAT_EQ(platform::UIGroup::EffectiveAlpha(celebration.gameObject()), 0.0F);
 }
 
 TEST_F(ResultScreenTest, ATimedOutRowSaysSoInFullBesideItsCross) {
