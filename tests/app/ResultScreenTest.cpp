@@ -63,7 +63,8 @@ protected:
 TEST_F(ResultScreenTest, RowsAreNumberedFromOneToTen) {
     for (const char* prefix : {"AddSub", "Multi", "Div"}) {
         for (int i = 0; i < 10; ++i) {
-            EXPECT_EQ(TextOf(prefix + std::string("ResultItem") + std::to_string(i) + "Number"), std::to_string(i + 1));
+            EXPECT_EQ(TextOf(prefix + std::string("ResultItem") + std::to_string(i) + "Number"),
+                      std::to_string(i + 1));
         }
     }
 }
@@ -77,7 +78,8 @@ TEST_F(ResultScreenTest, GradeTenDigitsAreLargeAndStillFitTheirColumn) {
         const auto& question = Component<platform::Text>(name);
         const auto& rect = Component<platform::UIRect>(name);
         EXPECT_GE(question.fontSize(), 1.5F * EARLIER_FONT) << name;
-        EXPECT_LE(question.fontSize() * static_cast<float>(TextEms::LineCount(question.text())), rect.size().y);
+        EXPECT_LE(question.fontSize() * static_cast<float>(TextEms::LineCount(question.text())),
+                  rect.size().y);
         EXPECT_LE(question.fontSize() * TextEms::OfWidestLine(question.text()), rect.size().x);
     }
     // Grade 1's eight-digit lines get a smaller size, still inside the same column.
@@ -99,7 +101,8 @@ TEST_F(ResultScreenTest, AWrongAnswerIsStruckThroughItsMiddleFromEdgeToEdge) {
     const platform::GameObject& answer = *scene.Find("AddSubResultItem2Answer");
     const platform::GameObject& strike = *scene.Find("AddSubResultItem2NgLine");
     const auto& text = *answer.GetComponent<platform::Text>();
-    const float answerRight = answer.transform().localPosition().x + answer.GetComponent<platform::UIRect>()->size().x / 2;
+    const float answerRight =
+        answer.transform().localPosition().x + answer.GetComponent<platform::UIRect>()->size().x / 2;
     const float answerLeft = answerRight - TextEms::OfLine(text.text()) * text.fontSize();
     const float strikeWidth = strike.GetComponent<platform::UIRect>()->size().x;
     const float strikeLeft = strike.transform().localPosition().x - strikeWidth / 2;
@@ -108,8 +111,10 @@ TEST_F(ResultScreenTest, AWrongAnswerIsStruckThroughItsMiddleFromEdgeToEdge) {
     EXPECT_FLOAT_EQ(strike.transform().localPosition().y, answer.transform().localPosition().y);
     EXPECT_LE(strikeLeft, answerLeft);
     EXPECT_GE(strikeRight, answerRight);
-    EXPECT_LE(strikeWidth, (answerRight - answerLeft) * 1.5F) << "no longer than the answer, give or take its ends";
-    EXPECT_LT(strike.GetComponent<platform::UIRect>()->size().y, text.fontSize() / 4.0F) << "a line, not a bar";
+    EXPECT_LE(strikeWidth, (answerRight - answerLeft) * 1.5F)
+        << "no longer than the answer, give or take its ends";
+    EXPECT_LT(strike.GetComponent<platform::UIRect>()->size().y, text.fontSize() / 4.0F)
+        << "a line, not a bar";
 }
 
 TEST_F(ResultScreenTest, MarksAreAShadeUnderTheQuestionsDigits) {
@@ -123,7 +128,8 @@ TEST_F(ResultScreenTest, MarksAreAShadeUnderTheQuestionsDigits) {
             if (name == std::string(row) + "Question") {
                 question = i;
             }
-            if (firstMark < 0 && (name.ends_with("Maru") || name.ends_with("Check") || name.ends_with("Batsu"))) {
+            if (firstMark < 0 &&
+                (name.ends_with("Maru") || name.ends_with("Check") || name.ends_with("Batsu"))) {
                 firstMark = i;
             }
         }
