@@ -5,6 +5,7 @@
 #include "ads/RateReqData.h"
 #include "ads/RewardData.h"
 #include "app/AbacusScene.h"
+#include "app/LearningRecordsScene.h"
 #include "app/MenuScene.h"
 #include "app/QuestionWindowScene.h"
 #include "app/QuitTestScene.h"
@@ -106,6 +107,7 @@ void BuildAppScene(platform::Scene& scene, const AppSceneOptions& options) {
     TestRunObjects runs = BuildTestRuns(scene, abacus, *scene.Find("GradeData"), *scene.Find("AdmobMng"));
     PutRunsInQuestionWindow(questionWindow, runs);
     runs.quitTest = &BuildQuitTest(scene, runs);
+    BuildLearningRecords(scene, runs);
     abacus.panel->GetComponent<SorobanArea>()->MainWindowLayout = &questionWindow;
     const MenuObjects menus = BuildMenus(scene, runs, mainButtons, abacus.panel);
     BuildSettingMenus(scene, abacus, questionWindow, menus);

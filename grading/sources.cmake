@@ -1,5 +1,8 @@
 target_sources(components PRIVATE
     grading/GradeData.cpp
+    grading/RightAnswer.cpp
+    grading/MistakeNotebook.cpp
+    grading/TestHistory.cpp
     grading/ResultItem.cpp
     grading/TextEms.cpp
     grading/AddSubResultItem.cpp

@@ -87,6 +87,7 @@ void TestRun::OnClickAnswerText(int ansval) {
         }
         _isShowingResults = true;
         ShowBanner();
+        _onAnsweredRetryEvent.Invoke(_doQuestionList[static_cast<std::size_t>(_nowQuestionIndex)]);
         return;
     }
     _nowQuestionIndex += 1;
@@ -256,10 +257,16 @@ void TestRun::ShowResults() {
     }
     _isShowingResults = true;
     ShowBanner();
+    float elapsedMs = 0.0F;
     if (::Timer* timer = TimerComponent()) {
         timer->StopCountDownTimer();
+        elapsedMs = TestTimeMs() - timer->GetDownTimerRemaining();
     }
     Hide(Timer);
+    // Written so that a NaN gives 0; a day bounds what a scene's limit could make of it.
+    constexpr float DAY_MS = 86'400'000.0F;
+    elapsedMs = elapsedMs > 0.0F ? std::min(elapsedMs, DAY_MS) : 0.0F;
+    _onShowedResultsEvent.Invoke(_grade, _doQuestionList, static_cast<int>(elapsedMs / 1000.0F));
 }
 
 void TestRun::ShowBanner() {

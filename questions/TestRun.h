@@ -74,6 +74,14 @@ public:
     /// Raised when a start opens the test screen, and when CloseWindow closes it.
     platform::Event<>& onOpenedRunEvent() { return _onOpenedRunEvent; }
     platform::Event<>& onClosedRunEvent() { return _onClosedRunEvent; }
+    /// Raised when a test's results are handed to its window (never for a retry or a test left
+    /// early): the grade, the asked questions with their answers, and the whole seconds from the
+    /// first question to the results.
+    platform::Event<int, const std::vector<DoQuestionList>&, int>& onShowedResultsEvent() {
+        return _onShowedResultsEvent;
+    }
+    /// Raised when a retried question is answered, with the question and its new answer.
+    platform::Event<const DoQuestionList&>& onAnsweredRetryEvent() { return _onAnsweredRetryEvent; }
 
     const std::vector<DoQuestionList>& doQuestionList() const { return _doQuestionList; }
     int nowQuestionIndex() const { return _nowQuestionIndex; }
@@ -135,4 +143,6 @@ private:
     bool _isShowingResults = false;
     platform::Event<> _onOpenedRunEvent;
     platform::Event<> _onClosedRunEvent;
+    platform::Event<int, const std::vector<DoQuestionList>&, int> _onShowedResultsEvent;
+    platform::Event<const DoQuestionList&> _onAnsweredRetryEvent;
 };
