@@ -8,6 +8,7 @@
 #include "grading/DivResultWindow.h"
 #include "grading/MultiResultItem.h"
 #include "grading/MultiResultWindow.h"
+#include "grading/PassCelebration.h"
 #include "platform/Color.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -140,6 +141,9 @@ constexpr float DIGIT_ROW_NUMBER_WIDTH = 56.0F;
 constexpr Vector2 DIGIT_ROW_QUESTION_SIZE{360.0F, 74.0F};
 constexpr Vector2 DIGIT_ROW_ANSWER_SIZE{210.0F, 74.0F};
 constexpr float ROW_NUMBER_FONT = 24.0F;
+// The banner of a grade passed lies over the middle of the table.
+constexpr float CELEBRATION_Y = 100.0F;
+constexpr Vector2 CELEBRATION_SIZE{600.0F, 240.0F};
 // A mark is a shade over the question, drawn under its digits, which stay readable through it.
 constexpr float MARK_ALPHA = 0.55F;
 
@@ -161,6 +165,9 @@ constexpr Color32 RESULT_COLOR{250, 248, 242, 255};
 constexpr Color32 RESULT_TEXT_COLOR{30, 30, 30, 255};
 constexpr Color32 RESULT_GRID_COLOR{226, 220, 206, 255};
 constexpr Color32 ROW_NUMBER_COLOR{120, 110, 96, 255};
+constexpr Color32 CELEBRATION_COLOR{58, 34, 18, 240};
+constexpr Color32 CELEBRATION_TEXT_COLOR{255, 244, 214, 255};
+constexpr Color32 CELEBRATION_STAR_COLOR{232, 176, 36, 255};
 constexpr Color32 SEPARATOR_COLOR{58, 34, 18, 255};
 constexpr Color32 BUTTON_COLOR{58, 34, 18, 255};
 constexpr Color32 BUTTON_TEXT_COLOR{242, 234, 216, 255};
@@ -587,6 +594,30 @@ template <typename Window, typename Item> void WireRow(Window& window, Item& ite
     window.ResultItems.push_back(&item.gameObject());
 }
 
+/// The banner that celebrates a grade passed, over the middle of the table; made after the rows so
+/// that it is drawn over them. The window raises the moment; closing the window ends it.
+template <typename Window>
+void AddCelebration(platform::Scene& scene, const std::string& prefix, const ResultScreen<Window>& frame) {
+    GameObject& banner = Rect(scene, prefix + "ResultPassedBanner", frame.content,
+                              {0.0F, CELEBRATION_Y - RESULT_CENTRE_Y, 0.0F}, CELEBRATION_SIZE);
+    HiddenGroup(banner);
+    Paint(banner, Sprite::RoundedRect, CELEBRATION_COLOR);
+    auto& celebration = banner.AddComponent<PassCelebration>();
+    celebration.Banner = &banner;
+    celebration.BannerText = &Label(scene, prefix + "ResultPassedText", &banner, {0.0F, 50.0F, 0.0F},
+                                    {CELEBRATION_SIZE.x - 40.0F, 70.0F}, 40.0F, CELEBRATION_TEXT_COLOR)
+                                  .gameObject();
+    for (int i = 0; i < 3; ++i) {
+        GameObject& star = Rect(scene, prefix + "ResultPassedStar" + std::to_string(i), &banner,
+                                {(static_cast<float>(i) - 1.0F) * 110.0F, -50.0F, 0.0F}, {96.0F, 96.0F});
+        Paint(star, Sprite::Star, CELEBRATION_STAR_COLOR);
+        celebration.Stars.push_back(&star);
+    }
+    frame.window->onGradePassedEvent().AddListener([&celebration](int grade) { celebration.Play(grade); });
+    GameObject& close = *frame.closeButton;
+    close.GetComponent<platform::Button>()->onClick.AddListener([&celebration] { celebration.Stop(); });
+}
+
 GameObject& BuildAddSubResults(platform::Scene& scene, GameObject& run, GameObject& gradeData,
                                GameObject& admobMng, GameObject*& closeButton) {
     auto frame = BuildResultFrame<AddSubResultWindow>(scene, "AddSub", gradeData, admobMng);
@@ -626,6 +657,7 @@ GameObject& BuildAddSubResults(platform::Scene& scene, GameObject& run, GameObje
         AddStrike(scene, name, cell, item);
         WireRow(*frame.window, item, i);
     }
+    AddCelebration(scene, "AddSub", frame);
     closeButton = frame.closeButton;
     return frame.window->gameObject();
 }
@@ -662,6 +694,7 @@ GameObject& BuildDigitResults(platform::Scene& scene, const std::string& prefix,
         AddStrike(scene, name, row, item);
         WireRow(*frame.window, item, i);
     }
+    AddCelebration(scene, prefix, frame);
     closeButton = frame.closeButton;
     return frame.window->gameObject();
 }

@@ -78,12 +78,17 @@ void ResultWindow::PreviewResults(int grade, const std::vector<DoQuestionList>& 
     _playcount = rows;
     _playingIndex = 0;
 
+    _passedGrade = 0;
     if (GradeData != nullptr) {
         if (auto* records = GradeData->GetComponent<::GradeData>()) {
+            const bool passedBefore = records->IsGradePassed(_testKind, grade);
             if (_okCount >= PASS_SCORE) {
                 records->AddGradeStar(_testKind, grade);
             } else {
                 records->ResetGradeStar(_testKind, grade);
+            }
+            if (!passedBefore && records->IsGradePassed(_testKind, grade)) {
+                _passedGrade = grade;
             }
         }
     }
@@ -212,6 +217,11 @@ void ResultWindow::EndCheckRun() {
     }
     if (CommentArea != nullptr) {
         Misc::SetObjectEnable(*CommentArea);
+    }
+    if (_passedGrade > 0) {
+        const int passed = _passedGrade;
+        _passedGrade = 0;
+        _onGradePassedEvent.Invoke(passed);
     }
 }
 

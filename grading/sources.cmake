@@ -9,10 +9,12 @@ target_sources(components PRIVATE
     grading/MultiResultItem.cpp
     grading/DivResultItem.cpp
     grading/ResultWindow.cpp
+    grading/PassCelebration.cpp
     grading/AddSubResultWindow.cpp
     grading/MultiResultWindow.cpp
     grading/DivResultWindow.cpp
     grading/SelectGrade.cpp
+    grading/GradeBadges.cpp
     grading/GradeText.cpp
     grading/GradeExplainText.cpp
     grading/SettingWindow.cpp

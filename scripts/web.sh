@@ -13,7 +13,7 @@ build=build-web
 mode=${1:-}
 werror=OFF
 [ "${2:-}" = "--werror" ] && werror=ON
-packages=(emscripten cmake make python3 dpkg-dev brotli)
+packages=(emscripten cmake make python3 dpkg-dev brotli libstb-dev)
 if [ "$mode" = "--test" ]; then
     packages+=(chromium fonts-ipaexfont-gothic)
 fi

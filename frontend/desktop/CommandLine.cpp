@@ -14,6 +14,24 @@ CommandLine Refuse(std::string error) {
     return refused;
 }
 
+/// The argument in quotes, with control bytes written as \xNN: a refusal stays on one line and sends
+/// the terminal nothing but text.
+std::string Quoted(std::string_view argument) {
+    std::string quoted = "'";
+    for (const char c : argument) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            constexpr std::string_view HEX = "0123456789abcdef";
+            quoted += "\\x";
+            quoted += HEX[byte >> 4];
+            quoted += HEX[byte & 0xF];
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "'";
+}
+
 /// Digits only, so that a sign or a space a shell let through is not taken as part of a number.
 std::optional<int> ParseWhole(std::string_view text, int least, int most) {
     if (text.empty() || text.size() > 7 || text.find_first_not_of("0123456789") != std::string_view::npos) {
@@ -64,11 +82,11 @@ CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
         const bool takesValue = option == "--screenshot" || option == "--screen" || option == "--tap" ||
                                 option == "--frames" || option == "--size";
         if (!takesValue) {
-            return Refuse(option.starts_with('-') ? "unknown option '" + std::string(option) + "'"
-                                                  : "unexpected argument '" + std::string(option) + "'");
+            return Refuse(option.starts_with('-') ? "unknown option " + Quoted(option)
+                                                  : "unexpected argument " + Quoted(option));
         }
         if (i + 1 == arguments.size()) {
-            return Refuse("option '" + std::string(option) + "' needs a value");
+            return Refuse("option " + Quoted(option) + " needs a value");
         }
         const std::string_view value = arguments[++i];
         if (option == "--screenshot") {
@@ -81,22 +99,22 @@ CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
         } else if (option == "--screen") {
             const headless::ScreenScript* screen = headless::ScreenScript::Find(value);
             if (screen == nullptr) {
-                return Refuse("unknown screen '" + std::string(value) + "' (" +
-                              headless::ScreenScript::Names() + ")");
+                return Refuse("unknown screen " + Quoted(value) + " (" + headless::ScreenScript::Names() +
+                              ")");
             }
             line.steps.insert(line.steps.end(), screen->steps.begin(), screen->steps.end());
             line.scripted = true;
         } else if (option == "--size") {
             line.size = ParseSize(value);
             if (!line.size) {
-                return Refuse("bad value '" + std::string(value) + "' for --size (WIDTHxHEIGHT, each from " +
+                return Refuse("bad value " + Quoted(value) + " for --size (WIDTHxHEIGHT, each from " +
                               std::to_string(MIN_SIDE) + " to " + std::to_string(MAX_SIDE) + ")");
             }
         } else {
             line.frames = ParseWhole(value, 1, MAX_FRAMES);
             if (!line.frames) {
-                return Refuse("bad value '" + std::string(value) +
-                              "' for --frames (a whole number from 1 to " + std::to_string(MAX_FRAMES) + ")");
+                return Refuse("bad value " + Quoted(value) + " for --frames (a whole number from 1 to " +
+                              std::to_string(MAX_FRAMES) + ")");
             }
         }
     }
@@ -122,7 +140,7 @@ std::string CommandLine::HelpText() {
            ") and end; a screenshot is taken after 60 unless given\n"
            "  --print-first-frame-time  print when the window showed its first frame (microseconds since "
            "1970)\n"
-           "  --help             print this help and end\n"
+           "  -h, --help         print this help and end\n"
            "  --version          print the version and end\n"
            "Screens: " +
            headless::ScreenScript::Names() +

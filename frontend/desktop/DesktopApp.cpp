@@ -1,6 +1,7 @@
 #include "frontend/desktop/DesktopApp.h"
 
 #include "frontend/desktop/FontLocator.h"
+#include "frontend/desktop/QuitSignals.h"
 #include "frontend/desktop/RendererChoice.h"
 #include "frontend/desktop/WindowPlacement.h"
 #include "platform/Scene.h"
@@ -38,7 +39,8 @@ bool DesktopApp::Open(std::string& error, const std::function<void()>& meanwhile
     const std::filesystem::path lookupCache = FontLocator::CacheFile();
     auto lines = std::make_unique<LineRasterizer>(
         &FontLocator::FindJapaneseFont, LineRasterizer::DefaultThreads(),
-        lookupCache.empty() ? std::filesystem::path() : lookupCache.parent_path() / "start-lines");
+        lookupCache.empty() ? std::filesystem::path() : lookupCache.parent_path() / "start-lines",
+        &FontLocator::FindAnotherAfter);
     if (meanwhile) {
         meanwhile();
     }
@@ -286,7 +288,8 @@ void DesktopApp::Run(platform::Scene& scene, int frameLimit) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     SDL_Event event;
-    for (int frame = 0; _running && (frameLimit <= 0 || frame < frameLimit); ++frame) {
+    for (int frame = 0; _running && !QuitSignals::Raised() && (frameLimit <= 0 || frame < frameLimit);
+         ++frame) {
         FollowWindowSize(scene);
         if (_placing) {
             SettlePlacement();

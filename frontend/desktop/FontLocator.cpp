@@ -87,6 +87,24 @@ std::string FontLocator::LookUp(const std::filesystem::path& cacheFile) {
     return path;
 }
 
+std::string FontLocator::FindAnotherAfter(const std::string& failed) {
+    return LookUpAfter(failed, CacheFile());
+}
+
+std::string FontLocator::LookUpAfter(const std::string& failed, const std::filesystem::path& cacheFile) {
+    std::string path = AskFontconfig();
+    if (path.empty() || path == failed || !FontFileCheck::LooksUsable(path)) {
+        if (!cacheFile.empty()) {
+            platform::FileSystem().Remove(cacheFile.string());
+        }
+        return {};
+    }
+    if (!cacheFile.empty()) {
+        WriteCachedPath(cacheFile, path);
+    }
+    return path;
+}
+
 std::string FontLocator::AskFontconfig() {
     const FontconfigLibrary* fc = FontconfigLibrary::Get();
     if (fc == nullptr) {

@@ -1,6 +1,7 @@
 #include "frontend/desktop/Screenshot.h"
 
 #include "frontend/desktop/OffscreenRenderer.h"
+#include "frontend/desktop/QuitSignals.h"
 #include "frontend/headless/HeadlessRunner.h"
 #include "platform/Scene.h"
 
@@ -21,6 +22,10 @@ bool Screenshot::Take(platform::Scene& scene, int frames, const std::string& pat
         return false;
     }
     for (int i = 0; i < std::max(1, frames); ++i) {
+        if (QuitSignals::Raised()) {
+            error = "stopped by a signal before the screenshot was taken";
+            return false;
+        }
         runner.Step();
         renderer.Render(scene);
     }

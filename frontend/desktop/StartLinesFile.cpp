@@ -16,6 +16,8 @@ constexpr std::uint32_t LONGEST_TEXT = 4096;
 /// The first frame's lines at the default window size take about 140 KB, and grow with the square of
 /// the window's scale: a file larger than this is no first frame's, and is not even mapped.
 constexpr std::size_t LARGEST_FILE = 32U << 20;
+/// A first frame shows a few dozen lines; more is no first frame's, and would make every lookup slow.
+constexpr std::uint32_t MOST_LINES = 512;
 /// The largest text size the scene draws is a few dozen pixels, a few hundred on a large display.
 constexpr std::int32_t LARGEST_PIXEL_SIZE = 1024;
 
@@ -112,7 +114,7 @@ StartLinesFile StartLinesFile::Read(const std::filesystem::path& path, const Sou
         return file;
     }
     const std::uint8_t* fontPath = in.Span(pathLength);
-    if (fontPath == nullptr || !in.Take(count)) {
+    if (fontPath == nullptr || !in.Take(count) || count > MOST_LINES) {
         return file;
     }
     source.fontPath.assign(reinterpret_cast<const char*>(fontPath), pathLength);

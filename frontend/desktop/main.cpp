@@ -4,6 +4,7 @@
 #include "app/AppScene.h"
 #include "frontend/desktop/CommandLine.h"
 #include "frontend/desktop/DesktopApp.h"
+#include "frontend/desktop/QuitSignals.h"
 #include "frontend/desktop/Screenshot.h"
 #include "frontend/desktop/SdlAudioOutput.h"
 #include "frontend/desktop/WindowStateFile.h"
@@ -76,6 +77,9 @@ int Run(int argc, char** argv) {
     const platform::ScopedServices services({&device, &log, &clock, &random, &audio, nullptr, &review});
     const desktop::WindowStateFile windowState(device.PersistentDataPath());
     window.SetTitle(std::string(desktop::WindowTitle(device.Language())));
+    // A Wayland compositor finds the window's desktop entry, and so its icon, by the app id, which
+    // SDL takes from this variable or else from the program's name. A value already set is kept.
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", device.PackageIdentifier().c_str(), 0);
     const desktop::WindowState kept = windowState.Load();
     window.RestoreState(kept);
     platform::Scene scene;
@@ -92,6 +96,10 @@ int Run(int argc, char** argv) {
     if (!opened) {
         std::fprintf(stderr, "soroban: %s\n", error.c_str());
         return 1;
+    }
+    // Asked to quit during the start: the scene is made, so it goes as at a quit from the window.
+    if (desktop::QuitSignals::Raised()) {
+        return 0;
     }
     if (const char* map = std::getenv("SOROBAN_OBJECT_MAP"); map != nullptr && *map != '\0') {
         window.WriteObjectMapTo(map);
@@ -122,6 +130,7 @@ int Run(int argc, char** argv) {
 int main(int argc, char** argv) {
     // A failure no component can recover from (the data directory cannot be made, say) ends the app
     // with one line that says why, instead of an abort.
+    desktop::QuitSignals::Install();
     try {
         return Run(argc, argv);
     } catch (const std::exception& error) {

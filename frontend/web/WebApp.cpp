@@ -185,6 +185,9 @@ void WebApp::DrawIfChanged() {
     _shown = list;
     _redraw = false;
     ++_framesDrawn;
+    if (_sceneRenderer.lastRefreshPatched()) {
+        ++_framesPatched;
+    }
 }
 
 } // namespace web

@@ -37,6 +37,8 @@ public:
     long frames() const { return _frames; }
     /// Frames that drew on the canvas; at rest the canvas keeps the last one.
     long framesDrawn() const { return _framesDrawn; }
+    /// Of those, the frames whose list was patched where the scene changed instead of made whole.
+    long framesPatched() const { return _framesPatched; }
     /// Canvas pixels per CSS pixel of the page.
     double pixelRatio() const { return _pixelRatio; }
     /// Milliseconds since the page's navigation when the first frame was drawn; 0 before it.
@@ -75,6 +77,7 @@ private:
     double _last = 0.0;
     long _frames = 0;
     long _framesDrawn = 0;
+    long _framesPatched = 0;
     double _firstFrameAt = 0.0;
     std::array<float, TIMED_FRAMES> _frameTimes{};
 };

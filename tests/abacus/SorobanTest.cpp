@@ -188,8 +188,8 @@ TEST_F(SorobanClearingTest, AResetDuringOrBeforeAClearingLeavesZeroOnEveryRod) {
         int framesBeforeReset;
     };
     const Case cases[] = {
-        {"at its start", false, 0},     {"in its start wait", false, 30}, {"as the sweep starts", false, 61},
-        {"mid-sweep", false, 64},       {"at the last rod", false, 69},   {"reset, then cleared", true, 0},
+        {"at its start", false, 0}, {"in its start wait", false, 30}, {"as the sweep starts", false, 61},
+        {"mid-sweep", false, 64},   {"at the last rod", false, 69},   {"reset, then cleared", true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

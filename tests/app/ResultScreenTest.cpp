@@ -1,4 +1,5 @@
 #include "abacus/Soroban.h"
+#include "grading/GradeData.h"
 #include "grading/TextEms.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -141,6 +142,25 @@ TEST_F(ResultScreenTest, TheCloseButtonLooksDisabledWhileTheRowsAreChecked) {
     runner.RunFor(6.0F);
     EXPECT_TRUE(Component<platform::Button>("AddSubResultCloseButton").interactable);
     EXPECT_FLOAT_EQ(group.alpha(), 1.0F);
+}
+
+TEST_F(ResultScreenTest, AGradePassedIsCelebratedThenTheMenuGivesTheNewGrade) {
+    auto& records = Component<GradeData>("GradeData");
+    records.AddGradeStar(0, 10);
+    records.AddGradeStar(0, 10);
+    const auto& banner = *scene.Find("AddSubResultPassedBanner");
+    TakeAddSub(10, 0);
+    EXPECT_FLOAT_EQ(platform::UIGroup::EffectiveAlpha(banner), 0.0F) << "not while the rows are checked";
+    runner.RunFor(6.0F);
+    EXPECT_GT(platform::UIGroup::EffectiveAlpha(banner), 0.9F);
+    EXPECT_EQ(TextOf("AddSubResultPassedText"), "You passed the 10th Grade!");
+    EXPECT_EQ(services.audio.played.back(), 6) << "the last star's pop";
+
+    ASSERT_TRUE(runner.Tap("AddSubResultCloseButton"));
+    runner.RunFor(1.0F);
+    EXPECT_FLOAT_EQ(platform::UIGroup::EffectiveAlpha(banner), 0.0F);
+    EXPECT_EQ(TextOf("AddSubGradeText"), "You are the 10th Grade");
+    EXPECT_TRUE(scene.Find("AddSub10GradePassed")->activeSelf());
 }
 
 } // namespace

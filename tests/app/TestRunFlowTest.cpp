@@ -1,3 +1,4 @@
+#include "abacus/ResetSorobanButton.h"
 #include "abacus/Soroban.h"
 #include "app/AbacusScene.h"
 #include "app/TestRunScene.h"
@@ -231,6 +232,49 @@ TEST_F(TestRunFlowTest, ARetryOfAWrongRowAsksItAgainWithoutAClockAndChecksOnlyTh
     EXPECT_EQ(TextOf("AddSubResultTestResultText"), "Pass!(9/10)");
     EXPECT_EQ(grades->GetGradeStar(0, 10), 1); // A retry adds no star.
     EXPECT_TRUE(Component<platform::LocalAdNetwork>("AdNetwork")->IsBannerShown());
+}
+
+// "Clear" while the results show and a tap on a wrong row, in either order and at any point of the
+// clearing: the retried question starts on an abacus at zero on every rod.
+TEST_F(TestRunFlowTest, ARetryAndAClearingInEitherOrderLeaveEveryRodAtZero) {
+    struct Case {
+        const char* what;
+        bool clearFirst;
+        int framesBetween;
+    };
+    const Case cases[] = {
+        {"retry in the clearing's start wait", true, 10},
+        {"retry as the sweep starts", true, 62},
+        {"retry mid-sweep", true, 66},
+        {"clearing right after the retry", false, 1},
+    };
+    auto* clear = Component<ResetSorobanButton>("ResetSorobanButton");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(addSub->StartQuestion(10));
+        WaitForFirstQuestion();
+        AnswerAddSub({false, false, false, true, false, false, false, false, false, false});
+        WaitForCheckRun();
+        if (c.clearFirst) {
+            clear->OnClickResetButton();
+            ASSERT_TRUE(soroban->isGohasanPlaying());
+            runner.Step(c.framesBetween);
+            ASSERT_TRUE(runner.Tap("AddSubResultItem3"));
+        } else {
+            ASSERT_TRUE(runner.Tap("AddSubResultItem3"));
+            runner.Step(c.framesBetween);
+            clear->OnClickResetButton();
+        }
+        ASSERT_TRUE(addSub->isRetry());
+        for (int frame = 0; frame < 150; ++frame) {
+            runner.Step();
+            ASSERT_EQ(soroban->GetValue(), 0) << "frame " << frame;
+        }
+        EXPECT_FALSE(soroban->isGohasanPlaying());
+        EXPECT_EQ(soroban->GetExactValue(), 0U);
+        addSub->CloseWindow();
+        runner.RunFor(1.0F);
+    }
 }
 
 TEST_F(TestRunFlowTest, AQuestionCanBeRetriedAgainAndItsLatestAnswerCounts) {

@@ -30,6 +30,8 @@ TEST(CommandLine, RefusesWhatItCannotTakeWithOneLineNamingIt) {
         {{"--frames", " 5"}, "bad value ' 5' for --frames"},
         {{"--frames", "5 "}, "bad value '5 ' for --frames"},
         {{"--frames", "5x"}, "bad value '5x' for --frames"},
+        {{"--frames", "5\n"}, "bad value '5\\x0a' for --frames"},
+        {{"--\x1b[2J"}, "unknown option '--\\x1b[2J'"},
         {{"--frames", ""}, "bad value '' for --frames"},
         {{"--frames", "1000001"}, "bad value '1000001' for --frames"},
         {{"--frames", "99999999999999999999"}, "bad value '99999999999999999999' for --frames"},

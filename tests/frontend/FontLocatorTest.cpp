@@ -107,6 +107,23 @@ TEST_F(FontLocatorTest, ACachedFileThatIsNoUsableFontIsDroppedAndLookedUpAgain) 
     }
 }
 
+TEST_F(FontLocatorTest, AfterACachedFontFailedToOpenFontconfigIsAskedAndItsAnswerReplacesTheCache) {
+    const std::string answer = FontLocator::LookUp({});
+    if (answer.empty()) {
+        GTEST_SKIP() << "no font with Japanese is installed";
+    }
+    // A file that looks like a font to the cache's check but that the renderer could not open.
+    const fs::path failed = directory / "failed.ttf";
+    fs::copy_file(answer, failed);
+    WriteCache(failed.string());
+    EXPECT_EQ(FontLocator::LookUpAfter(failed.string(), cacheFile), answer);
+    EXPECT_EQ(CacheLine(), answer);
+
+    // Fontconfig's own answer failed: there is no other, and the next start asks again.
+    EXPECT_EQ(FontLocator::LookUpAfter(answer, cacheFile), "");
+    EXPECT_FALSE(fs::exists(cacheFile));
+}
+
 TEST_F(FontLocatorTest, APipeOrAHugeFileAtTheCacheIsNotWaitedOnOrReadWhole) {
     const std::string answer = FontLocator::LookUp({});
     fs::create_directories(cacheFile.parent_path());

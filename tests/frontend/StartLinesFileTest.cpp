@@ -128,6 +128,10 @@ TEST(StartLinesFile, ALineTheFontCouldNotHaveMadeGivesNoLines) {
         ASSERT_TRUE(StartLinesFile::Write(path, FontSource(), lines)) << c.what;
         EXPECT_TRUE(StartLinesFile::Read(path, FontSource()).lines().empty()) << c.what;
     }
+    // Far more lines than a first frame shows, each one plausible.
+    const std::vector<StartLinesFile::Line> many(5000, {"Start", 16, 0, 4, 4, 19, pixels.data(), 0});
+    ASSERT_TRUE(StartLinesFile::Write(path, FontSource(), many));
+    EXPECT_TRUE(StartLinesFile::Read(path, FontSource()).lines().empty()) << "5000 lines";
 }
 
 TEST(StartLinesFile, WhatIsNotARegularFileOfAFirstFramesSizeIsNotRead) {

@@ -239,6 +239,15 @@ describe('records and offline use', () => {
     }
   });
 
+  // The width and height a PNG's header gives, as the page fetches it.
+  async function PngSize(page, src) {
+    return page.evaluate(async (url) => {
+      const bytes = new DataView(await (await fetch(url)).arrayBuffer());
+      const signature = bytes.getUint32(0) === 0x89504e47 && bytes.getUint32(12) === 0x49484452; // \x89PNG, IHDR
+      return signature ? [bytes.getUint32(16), bytes.getUint32(20)] : null;
+    }, src);
+  }
+
   const MANIFESTS = [
     { locale: 'en-US', file: 'manifest.webmanifest', name: 'Soroban practice', short: 'Soroban', lang: 'en' },
     { locale: 'ja-JP', file: 'manifest.ja.webmanifest', name: 'そろばん練習', short: 'そろばん', lang: 'ja' },
@@ -258,6 +267,16 @@ describe('records and offline use', () => {
         assert.deepEqual([fields.name, fields.short_name, fields.lang], [name, short, lang]);
         assert.ok(fields.description.length > 10, fields.description);
         assert.deepEqual((await session.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+        // Each icon is there, a PNG of the size it is named with; a maskable one for launchers.
+        const icons = fields.icons.filter((icon) => icon.type === 'image/png')
+          .map((icon) => ({ src: icon.src, sizes: icon.sizes, purpose: icon.purpose }));
+        const touchIcon = await page.evaluate(() => document.querySelector('link[rel=apple-touch-icon]').href);
+        icons.push({ src: touchIcon.slice(site.url.length), sizes: '180x180', purpose: 'any' });
+        for (const icon of icons) {
+          assert.deepEqual(await PngSize(page, icon.src), icon.sizes.split('x').map(Number), icon.src);
+        }
+        assert.deepEqual(icons.map((icon) => `${icon.sizes} ${icon.purpose}`).sort(),
+                         ['180x180 any', '192x192 any', '512x512 any', '512x512 maskable']);
       } finally {
         await context.close();
         fs.rmSync(folder, { recursive: true, force: true });

@@ -67,6 +67,7 @@ describe('drawing', () => {
     const bead = await Rect(page, 'Rod2Dama1_0');
     await touches.Start({ id: 1, ...Centre(bead) });
     const steps = 12;
+    const before = await State(page);
     const drawnPerMove = [];
     for (let i = 0; i < steps; ++i) {
       const before = await Draws();
@@ -76,6 +77,11 @@ describe('drawing', () => {
     await touches.End(1);
     // Each move is drawn by the frame after it, with the bead where the finger took it.
     assert.ok(drawnPerMove.every((drawn) => drawn >= 1), `draws after each move: ${drawnPerMove}`);
+    // The kept list was patched where the bead moved, not made whole, for most of them.
+    const after = await State(page);
+    const drawn = after.framesDrawn - before.framesDrawn;
+    assert.ok(after.framesPatched - before.framesPatched >= drawn / 2,
+              `${after.framesPatched - before.framesPatched} of ${drawn} draws patched`);
   });
 
   test('a hidden page runs no frames, and draws again when it shows', async () => {

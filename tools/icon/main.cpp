@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr int LARGEST = 4096;
+// The canvas holds four floats a pixel: 64 MB at this size.
+constexpr int LARGEST = 2048;
 
 int Usage() {
     std::fprintf(stderr, "usage: soroban-icon [--maskable] SIZE FILE.png | soroban-icon --svg FILE.svg\n");

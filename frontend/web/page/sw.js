@@ -4,7 +4,8 @@
 // to take over, so that nothing changes under the learner's fingers.
 var CACHE = 'soroban-@SOROBAN_SITE_VERSION@';
 var FILES = ['./', 'index.html', 'page.js', 'soroban.js', 'soroban.wasm', 'manifest.webmanifest',
-             'manifest.ja.webmanifest', 'icon.svg'];
+             'manifest.ja.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png',
+             'apple-touch-icon.png'];
 
 self.addEventListener('install', function(event) {
   // Past the browser's own cache: the files of this version, not copies of an older one.
