@@ -1,5 +1,7 @@
 target_sources(components PRIVATE
     grading/GradeData.cpp
+    grading/RecordsCsv.cpp
+    grading/RecordsExport.cpp
     grading/RightAnswer.cpp
     grading/MistakeNotebook.cpp
     grading/TestHistory.cpp
