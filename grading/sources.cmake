@@ -5,6 +5,8 @@ target_sources(components PRIVATE
     grading/RightAnswer.cpp
     grading/MistakeNotebook.cpp
     grading/TestHistory.cpp
+    grading/NotebookPractice.cpp
+    grading/NotebookWindow.cpp
     grading/ResultItem.cpp
     grading/TextEms.cpp
     grading/AddSubResultItem.cpp

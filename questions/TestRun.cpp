@@ -81,6 +81,12 @@ void TestRun::OnClickAnswerText(int ansval) {
         soroban->ResetSoroban();
     }
     ClearTypedAnswer();
+    if (_isPractice) {
+        // One answer per question: the next comes with the next StartPracticeQuestion.
+        _nowQuestionIndex = count;
+        _onAnsweredPracticeEvent.Invoke(ansval);
+        return;
+    }
     if (_isRetry) {
         if (IResultPreview* results = ResultPreview()) {
             results->PreviewRetryResults(_doQuestionList, _nowQuestionIndex);
@@ -176,6 +182,7 @@ void TestRun::OpenRun(int grade) {
     Hide(QuestionWindow);
     SetMainButtonsInteractable(false);
     _isRetry = false;
+    _isPractice = false;
     // A test started during an earlier one's pause must not have that pause end it.
     _isTimeoutWait = false;
     _time = 0.0F;
@@ -204,9 +211,24 @@ void TestRun::BeginQuestions(std::vector<std::vector<int>> questions) {
     ShowQuestionNumber(0);
 }
 
+void TestRun::BeginPractice(std::vector<int> question, int number, int count) {
+    _isPractice = true;
+    _doQuestionList.assign(1, DoQuestionList{std::move(question), 0});
+    _nowQuestionIndex = 0;
+    ShowQuestion(0);
+    Show(QuestionWindow);
+    ShowProgress(number, count);
+    DebugAutoInput();
+    ClearTypedAnswer();
+}
+
 void TestRun::ShowQuestionNumber(int index) {
+    ShowProgress(index + 1, static_cast<int>(_doQuestionList.size()));
+}
+
+void TestRun::ShowProgress(int number, int count) {
     if (auto* label = ComponentOf<platform::Text>(QuestionNoText)) {
-        label->SetText("Q" + std::to_string(index + 1) + " / " + std::to_string(_doQuestionList.size()));
+        label->SetText("Q" + std::to_string(number) + " / " + std::to_string(count));
     }
 }
 

@@ -57,6 +57,11 @@ std::vector<Step> AddSubResults() {
     return steps;
 }
 
+/// From a result window to the mistake notebook's page.
+std::vector<Step> NotebookPage() {
+    return {Step::Tap("AddSubResultCloseButton"), Step::Tap("NotebookButton")};
+}
+
 template <typename... Parts> std::vector<Step> Join(Parts... parts) {
     std::vector<Step> steps;
     (steps.insert(steps.end(), parts.begin(), parts.end()), ...);
@@ -105,6 +110,11 @@ const std::vector<ScreenScript>& Table() {
           Step::Tap("RewardShowButton"), Step::Wait(REWARD_READY_SECONDS)},
          "AdFullScreen"},
         {"rating", {Do(Step::Action::OpenRating), Step::Wait(1.0F)}, "RatingBackGround"},
+        {"notebook", Join(AddSubResults(), NotebookPage()), "NotebookRow1"},
+        {"notebook-practice",
+         Join(AddSubResults(), NotebookPage(),
+              std::vector{Step::Tap("NotebookPractiseButton"), Step::Wait(1.0F), Answer("AddSub", 1)}),
+         "NotebookFeedbackText"},
     };
     return screens;
 }
