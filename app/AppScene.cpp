@@ -8,6 +8,7 @@
 #include "app/LearningRecordsScene.h"
 #include "app/MenuScene.h"
 #include "app/NotebookScene.h"
+#include "app/ProgressScene.h"
 #include "app/QuestionWindowScene.h"
 #include "app/QuitTestScene.h"
 #include "app/RatingScene.h"
@@ -113,6 +114,7 @@ void BuildAppScene(platform::Scene& scene, const AppSceneOptions& options) {
     const MenuObjects menus = BuildMenus(scene, runs, mainButtons, abacus.panel);
     BuildSettingMenus(scene, abacus, questionWindow, menus);
     BuildNotebook(scene, runs, menus, records);
+    BuildProgress(scene, menus, records);
     // The pop-up covers the whole screen; the window that opens it at start is placed after it.
     GameObject& rating = BuildRatingWindow(scene);
     PlaceQuestionWindow(questionWindow, *scene.Find("RateReqData"), options.askForRating ? &rating : nullptr);

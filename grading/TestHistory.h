@@ -26,12 +26,12 @@ public:
     void RecordTest(int testKind, int grade, int score, int seconds);
     /// A practice round of the notebook with `score` right answers, dated now.
     void RecordPractice(int score);
+    /// A line as it stands, with its own date: one brought from elsewhere (a scripted screen's past).
+    void Add(const HistoryLine& line);
 
     /// Oldest first.
     const std::vector<HistoryLine>& Lines() const { return _lines; }
 
 private:
-    void Add(const HistoryLine& line);
-
     std::vector<HistoryLine> _lines;
 };

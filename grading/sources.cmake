@@ -7,6 +7,8 @@ target_sources(components PRIVATE
     grading/TestHistory.cpp
     grading/NotebookPractice.cpp
     grading/NotebookWindow.cpp
+    grading/ProgressChart.cpp
+    grading/ProgressWindow.cpp
     grading/ResultItem.cpp
     grading/TextEms.cpp
     grading/AddSubResultItem.cpp
