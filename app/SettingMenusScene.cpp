@@ -2,6 +2,7 @@
 
 #include "abacus/LayoutSettingMenu.h"
 #include "abacus/MainWindowLayout.h"
+#include "abacus/Soroban.h"
 #include "abacus/SorobanArea.h"
 #include "app/AbacusScene.h"
 #include "app/MenuPalette.h"
@@ -20,6 +21,7 @@
 #include "storage/SorobanColorButton.h"
 #include "storage/SoundSettingMenu.h"
 #include "storage/SwatchHighlight.h"
+#include "storage/TapToMoveSwitch.h"
 #include "ui/Misc.h"
 #include "ui/SliderValueText.h"
 
@@ -61,6 +63,8 @@ constexpr float SLIDER_VALUE_X = 290.0F;
 constexpr Vector2 SLIDER_VALUE_SIZE{90.0F, 50.0F};
 
 constexpr float SOUND_ROW_Y = 150.0F;
+// The tap switch sits on the settings window itself, below its three menu buttons.
+constexpr float TAP_ROW_Y = -140.0F;
 constexpr Vector2 SWITCH_SIZE{120.0F, 60.0F};
 
 // The layout overlay takes the strip below the abacus, over the clear and settings buttons.
@@ -169,6 +173,20 @@ SoundSettingMenu& BuildSoundMenu(platform::Scene& scene, GameObject& content) {
     return menu;
 }
 
+TapToMoveSwitch& BuildTapToMoveRow(platform::Scene& scene, GameObject& content, const AbacusObjects& abacus) {
+    Caption(scene, "TapToMoveSwitchLabel", &content, {-80.0F, TAP_ROW_Y, 0.0F}, {400.0F, 60.0F}, 30.0F,
+            MENU_INK, "タップで玉を動かす", "Tap to move beads");
+    platform::Toggle& toggle = Switch(scene, "TapToMoveSwitch", content, {220.0F, TAP_ROW_Y, 0.0F});
+    auto& tap = content.AddComponent<TapToMoveSwitch>();
+    tap.Switch = &toggle.gameObject();
+    toggle.onTurnedOn.AddListener([&tap] { tap.OnClickOnSwitch(); });
+    toggle.onTurnedOff.AddListener([&tap] { tap.OnClickOffSwitch(); });
+    if (auto* soroban = abacus.soroban != nullptr ? abacus.soroban->GetComponent<Soroban>() : nullptr) {
+        tap.onChanged().AddListener([soroban](bool on) { soroban->SetTapToMove(on); });
+    }
+    return tap;
+}
+
 LayoutSettingMenu& BuildLayoutOverlay(platform::Scene& scene, const AbacusObjects& abacus,
                                       GameObject& questionWindow, const MenuObjects& menus) {
     GameObject& overlay = Panel(scene, "LayoutSettingMenu", nullptr, {0.0F, OVERLAY_Y, 0.0F}, OVERLAY_SIZE);
@@ -248,6 +266,8 @@ SettingMenusObjects BuildSettingMenus(platform::Scene& scene, const AbacusObject
         CaptionButton(scene, "SoundMenuButton", content, {0.0F, OPEN_BUTTON_Y[2], 0.0F}, OPEN_BUTTON_SIZE,
                       MENU_BUTTON, MENU_INK, 30.0F, "効果音", "Sound");
 
+    // Before the menus, which cover it when they open.
+    made.tapToMove = &BuildTapToMoveRow(scene, *content, abacus);
     made.color = &BuildColorMenu(scene, *content, *abacus.beadMaterial);
     made.sound = &BuildSoundMenu(scene, *content);
     made.layout = &BuildLayoutOverlay(scene, abacus, questionWindow, menus);

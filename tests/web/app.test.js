@@ -13,7 +13,7 @@ const {
 } = require('./support/browser');
 
 const RECORD_FILES = ['AddSubGrade.xml', 'ColorSetting.xml', 'DivGrade.xml', 'LayoutSetting.xml',
-                      'MulGrade.xml', 'RateReq.xml', 'RewardMng.xml', 'SoundSetting.xml'];
+                      'MulGrade.xml', 'RateReq.xml', 'RewardMng.xml', 'SoundSetting.xml', 'TouchSetting.xml'];
 
 let site;
 let browser;
