@@ -27,6 +27,11 @@ public:
     virtual void Start() {}
     virtual void Update() {}
     virtual void OnDisable() {}
+    /// Whether Update, run now without a touch or a wheel turn, would change nothing, and would go on
+    /// changing nothing until something outside the component changes (a touch, an event, a call
+    /// from another component). Asked only of a type with an Update, which tells it itself: a window
+    /// whose every component is at rest need not step frames. By default a component is never at rest.
+    virtual bool AtRest() const { return false; }
 
     GameObject& gameObject() const { return *_gameObject; }
     Transform& transform() const { return *_objectTransform; }

@@ -145,6 +145,16 @@ void Scene::Step(float deltaTime) {
     }
 }
 
+bool Scene::AtRest() const {
+    if (!_started || _startsWaiting || _input.touchCount() != 0 || _input.mouseWheel() != 0.0F ||
+        _eventSystem.followsTouches()) {
+        return false;
+    }
+    return std::all_of(_updating.begin(), _updating.end(), [](const Component* component) {
+        return !component->_started || !component->_live || component->AtRest();
+    });
+}
+
 const std::vector<GameObject*>& Scene::DrawOrder() const {
     if (!_drawOrderValid) {
         BuildDrawOrder();

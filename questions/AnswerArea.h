@@ -30,6 +30,7 @@ public:
     static constexpr const char* TIME_UP_TEXT = "Time is up!";
 
     void Update() override;
+    bool AtRest() const override { return _isTimeout || CurrentValue() == _shownValue; }
     void OnPointerDown(const platform::PointerEventData& data) override;
 
     /// True: the answer is the abacus value; false: the keypad's.

@@ -15,7 +15,11 @@ void HeadlessRunner::Step(int frames, float deltaTime) {
         _scene.input().SetTouches(_touches.touches());
         _scene.input().SetMouse(_mousePosition, _wheelNotches);
         _wheelNotches = 0.0F;
-        _scene.Step(deltaTime);
+        if (leaveOutRestFrames && _scene.AtRest()) {
+            ++_framesLeftOut;
+        } else {
+            _scene.Step(deltaTime);
+        }
         _touches.EndFrame();
         if (afterFrame) {
             afterFrame();

@@ -301,6 +301,47 @@ TEST(Scene, ElapsedTimeIsTheStepsDeltaTime) {
     EXPECT_EQ(scene.frameCount(), 2);
 }
 
+TEST(Scene, IsAtRestOnlyWhenNoInputIsUnderWayAndEveryComponentTakingPartIsAtRest) {
+    class Settling : public Component {
+    public:
+        void Update() override {}
+        bool AtRest() const override { return settled; }
+        bool settled = false;
+    };
+    class Busy : public Component {
+        void Update() override {}
+    };
+    Scene scene;
+    auto& settling = scene.CreateObject("settling").AddComponent<Settling>();
+    platform::GameObject& hidden = scene.CreateObject("hidden");
+    hidden.AddComponent<Busy>();
+    hidden.SetActive(false);
+    settling.settled = true;
+    EXPECT_FALSE(scene.AtRest()) << "not started";
+
+    scene.Step(0.1F);
+    EXPECT_TRUE(scene.AtRest()) << "a component that takes no part does not count";
+    settling.settled = false;
+    EXPECT_FALSE(scene.AtRest());
+    settling.settled = true;
+
+    scene.input().SetTouches({platform::Touch{}});
+    EXPECT_FALSE(scene.AtRest()) << "a touch is down";
+    scene.Step(0.1F);
+    scene.input().SetTouches({});
+    EXPECT_FALSE(scene.AtRest()) << "the touch that went is let go at the next step";
+    scene.Step(0.1F);
+    EXPECT_TRUE(scene.AtRest());
+    scene.input().SetMouse({}, 1.0F);
+    EXPECT_FALSE(scene.AtRest()) << "the wheel turned";
+    scene.input().SetMouse({}, 0.0F);
+
+    hidden.SetActive(true);
+    EXPECT_FALSE(scene.AtRest()) << "a component waits to start";
+    scene.Step(0.1F);
+    EXPECT_FALSE(scene.AtRest()) << "a component with an Update is never at rest unless it says so";
+}
+
 } // namespace
 
 namespace {
