@@ -179,6 +179,7 @@ void DesktopApp::WriteObjectMap(const platform::Scene& scene, float elapsed) {
     int windowWidth = 0;
     int windowHeight = 0;
     SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
+    _objectMap->SetFrame(_frames);
     _objectMap->SetSizes({static_cast<float>(_outputWidth), static_cast<float>(_outputHeight)},
                          {static_cast<float>(windowWidth), static_cast<float>(windowHeight)});
     const bool written = _objectMap->Update(scene, elapsed);
@@ -188,12 +189,21 @@ void DesktopApp::WriteObjectMap(const platform::Scene& scene, float elapsed) {
     _objectMapFailed = !written;
 }
 
+void DesktopApp::WaitForEvent(int timeoutMs) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timeoutMs) != 0) {
+        HandleEvent(event);
+    }
+}
+
 void DesktopApp::Run(platform::Scene& scene, int frameLimit) {
     FollowWindowSize(scene);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto frameTicks = static_cast<Uint64>(frequency * FRAME_TIME);
     Uint64 last = SDL_GetPerformanceCounter();
     SDL_Event event;
     for (int frame = 0; _running && (frameLimit <= 0 || frame < frameLimit); ++frame) {
+        ++_frames;
         FollowWindowSize(scene);
         while (SDL_PollEvent(&event) != 0) {
             HandleEvent(event);
@@ -205,7 +215,13 @@ void DesktopApp::Run(platform::Scene& scene, int frameLimit) {
         scene.input().SetTouches(_touches.touches());
         scene.input().SetMouse(_mouse, _wheelNotches);
         _wheelNotches = 0.0F;
-        scene.Step(std::min(elapsed, MAX_FRAME_TIME));
+        // A frame at rest would change nothing, whatever its length: it is not stepped, and once it
+        // is on screen the window sleeps until an event comes.
+        const bool atRest = scene.AtRest();
+        if (!atRest) {
+            scene.Step(std::min(elapsed, MAX_FRAME_TIME));
+            ++_framesStepped;
+        }
         _touches.EndFrame();
 
         if (_objectMap) {
@@ -229,12 +245,24 @@ void DesktopApp::Run(platform::Scene& scene, int frameLimit) {
                 ++_framesDrawn;
             }
         }
-        if (!_vsync || unchanged) {
+        if (atRest && unchanged) {
+            // The object map is written on a clock of frames, and a limited run counts frames: both
+            // wait at most a frame. The frame after a wait is told it lasted one frame, as it would
+            // have had the window been stepping.
+            const bool byFrames = frameLimit > 0 || _objectMap.has_value();
+            int timeoutMs = byFrames ? static_cast<int>(FRAME_TIME * 1000.0) : -1;
+            if (const int audioMs = _audio != nullptr ? _audio->Rest() : -1;
+                audioMs >= 0 && (timeoutMs < 0 || audioMs < timeoutMs)) {
+                timeoutMs = audioMs;
+            }
+            WaitForEvent(timeoutMs);
+            last = SDL_GetPerformanceCounter() - frameTicks;
+        } else if (!_vsync || unchanged) {
             // Without a present that waits for vertical sync, keep to about 60 frames a second
             // instead of spinning.
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-            if (spent < 1.0 / 60.0) {
-                SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+            if (spent < FRAME_TIME) {
+                SDL_Delay(static_cast<Uint32>((FRAME_TIME - spent) * 1000.0));
             }
         }
     }
