@@ -120,7 +120,8 @@ void DesktopApp::HandleEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             _touches.CancelAll();
-        } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                   event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             _redraw = true;
         }
         break;
@@ -235,7 +236,13 @@ void DesktopApp::Run(platform::Scene& scene, int frameLimit) {
             const render::DrawList& list = _sceneRenderer.Refresh(scene);
             unchanged = !_redraw && list == _shown;
             if (!unchanged) {
-                _backend->Draw(list);
+                // The window's pixels hold the shown list's picture unless they were lost: then
+                // only what changed since is painted again.
+                if (_redraw) {
+                    _backend->Draw(list);
+                } else {
+                    _backend->DrawChanges(list, _shown);
+                }
                 SDL_RenderPresent(_renderer);
                 if (!_firstPresented) {
                     _firstPresented = std::chrono::system_clock::now();

@@ -1,11 +1,10 @@
-#include "abacus/Soroban.h"
+#include "AppWalk.h"
 #include "app/AppScene.h"
 #include "frontend/headless/HeadlessRunner.h"
 #include "frontend/render/DrawList.h"
 #include "frontend/render/SceneRenderer.h"
 #include "platform/Scene.h"
 #include "platform/fakes/FakeServices.h"
-#include "questions/AddSubQuestionsWindow.h"
 #include "storage/ApolicationData.h"
 #include "support/TemporaryDirectory.h"
 
@@ -16,7 +15,6 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -53,11 +51,10 @@ struct Walk {
     long framesLeftOut = 0;
 };
 
-/// The whole app, from its first start on fresh records, through the colour menu, a bead drag, a
-/// clearing, a timed test that runs out with one answer given, its results and the multiplication
-/// tab, with the waits between that let the screens come to rest. With `leaveOutRestFrames` the
-/// frames at which the scene is at rest are not stepped, as the window leaves them out.
-Walk WalkThroughTheApp(bool leaveOutRestFrames) {
+/// The app's walk (testing_support::WalkThroughTheApp) from its first start on fresh records. With
+/// `leaveOutRestFrames` the frames at which the scene is at rest are not stepped, as the window
+/// leaves them out.
+Walk WalkAndWatch(bool leaveOutRestFrames) {
     const testing_support::TemporaryDirectory root("soroban-rest");
     platform::FakeServices services;
     services.device.applicationDataPath = root.path();
@@ -75,43 +72,7 @@ Walk WalkThroughTheApp(bool leaveOutRestFrames) {
         app::BuildAppScene(scene);
         runner.Step();
         runner.leaveOutRestFrames = leaveOutRestFrames;
-        const auto tap = [&](const char* name) {
-            EXPECT_TRUE(runner.Tap(name)) << name;
-            runner.RunFor(1.0F);
-        };
-        tap("SettingButton");
-        tap("ColorMenuButton");
-        tap("ColorButton3");
-        tap("ColorSettingMenuCloseButton");
-        tap("SettingMenuCloseButton");
-
-        const platform::Vector3 bead = scene.Find("Rod4Dama1_1")->transform().position();
-        const int finger = runner.PressWorld(bead + platform::Vector3{0.0F, -10.0F, 0.0F});
-        runner.Step();
-        runner.MoveWorld(finger, bead + platform::Vector3{0.0F, 60.0F, 0.0F});
-        runner.Step(3);
-        runner.Release(finger);
-        runner.RunFor(1.0F);
-        tap("ResetSorobanButton");
-        runner.RunFor(2.0F);
-
-        tap("AddSubStartButton");
-        runner.RunFor(4.0F);
-        auto* soroban = scene.Find("Soroban")->GetComponent<Soroban>();
-        const auto& asked = scene.Find("AddSubQuestionsWindow")
-                                ->GetComponent<AddSubQuestions::AddSubQuestionsWindow>()
-                                ->doQuestionList();
-        EXPECT_FALSE(asked.empty());
-        if (!asked.empty()) {
-            soroban->AddValue(std::accumulate(asked[0].question.begin(), asked[0].question.end(), 0), 0.0F);
-        }
-        runner.RunFor(1.0F);
-        tap("AddSubAnswerArea");
-        runner.RunFor(605.0F, 0.5F);
-        runner.RunFor(8.0F);
-        tap("AddSubResultCloseButton");
-        tap("MultiTab");
-        runner.RunFor(2.0F);
+        testing_support::WalkThroughTheApp(runner, scene);
         walk.framesLeftOut = runner.framesLeftOut();
     }
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root.path())) {
@@ -128,8 +89,8 @@ Walk WalkThroughTheApp(bool leaveOutRestFrames) {
 // A frame at rest changes nothing: leaving every such frame out shows the same picture at every
 // frame of the walk and keeps the same records, while most of the walk's frames are left out.
 TEST(AppRestTest, LeavingOutTheFramesAtRestChangesNothingShownOrKept) {
-    const Walk stepped = WalkThroughTheApp(false);
-    const Walk resting = WalkThroughTheApp(true);
+    const Walk stepped = WalkAndWatch(false);
+    const Walk resting = WalkAndWatch(true);
 
     ASSERT_EQ(stepped.frames.size(), resting.frames.size());
     for (std::size_t i = 0; i < stepped.frames.size(); ++i) {
