@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 #include "questions/DoQuestionList.h"
+#include "questions/IResultPreview.h"
 
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ class ResultItem;
 /// Rows are reached by index only within both the question list and ResultItems: questions beyond
 /// the rows are not shown, and a list or retry index that names no row gives a check run of none.
 /// The test kinds differ in their kind index, their row component and the test run they retry with.
-class ResultWindow : public platform::Component {
+class ResultWindow : public platform::Component, public IResultPreview {
 public:
     /// The table rows in display order, each with the kind's row component.
     std::vector<platform::GameObject*> ResultItems;
@@ -51,16 +52,16 @@ public:
     bool AtRest() const override { return !_isChecking; }
 
     /// Shows a full result and records the grade's outcome (grade 1..10) before any mark shows.
-    void PreviewResults(int grade, const std::vector<DoQuestionList>& qlist);
+    void PreviewResults(int grade, const std::vector<DoQuestionList>& qlist) override;
     /// Shows question `index` of the list alone, in cyan; the score and the records stay as they are.
-    void PreviewRetryResults(const std::vector<DoQuestionList>& qlist, int index);
+    void PreviewRetryResults(const std::vector<DoQuestionList>& qlist, int index) override;
     /// The pop-up has opened: the check run begins.
     void OnOpenedPopUpWindow();
     /// Removes the adverts and closes the pop-up.
     void OnCloseWindow();
     /// A row's tap: ignored while the rows are under check, otherwise starts a retry of that question.
     void OnClickRetryItem(int questionindex);
-    /// Writes the comment and the "Pass！(8/10)" line in the current language.
+    /// Writes the comment and the "Pass!(8/10)" line (「合格！(8/10)」) in the current language.
     void setComment(int score);
 
     int okCount() const { return _okCount; }

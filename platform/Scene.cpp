@@ -147,7 +147,7 @@ void Scene::Step(float deltaTime) {
 
 bool Scene::AtRest() const {
     if (!_started || _startsWaiting || _input.touchCount() != 0 || _input.mouseWheel() != 0.0F ||
-        _eventSystem.followsTouches()) {
+        !_input.keys().empty() || _eventSystem.followsTouches()) {
         return false;
     }
     return std::all_of(_updating.begin(), _updating.end(), [](const Component* component) {

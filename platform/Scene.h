@@ -45,7 +45,8 @@ public:
     /// for components that take part since, then every Update of started components taking part.
     void Step(float deltaTime);
 
-    /// Whether a frame stepped now would change nothing: no touch is down, the wheel is still, no
+    /// Whether a frame stepped now would change nothing: no touch is down, no key was pressed, the
+    /// wheel is still, no
     /// component waits to start and every started component taking part is at rest
     /// (Component::AtRest). Such frames may be left out until the input changes, whatever their length.
     bool AtRest() const;

@@ -2,12 +2,12 @@
 
 #include "abacus/Soroban.h"
 #include "ads/AdmobMng.h"
-#include "grading/ResultWindow.h"
 #include "platform/GameObject.h"
 #include "platform/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "questions/AnswerArea.h"
+#include "questions/IResultPreview.h"
 #include "questions/Timer.h"
 #include "questions/WaitReadyWindow.h"
 #include "ui/BuildTargetManager.h"
@@ -82,9 +82,10 @@ void TestRun::OnClickAnswerText(int ansval) {
     }
     ClearTypedAnswer();
     if (_isRetry) {
-        if (::ResultWindow* results = ResultWindowComponent()) {
+        if (IResultPreview* results = ResultPreview()) {
             results->PreviewRetryResults(_doQuestionList, _nowQuestionIndex);
         }
+        _isShowingResults = true;
         ShowBanner();
         return;
     }
@@ -123,6 +124,7 @@ void TestRun::StartRetryQuestion(int index) {
         return;
     }
     _isRetry = true;
+    _isShowingResults = false;
     ShowQuestion(index);
     if (::Soroban* soroban = SorobanComponent()) {
         soroban->ResetSoroban();
@@ -137,10 +139,28 @@ void TestRun::StartRetryQuestion(int index) {
 }
 
 void TestRun::CloseWindow() {
+    // A test left before its end must not go on unseen: a count-down finishing later would start
+    // the clock, and the clock or the pause would open the results of a test no longer shown.
+    if (auto* ready = ComponentOf<WaitReadyWindow>(WaitReady)) {
+        ready->StopWaitReady();
+    }
+    if (::Timer* timer = TimerComponent()) {
+        timer->StopCountDownTimer();
+    }
+    Hide(Timer);
+    _isTimeoutWait = false;
+    _time = 0.0F;
+
     Hide(QuestionWindow);
     Misc::SetObjectDisable(gameObject());
     SetMainButtonsInteractable(true);
     ReleaseAbacus();
+    const bool wasOpen = _isOpen;
+    _isOpen = false;
+    _isShowingResults = false;
+    if (wasOpen) {
+        _onClosedRunEvent.Invoke();
+    }
 }
 
 void TestRun::ReleaseAbacus() {
@@ -160,6 +180,12 @@ void TestRun::OpenRun(int grade) {
     _time = 0.0F;
     if (::AnswerArea* area = AnswerAreaComponent()) {
         area->ResetTimeout();
+    }
+    _isShowingResults = false;
+    const bool wasOpen = _isOpen;
+    _isOpen = true;
+    if (!wasOpen) {
+        _onOpenedRunEvent.Invoke();
     }
 }
 
@@ -212,8 +238,8 @@ void TestRun::LogRefusedStart(const char* kind, int grade, const char* why) cons
     return ComponentOf<::Timer>(Timer);
 }
 
-::ResultWindow* TestRun::ResultWindowComponent() const {
-    return ComponentOf<::ResultWindow>(ResultWindow);
+IResultPreview* TestRun::ResultPreview() const {
+    return ComponentOf<IResultPreview>(ResultWindow);
 }
 
 void TestRun::SetMainButtonsInteractable(bool interactable) {
@@ -225,9 +251,10 @@ void TestRun::SetMainButtonsInteractable(bool interactable) {
 }
 
 void TestRun::ShowResults() {
-    if (::ResultWindow* results = ResultWindowComponent()) {
+    if (IResultPreview* results = ResultPreview()) {
         results->PreviewResults(_grade, _doQuestionList);
     }
+    _isShowingResults = true;
     ShowBanner();
     if (::Timer* timer = TimerComponent()) {
         timer->StopCountDownTimer();
