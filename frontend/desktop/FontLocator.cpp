@@ -69,13 +69,24 @@ std::filesystem::path FontLocator::CacheFile() {
     return {};
 }
 
-std::string FontLocator::LookUp(const std::filesystem::path& cacheFile) {
+std::string FontLocator::LookUp(const std::filesystem::path& cacheFile,
+                                std::span<const char* const> systemFonts) {
     if (!cacheFile.empty()) {
         if (std::string cached = ReadCachedPath(cacheFile); !cached.empty()) {
             return cached;
         }
     }
-    std::string path = AskFontconfig();
+    std::string path;
+    for (const char* font : systemFonts) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(font, error)) {
+            path = font;
+            break;
+        }
+    }
+    if (path.empty()) {
+        path = AskFontconfig();
+    }
     // Nothing found is not kept: the next start asks again, in case a font was installed.
     if (!cacheFile.empty() && !path.empty()) {
         WriteCachedPath(cacheFile, path);

@@ -1,15 +1,26 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
+#include <span>
 #include <string>
 
 namespace desktop {
 
 /// Finds font files through fontconfig. Loading fontconfig's configuration takes a good part of a
-/// start, so its answer is kept in a small cache file between starts, the lookup runs once per
-/// process on a thread of its own, and its result is kept.
+/// start, so its answer is kept in a small cache file between starts, the system's own Japanese
+/// font at the places its packages put it is taken before fontconfig is asked, the lookup runs
+/// once per process on a thread of its own, and its result is kept.
 class FontLocator {
 public:
+    /// Where Debian's Japanese fonts put the system's Japanese sans-serif face, in order: the
+    /// alternative that every Japanese gothic font package offers (which fontconfig picks as well
+    /// with the packages' own configuration), then the smallest such package's own file.
+    static constexpr std::array<const char*, 2> SYSTEM_FONTS{
+        "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf",
+        "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf",
+    };
+
     /// Starts the lookup without waiting for it, so that it overlaps other start-up work.
     static void StartLookup();
     /// The file of the installed font that best matches a sans-serif face covering Japanese, or an
@@ -17,8 +28,10 @@ public:
     static std::string FindJapaneseFont();
 
     /// The lookup itself: the font named in `cacheFile` while that font file is still there, else
-    /// fontconfig's answer, which is then written to `cacheFile`. An empty path leaves the cache out.
-    static std::string LookUp(const std::filesystem::path& cacheFile);
+    /// the first of `systemFonts` that is a file, else fontconfig's answer; a font found afresh is
+    /// then written to `cacheFile`. An empty path leaves the cache out.
+    static std::string LookUp(const std::filesystem::path& cacheFile,
+                              std::span<const char* const> systemFonts = SYSTEM_FONTS);
     /// $XDG_CACHE_HOME/soroban/japanese-font, or ~/.cache/soroban/japanese-font; empty without either.
     static std::filesystem::path CacheFile();
 

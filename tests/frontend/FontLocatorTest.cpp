@@ -1,5 +1,6 @@
 #include "frontend/desktop/FontLocator.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -60,6 +61,22 @@ TEST_F(FontLocatorTest, AsksFontconfigWhenTheCacheCannotBeBelieved) {
             EXPECT_EQ(CacheLine(), answer) << "the fresh answer replaces the stale one";
         }
     }
+}
+
+TEST_F(FontLocatorTest, TakesTheFirstSystemFontThatIsThereBeforeAskingFontconfig) {
+    // Not really a font: fontconfig would never answer with it.
+    const fs::path font = directory / "japanese-gothic.ttf";
+    std::ofstream(font) << "not really a font";
+    const std::string gone = (directory / "gone.ttf").string();
+    const std::array<const char*, 2> systemFonts{gone.c_str(), font.c_str()};
+    EXPECT_EQ(FontLocator::LookUp(cacheFile, systemFonts), font.string());
+    EXPECT_EQ(CacheLine(), font.string());
+
+    // The cache still comes first: a font fontconfig chose on an earlier start stays.
+    const fs::path chosen = directory / "chosen.ttf";
+    std::ofstream(chosen) << "not really a font either";
+    WriteCache(chosen.string());
+    EXPECT_EQ(FontLocator::LookUp(cacheFile, systemFonts), chosen.string());
 }
 
 TEST_F(FontLocatorTest, KeepsAFoundFontForTheNextStart) {
