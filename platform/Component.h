@@ -74,6 +74,10 @@ private:
     bool _live = false;
     bool _started = false;
     bool _hasUpdate = true;
+    /// Whether the scene's per-frame list holds the component (Scene::_frameList).
+    bool _inFrameList = false;
+    /// Its place in the order components were added, which the per-frame list keeps.
+    unsigned _order = 0;
 };
 
 } // namespace platform

@@ -152,6 +152,47 @@ TEST(Scene, TheEnabledFlagSendsTheHooksAndStopsUpdates) {
     EXPECT_TRUE(spy.enabled());
 }
 
+TEST(Scene, AComponentEnabledDuringTheFrameIsUpdatedInItsTurnWhenThatTurnIsStillToCome) {
+    // Each toggler, in its Update, enables or disables a spy added before or after it.
+    class Toggler : public LifecycleSpy {
+    public:
+        Toggler(Journal& journal, std::string tag) : LifecycleSpy(journal, std::move(tag)) {}
+        void Update() override {
+            LifecycleSpy::Update();
+            for (Component* target : enable) {
+                target->SetEnabled(true);
+            }
+            for (Component* target : disable) {
+                target->SetEnabled(false);
+            }
+        }
+        std::vector<Component*> enable;
+        std::vector<Component*> disable;
+    };
+    Journal journal;
+    Scene scene;
+    auto& early = scene.CreateObject("early").AddComponent<LifecycleSpy>(journal, "early");
+    auto& toggler = scene.CreateObject("toggler").AddComponent<Toggler>(journal, "toggler");
+    auto& late = scene.CreateObject("late").AddComponent<LifecycleSpy>(journal, "late");
+    auto& later = scene.CreateObject("later").AddComponent<LifecycleSpy>(journal, "later");
+    scene.Step(0.016F);
+    early.SetEnabled(false);
+    late.SetEnabled(false);
+    journal.clear();
+
+    toggler.enable = {&early, &late};
+    toggler.disable = {&later};
+    scene.Step(0.016F);
+    EXPECT_EQ(journal,
+              (Journal{"update toggler", "enable early", "enable late", "disable later", "update late"}));
+    journal.clear();
+    toggler.enable = {&later};
+    toggler.disable = {};
+    scene.Step(0.016F);
+    EXPECT_EQ(journal,
+              (Journal{"update early", "update toggler", "enable later", "update late", "update later"}));
+}
+
 TEST(Scene, NothingIsSentBeforeTheSceneStarts) {
     Journal journal;
     Scene scene;
