@@ -91,7 +91,7 @@ void BuildLocalAdNetwork(platform::Scene& scene) {
 
 } // namespace
 
-void BuildAppScene(platform::Scene& scene) {
+void BuildAppScene(platform::Scene& scene, const AppSceneOptions& options) {
     // The reference screen: 720x1280 world units centred on the origin; the front end refits the
     // size to the window.
     scene.camera().position = {0.0F, 0.0F, -10.0F};
@@ -111,7 +111,7 @@ void BuildAppScene(platform::Scene& scene) {
     BuildSettingMenus(scene, abacus, questionWindow, menus);
     // The pop-up covers the whole screen; the window that opens it at start is placed after it.
     GameObject& rating = BuildRatingWindow(scene);
-    PlaceQuestionWindow(questionWindow, *scene.Find("RateReqData"), rating);
+    PlaceQuestionWindow(questionWindow, *scene.Find("RateReqData"), options.askForRating ? &rating : nullptr);
     BuildLocalAdNetwork(scene);
 }
 

@@ -104,7 +104,7 @@ protected:
     void OpenRun(int grade);
     /// The last steps of a start: the list of asked questions, question 0 and the ready count-down.
     void BeginQuestions(std::vector<std::vector<int>> questions);
-    /// Writes "Q" and the 1-based number of question `index`.
+    /// Writes the progress: "Q", the 1-based number of question `index`, and out of how many ("Q3 / 10").
     void ShowQuestionNumber(int index);
     /// Puts the current question's answer on the abacus when the build asks for it.
     void DebugAutoInput();

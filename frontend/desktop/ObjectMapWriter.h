@@ -42,9 +42,10 @@ public:
     /// script that waits for a later frame knows that frame read the input sent before it.
     void SetFrame(long frame) { _frame = frame; }
 
-    /// Counts the frame's time and rewrites the file once WRITE_INTERVAL has passed. The file is
-    /// written beside its place and renamed over it, so a reader never sees half of it. False when
-    /// the file could not be written (the next interval tries again).
+    /// Counts the frame's time and rewrites the file once WRITE_INTERVAL has passed, through the safe
+    /// writer: a reader never sees half of it, and nothing planted beside it (the map may be in a
+    /// folder others can write to) is written through. False when the file could not be written (the
+    /// next interval tries again).
     bool Update(const platform::Scene& scene, float deltaTime);
 
     /// The map of the scene as it stands.
@@ -58,6 +59,7 @@ private:
     platform::Vector2 _output{1.0F, 1.0F};
     platform::Vector2 _window{1.0F, 1.0F};
     float _sinceWrite = WRITE_INTERVAL;
+    bool _leftoversRemoved = false;
     std::optional<long> _frame;
 };
 

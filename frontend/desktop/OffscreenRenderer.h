@@ -52,8 +52,10 @@ public:
     std::array<std::uint8_t, 4> PixelAt(int x, int y) const;
     /// Whether the two images are the same to the byte.
     bool SamePixels(const OffscreenRenderer& other) const;
-    /// Writes the image as a PNG file; false when it cannot be written.
-    bool WritePng(const std::string& path) const;
+    /// Writes the image as a PNG file through the safe writer, so that a failed write (a full disk,
+    /// say) leaves no partial file and whatever was at `path` as it was. False when it cannot be
+    /// written, with the reason in `error` when given. Refuses to replace anything but a regular file.
+    bool WritePng(const std::string& path, std::string* error = nullptr) const;
 
     const render::DrawList& drawList() const { return _list; }
     /// Where each text command of drawList() put its line (SdlRenderBackend::drawnLines).

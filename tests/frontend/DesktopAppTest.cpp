@@ -3,16 +3,22 @@
 #include "abacus/Soroban.h"
 #include "abacus/sorobanDama1.h"
 #include "app/AppScene.h"
+#include "frontend/desktop/QuitSignals.h"
 #include "frontend/desktop/RendererChoice.h"
+#include "frontend/desktop/WindowTitle.h"
 #include "platform/Scene.h"
 #include "platform/fakes/FakeServices.h"
 #include "storage/ApolicationData.h"
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -82,6 +88,53 @@ TEST_F(DesktopAppTest, AtRestStepsNoFrameAndAnswersTheNextPressInTheNextFrame) {
     window.Run(scene, 1);
     EXPECT_EQ(window.framesStepped(), stepped + 1);
     EXPECT_TRUE(bead->isSelected());
+}
+
+TEST_F(DesktopAppTest, AQuitSignalEndsAWindowAsleepAtRest) {
+    desktop::QuitSignals::Install();
+    desktop::DesktopApp window;
+    std::string error;
+    ASSERT_TRUE(window.Open(error)) << error;
+    window.Run(scene, 60);
+    // No frame limit: at rest the window sleeps until an event comes, and the signal must be one.
+    std::thread signaller([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        kill(getpid(), SIGTERM);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    window.Run(scene);
+    const auto took = std::chrono::steady_clock::now() - start;
+    signaller.join();
+    EXPECT_TRUE(desktop::QuitSignals::Raised());
+    desktop::QuitSignals::ForgetForTesting();
+    EXPECT_LT(took, std::chrono::seconds(3));
+}
+
+TEST_F(DesktopAppTest, OpensWhereItWasLeftAndKeepsThatThroughFullScreen) {
+    desktop::DesktopApp window;
+    const desktop::WindowState left{40, 50, 500, 700, false};
+    window.RestoreState(left);
+    std::string error;
+    ASSERT_TRUE(window.Open(error)) << error;
+    EXPECT_EQ(window.State(), left);
+
+    // F11 as a user presses it, then once more.
+    for (const bool full : {true, false}) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_F11;
+        key.key.keysym.scancode = SDL_SCANCODE_F11;
+        SDL_PushEvent(&key);
+        window.Run(scene, 1);
+        EXPECT_EQ(window.fullscreen(), full);
+        EXPECT_EQ(window.State(), left);
+    }
+}
+
+TEST(DesktopWindowTitle, NamesTheAppInTheLanguageOfItsTexts) {
+    EXPECT_EQ(desktop::WindowTitle(platform::SystemLanguage::Japanese), "そろばん");
+    EXPECT_EQ(desktop::WindowTitle(platform::SystemLanguage::English), "Soroban");
+    EXPECT_EQ(desktop::WindowTitle(platform::SystemLanguage::Unknown), "Soroban");
 }
 
 // Where no GPU can draw, GL would be one more software rasterizer, and the costliest part of the
