@@ -5,6 +5,7 @@
 #include "abacus/Soroban.h"
 #include "abacus/SorobanArea.h"
 #include "app/AbacusScene.h"
+#include "app/BeadPalettes.h"
 #include "app/MenuPalette.h"
 #include "app/MenuScene.h"
 #include "app/SceneWidgets.h"
@@ -44,12 +45,14 @@ constexpr Vector2 CLOSE_SIZE{240.0F, 68.0F};
 constexpr float OPEN_BUTTON_Y[3] = {200.0F, 90.0F, -20.0F};
 constexpr Vector2 OPEN_BUTTON_SIZE{420.0F, 80.0F};
 
-// Six swatches in a row; only the chosen one is drawn at full size.
+// Eight swatches in a row, the plain colours and then the two fixed palettes; only the chosen one is
+// drawn at full size.
+constexpr int SWATCHES = 8;
 constexpr float SWATCH_Y = 200.0F;
-constexpr float SWATCH_PITCH = 105.0F;
-constexpr Vector2 SWATCH_SIZE{96.0F, 96.0F};
+constexpr float SWATCH_PITCH = 84.0F;
+constexpr Vector2 SWATCH_SIZE{78.0F, 78.0F};
 constexpr float SWATCH_DESELECTED = 0.6F;
-constexpr Vector2 SWATCH_CHOSEN_SIZE{104.0F, 104.0F};
+constexpr Vector2 SWATCH_CHOSEN_SIZE{84.0F, 84.0F};
 constexpr platform::Color32 SWATCH_RING{58, 34, 18, 255};
 constexpr platform::Color32 SWATCH_OUTLINE{232, 224, 208, 255};
 // The red, green and blue sliders, 0 to 255 in whole steps.
@@ -109,7 +112,6 @@ ColorSettingMenu& BuildColorMenu(platform::Scene& scene, GameObject& content, pl
     menu.SorobanMaterial = &beads;
     close->onClick.AddListener([&menu] { menu.OnClickCloseButton(); });
 
-    constexpr int SWATCHES = 6;
     for (int i = 0; i < SWATCHES; ++i) {
         const std::string name = "ColorButton" + std::to_string(i);
         const float x = (static_cast<float>(i) - (SWATCHES - 1) * 0.5F) * SWATCH_PITCH;
@@ -269,6 +271,7 @@ SettingMenusObjects BuildSettingMenus(platform::Scene& scene, const AbacusObject
     // Before the menus, which cover it when they open.
     made.tapToMove = &BuildTapToMoveRow(scene, *content, abacus);
     made.color = &BuildColorMenu(scene, *content, *abacus.beadMaterial);
+    WireBeadPalettes(scene, *made.color, abacus);
     made.sound = &BuildSoundMenu(scene, *content);
     made.layout = &BuildLayoutOverlay(scene, abacus, questionWindow, menus);
     colorButton.onClick.AddListener([menu = made.color] { menu->EnableWindow(); });

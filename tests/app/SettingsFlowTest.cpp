@@ -230,7 +230,7 @@ TEST_F(SettingsFlowTest, AColourChosenAndEditedReachesEveryBeadAndTheNextStart) 
     const auto stored =
         ApolicationData::Deserialize<SettingData::ColorSetting>((DataDir() / "ColorSetting.xml").string());
     EXPECT_EQ(stored.index, 2);
-    ASSERT_EQ(stored.color.size(), 6U);
+    ASSERT_EQ(stored.color.size(), 8U); // One entry a swatch, the two fixed palettes' included.
     EXPECT_EQ(stored.color[2], (Color32{178, 255, 34, 255}));
 
     platform::Scene scene;
