@@ -6,6 +6,7 @@
 #include "ads/RewardData.h"
 #include "app/AbacusScene.h"
 #include "app/MenuScene.h"
+#include "app/PracticeScene.h"
 #include "app/QuestionWindowScene.h"
 #include "app/QuitTestScene.h"
 #include "app/RatingScene.h"
@@ -109,6 +110,7 @@ void BuildAppScene(platform::Scene& scene, const AppSceneOptions& options) {
     abacus.panel->GetComponent<SorobanArea>()->MainWindowLayout = &questionWindow;
     const MenuObjects menus = BuildMenus(scene, runs, mainButtons, abacus.panel);
     BuildSettingMenus(scene, abacus, questionWindow, menus);
+    BuildPractice(scene, *menus.selectMenu, *menus.settingButton);
     // The pop-up covers the whole screen; the window that opens it at start is placed after it.
     GameObject& rating = BuildRatingWindow(scene);
     PlaceQuestionWindow(questionWindow, *scene.Find("RateReqData"), options.askForRating ? &rating : nullptr);

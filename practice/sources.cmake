@@ -2,6 +2,7 @@ target_sources(components PRIVATE
     practice/FlashLevels.cpp
     practice/FlashNumbers.cpp
     practice/FlashPlayer.cpp
+    practice/FlashPractice.cpp
     practice/FlashRecordData.cpp
     practice/FlashSchedule.cpp
 )

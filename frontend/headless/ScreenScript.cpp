@@ -6,6 +6,8 @@
 #include "frontend/headless/HeadlessRunner.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "practice/FlashNumbers.h"
+#include "practice/FlashPractice.h"
 #include "questions/AnswerArea.h"
 #include "questions/TestRun.h"
 #include "ui/PopupWindow.h"
@@ -29,6 +31,9 @@ constexpr float REWARD_READY_SECONDS = 6.0F;
 constexpr int LOWEST_GRADE = 10;
 constexpr int ADD_SUB_KIND = 0;
 constexpr int STARS_TO_PASS = 3;
+/// A run of the flash practice's first level: the count-down and three numbers in five seconds.
+constexpr float FLASH_READY_SECONDS = 3.0F;
+constexpr float FLASH_LEVEL_ONE_SECONDS = 5.0F;
 /// Tests counted against the daily quota: more than any day allows.
 constexpr int QUOTA_TESTS = 10;
 /// Answers given wrong in the scripted results: the third and the seventh.
@@ -61,6 +66,10 @@ template <typename... Parts> std::vector<Step> Join(Parts... parts) {
     std::vector<Step> steps;
     (steps.insert(steps.end(), parts.begin(), parts.end()), ...);
     return steps;
+}
+
+std::vector<Step> OpenFlash() {
+    return {Step::Tap("PracticeButton"), Step::Tap("PracticeFlashButton")};
 }
 
 const std::vector<ScreenScript>& Table() {
@@ -105,6 +114,14 @@ const std::vector<ScreenScript>& Table() {
           Step::Tap("RewardShowButton"), Step::Wait(REWARD_READY_SECONDS)},
          "AdFullScreen"},
         {"rating", {Do(Step::Action::OpenRating), Step::Wait(1.0F)}, "RatingBackGround"},
+        {"flash", OpenFlash(), "FlashStartButton"},
+        // The tap's settling frames run into the count-down; the first number shows for 1.4 s.
+        {"flash-run", Join(OpenFlash(), std::vector{Step::Tap("FlashStartButton"), Step::Wait(2.6F)}), "FlashNumber"},
+        {"flash-result",
+         Join(OpenFlash(), std::vector{Step::Tap("FlashStartButton"),
+                                       Step::Wait(FLASH_READY_SECONDS + FLASH_LEVEL_ONE_SECONDS),
+                                       Do(Step::Action::FlashAnswer), Step::Wait(0.5F)}),
+         "FlashMark"},
     };
     return screens;
 }
@@ -219,6 +236,16 @@ bool GiveStars(platform::Scene& scene, int stars, std::string& error) {
     return true;
 }
 
+bool AnswerFlash(HeadlessRunner& runner, std::string& error) {
+    auto* flash = ComponentOf<FlashPractice>(runner.scene(), "FlashPractice");
+    if (flash == nullptr || !flash->isAnswering()) {
+        error = "no flash run waiting for its answer";
+        return false;
+    }
+    return TypeDigits(runner, "Flash", FlashNumbers::Total(flash->numbers()), error) &&
+           Tap(runner, "FlashKeyEnter", error);
+}
+
 bool RunStep(HeadlessRunner& runner, const Step& step, std::string& error) {
     switch (step.action) {
     case Step::Action::Tap:
@@ -240,6 +267,8 @@ bool RunStep(HeadlessRunner& runner, const Step& step, std::string& error) {
         return OpenRating(runner.scene(), error);
     case Step::Action::GiveStars:
         return GiveStars(runner.scene(), step.value, error);
+    case Step::Action::FlashAnswer:
+        return AnswerFlash(runner, error);
     }
     return true;
 }

@@ -21,6 +21,8 @@ struct ScreenStep {
         UseUpQuota, ///< Counts tests until the day's quota is used up.
         OpenRating, ///< Opens the rating pop-up, as a start that finds the request due does.
         GiveStars,  ///< Gives add/subtract grade 10 `value` stars, as tests taken before would have.
+        /// Types the total of the flash run just shown and hands it in.
+        FlashAnswer,
     };
 
     Action action = Action::Wait;
