@@ -103,9 +103,10 @@ void BuildBeam(platform::Scene& scene, GameObject& abacus, int rodCount) {
                Sprite::Rect, BEAM_EDGE_COLOR);
     Decoration(scene, "SorobanBeamBottomEdge", &beam, {0.0F, -BEAM * 0.5F + 1.0F, 0.0F}, {width, 2.0F},
                Sprite::Rect, BEAM_EDGE_COLOR);
-    // A dot between every third place and the one below it: thousands|hundreds, millions|hundred-thousands...
+    // A dot where every third rod from the ones place crosses the beam, as on a real soroban: on the
+    // thousands, millions, billions and trillions rods, so that a digit's place is read off the dots.
     for (int i = UNIT_DOT_STEP; i < rodCount; i += UNIT_DOT_STEP) {
-        const float x = (RodX(i, rodCount) + RodX(i - 1, rodCount)) * 0.5F;
+        const float x = RodX(i, rodCount);
         Decoration(scene, "SorobanUnitDot" + std::to_string(i), &beam, {x, 0.0F, 0.0F}, {UNIT_DOT, UNIT_DOT},
                    Sprite::Circle, DOT_COLOR);
     }

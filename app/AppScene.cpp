@@ -5,6 +5,7 @@
 #include "ads/RateReqData.h"
 #include "ads/RewardData.h"
 #include "app/AbacusScene.h"
+#include "app/KeysScene.h"
 #include "app/MenuScene.h"
 #include "app/PracticeScene.h"
 #include "app/QuestionWindowScene.h"
@@ -114,6 +115,7 @@ void BuildAppScene(platform::Scene& scene, const AppSceneOptions& options) {
     // The pop-up covers the whole screen; the window that opens it at start is placed after it.
     GameObject& rating = BuildRatingWindow(scene);
     PlaceQuestionWindow(questionWindow, *scene.Find("RateReqData"), options.askForRating ? &rating : nullptr);
+    BuildKeys(scene);
     BuildLocalAdNetwork(scene);
 }
 

@@ -167,7 +167,10 @@ std::string CommandLine::HelpText() {
            "again\n"
            "                                        when missing (without XDG_CACHE_HOME: ~/.cache/soroban)\n"
            "\n"
-           "Keys: F11 switches the window to full screen and back.\n"
+           "Keys: F11 switches the window to full screen and back. The arrows move the grade choice and\n"
+           "Enter starts a test; digits, Backspace and Delete type on the keypad; Enter or Space hands\n"
+           "the answer in; Escape closes an open window, pop-up or menu. Each does only what its tap\n"
+           "would do at that moment.\n"
            "\n"
            "Exit status: 0 done, 1 no display or a failure, 2 a command line refused.\n";
 }

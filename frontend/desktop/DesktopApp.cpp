@@ -3,6 +3,7 @@
 #include "frontend/desktop/FontLocator.h"
 #include "frontend/desktop/QuitSignals.h"
 #include "frontend/desktop/RendererChoice.h"
+#include "frontend/desktop/SdlKeys.h"
 #include "frontend/desktop/WindowPlacement.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
@@ -215,6 +216,9 @@ void DesktopApp::HandleEvent(const SDL_Event& event) {
     case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
             ToggleFullscreen();
+        } else if (const std::optional<platform::Key> key = KeyOf(event.key.keysym)) {
+            _feed.PressKey(*key, event.key.repeat != 0 ? feed::FrameFeed::KeyPress::Repeat
+                                                       : feed::FrameFeed::KeyPress::First);
         }
         break;
     case SDL_RENDER_TARGETS_RESET:

@@ -21,6 +21,9 @@ using Step = ScreenStep;
 
 /// Past the ready count-down and the abacus's clearing: the first question is up.
 constexpr float FIRST_QUESTION_SECONDS = 3.2F;
+/// The time limit of a grade 10 multiplication test, and the pause after it runs out.
+constexpr float MULTI_GRADE_TEN_SECONDS = 300.0F;
+constexpr float TIME_OUT_PAUSE_SECONDS = 2.5F;
 /// Long enough for a result window to open and mark all ten rows, half a second each.
 constexpr float MARKED_SECONDS = 7.0F;
 /// Frames for the abacus's automatic arithmetic to settle: it moves one rod per frame at most.
@@ -92,6 +95,10 @@ const std::vector<ScreenScript>& Table() {
          {Step::Tap("MultiTab"), Step::Tap("MultiStartButton"), Step::Wait(FIRST_QUESTION_SECONDS),
           Answer("Multi", WRONG_ANSWERS), Step::Wait(MARKED_SECONDS)},
          "MultiResultItem6Batsu"},
+        {"results-timeout",
+         {Step::Tap("MultiTab"), Step::Tap("MultiStartButton"),
+          Step::Wait(FIRST_QUESTION_SECONDS + MULTI_GRADE_TEN_SECONDS + TIME_OUT_PAUSE_SECONDS + MARKED_SECONDS)},
+         "MultiResultItem0Batsu"},
         {"retry", Join(AddSubResults(), std::vector{Step::Tap("AddSubResultItem2")}), "AddSubQuestionWindow"},
         {"passed",
          Join(std::vector{Step::Make(Step::Action::GiveStars, {}, 0.0F, STARS_TO_PASS - 1)}, AddSubResults()),

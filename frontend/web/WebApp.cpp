@@ -1,5 +1,6 @@
 #include "frontend/web/WebApp.h"
 
+#include "frontend/web/PageKeys.h"
 #include "frontend/web/WebAudioOutput.h"
 #include "platform/Scene.h"
 
@@ -29,6 +30,8 @@ void WebApp::Start() {
     // A pinch needs two fingers; with a mouse the wheel resizes what lies under it instead.
     emscripten_set_wheel_callback(CANVAS, this, EM_FALSE, &WebApp::OnWheel);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &WebApp::OnBlur);
+    // Keys are taken from the whole page, so that they reach the app wherever the focus is on it.
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &WebApp::OnKey);
     emscripten_set_visibilitychange_callback(this, EM_FALSE, &WebApp::OnVisibility);
     FollowPageSize();
     _last = emscripten_get_now();
@@ -116,6 +119,19 @@ EM_BOOL WebApp::OnBlur(int, const EmscriptenFocusEvent*, void* self) {
     auto& app = *static_cast<WebApp*>(self);
     app._feed.pointers().CancelAll();
     return EM_FALSE;
+}
+
+EM_BOOL WebApp::OnKey(int, const EmscriptenKeyboardEvent* event, void* self) {
+    auto& app = *static_cast<WebApp*>(self);
+    const bool shortcut = event->ctrlKey != 0 || event->altKey != 0 || event->metaKey != 0;
+    const std::optional<platform::Key> key = KeyOfName(event->key, shortcut);
+    if (!key) {
+        return EM_FALSE;
+    }
+    app._feed.PressKey(*key, event->repeat != 0 ? feed::FrameFeed::KeyPress::Repeat
+                                                : feed::FrameFeed::KeyPress::First);
+    // Handled: Space does not scroll the page, nor Backspace leave it.
+    return EM_TRUE;
 }
 
 EM_BOOL WebApp::OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {

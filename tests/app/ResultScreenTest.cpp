@@ -9,6 +9,7 @@
 #include "platform/ui/UIRect.h"
 #include "questions/AddSubQuestionsWindow.h"
 #include "questions/MultiQuestionsWindow.h"
+#include "questions/Timer.h"
 #include "storage/SelectMenuWindow.h"
 #include "tests/app/AppSceneFixture.h"
 
@@ -161,6 +162,24 @@ TEST_F(ResultScreenTest, AGradePassedIsCelebratedThenTheMenuGivesTheNewGrade) {
     EXPECT_FLOAT_EQ(platform::UIGroup::EffectiveAlpha(banner), 0.0F);
     EXPECT_EQ(TextOf("AddSubGradeText"), "You are the 10th Grade");
     EXPECT_TRUE(scene.Find("AddSub10GradePassed")->activeSelf());
+}
+
+TEST_F(ResultScreenTest, ATimedOutRowSaysSoInFullBesideItsCross) {
+    auto& run = Component<MultiQuestionsWindow>("MultiQuestionsWindow");
+    ASSERT_TRUE(run.StartQuestion(1, false));
+    runner.RunFor(3.1F);
+    Component<Timer>("MultiTimer").SetCountDownTimer(50.0F);
+    runner.RunFor(2.5F + 6.5F); // the time-out's pause, then the window opens and marks every row
+    for (int i = 0; i < 10; ++i) {
+        const std::string row = "MultiResultItem" + std::to_string(i);
+        const auto& answer = Component<platform::Text>(row + "Answer");
+        ASSERT_EQ(answer.text(), "Time is up!") << row;
+        const auto& answerRect = Component<platform::UIRect>(row + "Answer");
+        EXPECT_LE(TextEms::OfLine(answer.text()) * answer.fontSize(), answerRect.size().x) << row;
+        const auto answerCorners = answerRect.GetWorldCorners();
+        const auto crossCorners = Component<platform::UIRect>(row + "Batsu").GetWorldCorners();
+        EXPECT_LT(crossCorners[2].x, answerCorners[0].x) << row << ": the cross keeps left of the answer";
+    }
 }
 
 } // namespace

@@ -31,7 +31,9 @@ function StartStaticServer() {
 }
 
 async function ThrottledFirstFrame(browser, url) {
-  const context = await NewContext(browser);
+  // Without the offline worker: its own downloads are not throttled with the page's, and would
+  // hand the page copies that came over the fast network.
+  const context = await NewContext(browser, { serviceWorkers: 'block' });
   try {
     const page = await context.newPage();
     const session = await context.newCDPSession(page);

@@ -135,6 +135,7 @@
   }
 
   function WatchForNewVersion(registration) {
+    if (!registration) return;
     var ready = function(worker) {
       // A worker installed beside the one in charge is a new version, which waits for the learner.
       if (!navigator.serviceWorker.controller) return;
@@ -156,6 +157,15 @@
     });
   }
 
+  // The offline worker is looked for once the app runs: its first download of every file would
+  // otherwise share the network with the app's own.
+  function RegisterWorker() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js').then(WatchForNewVersion).catch(function(error) {
+      console.warn('offline use unavailable: ' + error);
+    });
+  }
+
   ShowLanguage(language);
   $('try-again').addEventListener('click', function() { location.reload(); });
   $('canvas').addEventListener('contextmenu', function(e) { e.preventDefault(); });
@@ -169,7 +179,11 @@
   window.Module = {
     canvas: $('canvas'),
     instantiateWasm: InstantiateWasm,
-    onFirstFrame: function() { $('loading').hidden = true; },
+    onFirstFrame: function() {
+      $('loading').hidden = true;
+      // After the frame under way, which this is called from.
+      setTimeout(RegisterWorker, 0);
+    },
     onLanguage: function(isJapanese) { ShowLanguage(isJapanese ? 'ja' : 'en'); },
     onFirstResult: AskToKeepRecords,
     onAbort: function(what) { Fail('loadFailed', 'aborted: ' + what); },
@@ -180,9 +194,4 @@
   program.onerror = function() { Fail('loadFailed', 'soroban.js could not be loaded'); };
   document.body.appendChild(program);
 
-  if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js').then(WatchForNewVersion).catch(function(error) {
-      console.warn('offline use unavailable: ' + error);
-    });
-  }
 })();

@@ -71,7 +71,14 @@ async function WaitForFrames(page, count) {
 
 // Waits for the offline worker to be in charge, which it is only once it has kept every file.
 async function WaitForInstall(page) {
-  await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated');
+  await page.evaluate(async () => {
+    const worker = (await navigator.serviceWorker.ready).active;
+    if (worker.state !== 'activated') {
+      await new Promise((resolve) => worker.addEventListener('statechange', () => {
+        if (worker.state === 'activated') resolve();
+      }));
+    }
+  });
 }
 
 // Waits for the browser to paint `count` more frames (the app steps once per painted frame).
