@@ -1,6 +1,7 @@
 #include "app/AppScene.h"
 #include "frontend/headless/HeadlessRunner.h"
 #include "platform/GameObject.h"
+#include "platform/Key.h"
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -135,6 +136,26 @@ TEST_F(FlashPracticeFlowTest, WithTheSoundOffNoTickIsHeardAndClosingStopsTheRun)
     EXPECT_FALSE(flash().isAnswering());
     Tap("PracticeButton");
     EXPECT_TRUE(Shown("PracticeMenu"));
+}
+
+TEST_F(FlashPracticeFlowTest, KeysTypeTheTotalEnterHandsItInAndEscapeClosesTheWindow) {
+    OpenFlash();
+    ScriptedRandom random({4, 1, 6});
+    WithRandom installed(random);
+    runner.PressKey(platform::Key::Enter);
+    runner.Step();
+    EXPECT_TRUE(flash().isRunning());
+    WatchRun();
+    for (const platform::Key key : {platform::DigitKey(1), platform::DigitKey(3), platform::Key::Backspace,
+                                    platform::DigitKey(2), platform::Key::Enter}) {
+        runner.PressKey(key);
+        runner.Step(2);
+    }
+    EXPECT_TRUE(Shown("FlashResultWindow"));
+    EXPECT_TRUE(flash().lastCorrect());
+    runner.PressKey(platform::Key::Escape);
+    runner.Step(2);
+    EXPECT_FALSE(Shown("PracticeWindow"));
 }
 
 TEST_F(FlashPracticeFlowTest, TheSettingsStepWithinTheirRangesAndAPassedLevelOpensTheNextOne) {
