@@ -7,18 +7,30 @@ class Scene;
 
 namespace app {
 
-/// Builds the practice window over the test menu's area (its own menu, the flash practice's
-/// settings, run, answer and result panels) and the "PracticeButton" in the test menu's lower right
-/// corner that opens it. Objects by name: "PracticeWindow", "PracticeCloseButton",
-/// "PracticeFlashButton"; "FlashPractice" carries the flash practice, with "FlashSettingWindow",
-/// "FlashLevelDown"/"FlashLevelUp", "FlashDigitsDown"/"Up", "FlashCountDown"/"Up",
-/// "FlashTimeDown"/"Up" (0.1 s), "FlashTimeDownMore"/"UpMore" (1 s), "FlashSubtraction",
-/// "FlashStartButton", "FlashRunWindow", "FlashWaitReady", "FlashNumber", "FlashAnswerWindow", the keys
-/// "FlashKey0".."FlashKey11" (7 8 9 / 4 5 6 / 1 2 3 / Clear 0 Delete) and "FlashKeyEnter",
-/// "FlashResultWindow", "FlashMark", "FlashAgainButton", "FlashReplayButton", "FlashSettingsButton".
+/// Builds the practice window over the test menu's area, with its menu of modes, and the
+/// "PracticeButton" in the test menu's lower right corner that opens it. Objects by name:
+/// "PracticeWindow", "PracticeCloseButton", "PracticeMenu" with "PracticeFlashButton" and
+/// "PracticeReadingButton".
+///
+/// The flash practice: "FlashPractice"; "FlashSettingWindow" with "FlashLevelDown"/"FlashLevelUp",
+/// "FlashDigitsDown"/"Up", "FlashCountDown"/"Up", "FlashTimeDown"/"Up" (0.1 s), "FlashTimeDownMore"/
+/// "UpMore" (1 s), their values "<row>Value", "FlashPassed", "FlashSubtraction" and
+/// "FlashStartButton"; "FlashRunWindow" with "FlashWaitReady" and "FlashNumber";
+/// "FlashAnswerWindow" with the keys "FlashKey0".."FlashKey11" (7 8 9 / 4 5 6 / 1 2 3 / Clear 0
+/// Delete) and "FlashKeyEnter"; "FlashResultWindow" with "FlashMark", "FlashRightAnswer",
+/// "FlashNumbers", "FlashAgainButton", "FlashReplayButton" and "FlashSettingsButton".
+///
+/// The bead reading: "ReadingPractice"; "ReadingSettingWindow" with "ReadingMode",
+/// "ReadingDigitsDown"/"Up", "ReadingTimeDown"/"Up" (0.5 s), "ReadingBest" and
+/// "ReadingStartButton"; "ReadingItemWindow" with "ReadingCounter", "ReadingPrompt" and, in Set,
+/// "ReadingHandInPanel" with "ReadingTarget" and "ReadingHandIn"; "ReadingAnswerWindow" with the
+/// keys "ReadingKey0".."ReadingKey11" and "ReadingKeyEnter"; "ReadingResultWindow" with
+/// "ReadingScore", "ReadingItems", "ReadingResultBest", "ReadingAgainButton" and
+/// "ReadingSettingsButton".
+///
 /// Build it after the test menu, so that the window covers it; `settingButton` (the settings menu's
-/// button) closes it, since the settings menus lie below it.
+/// button) closes it, since the settings menus lie below it. `soroban` carries the abacus.
 void BuildPractice(platform::Scene& scene, platform::GameObject& selectMenu,
-                   platform::GameObject& settingButton);
+                   platform::GameObject& settingButton, platform::GameObject& soroban);
 
 } // namespace app

@@ -5,4 +5,7 @@ target_sources(components PRIVATE
     practice/FlashPractice.cpp
     practice/FlashRecordData.cpp
     practice/FlashSchedule.cpp
+    practice/ReadingPractice.cpp
+    practice/ReadingRecordData.cpp
+    practice/ReadingRound.cpp
 )

@@ -8,6 +8,7 @@
 #include "platform/Scene.h"
 #include "practice/FlashNumbers.h"
 #include "practice/FlashPractice.h"
+#include "practice/ReadingPractice.h"
 #include "questions/AnswerArea.h"
 #include "questions/TestRun.h"
 #include "ui/PopupWindow.h"
@@ -75,6 +76,10 @@ std::vector<Step> OpenFlash() {
     return {Step::Tap("PracticeButton"), Step::Tap("PracticeFlashButton")};
 }
 
+std::vector<Step> OpenReading() {
+    return {Step::Tap("PracticeButton"), Step::Tap("PracticeReadingButton")};
+}
+
 const std::vector<ScreenScript>& Table() {
     static const std::vector<ScreenScript> screens = {
         {"menu", {}, "AddSubStartButton"},
@@ -129,6 +134,14 @@ const std::vector<ScreenScript>& Table() {
                                        Step::Wait(FLASH_READY_SECONDS + FLASH_LEVEL_ONE_SECONDS),
                                        Do(Step::Action::FlashAnswer), Step::Wait(0.5F)}),
          "FlashMark"},
+        // The tap's settling frames set the number on the abacus; it stands there for two seconds.
+        {"reading", Join(OpenReading(), std::vector{Step::Tap("ReadingStartButton")}), "ReadingCounter"},
+        {"reading-set", Join(OpenReading(), std::vector{Step::Tap("ReadingMode"), Step::Tap("ReadingStartButton")}),
+         "ReadingTarget"},
+        {"reading-result",
+         Join(OpenReading(), std::vector{Step::Tap("ReadingMode"), Step::Tap("ReadingStartButton"),
+                                         Step::Make(Step::Action::ReadingAnswers, {}, 0.0F, WRONG_ANSWERS)}),
+         "ReadingScore"},
     };
     return screens;
 }
@@ -253,6 +266,30 @@ bool AnswerFlash(HeadlessRunner& runner, std::string& error) {
            Tap(runner, "FlashKeyEnter", error);
 }
 
+bool SetReadingAnswers(HeadlessRunner& runner, int wrong, std::string& error) {
+    platform::Scene& scene = runner.scene();
+    auto* reading = ComponentOf<ReadingPractice>(scene, "ReadingPractice");
+    auto* soroban = ComponentOf<Soroban>(scene, "Soroban");
+    if (reading == nullptr || soroban == nullptr || !reading->setting().setMode || !reading->isAnswering()) {
+        error = "no bead-setting round under way";
+        return false;
+    }
+    while (reading->isAnswering()) {
+        const int index = reading->round().Answered();
+        const bool wrongOne = index < 31 && (wrong & (1 << index)) != 0;
+        soroban->AddValue(reading->round().Current() + (wrongOne ? 1 : 0), 0.0F);
+        for (int frame = 0; frame < ABACUS_SETTLE_FRAMES && (soroban->isAutoAddProc || soroban->isAutoSubProc);
+             ++frame) {
+            runner.Step();
+        }
+        if (!Tap(runner, "ReadingHandIn", error)) {
+            return false;
+        }
+        runner.Step(2);
+    }
+    return true;
+}
+
 bool RunStep(HeadlessRunner& runner, const Step& step, std::string& error) {
     switch (step.action) {
     case Step::Action::Tap:
@@ -276,6 +313,8 @@ bool RunStep(HeadlessRunner& runner, const Step& step, std::string& error) {
         return GiveStars(runner.scene(), step.value, error);
     case Step::Action::FlashAnswer:
         return AnswerFlash(runner, error);
+    case Step::Action::ReadingAnswers:
+        return SetReadingAnswers(runner, step.value, error);
     }
     return true;
 }

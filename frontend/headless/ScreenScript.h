@@ -23,6 +23,9 @@ struct ScreenStep {
         GiveStars,  ///< Gives add/subtract grade 10 `value` stars, as tests taken before would have.
         /// Types the total of the flash run just shown and hands it in.
         FlashAnswer,
+        /// Sets every number left in a bead-setting round on the abacus and hands it in: right,
+        /// except those whose bit (1 << index) is set in `value`.
+        ReadingAnswers,
     };
 
     Action action = Action::Wait;

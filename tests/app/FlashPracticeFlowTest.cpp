@@ -37,7 +37,9 @@ protected:
     std::string TextOf(const std::string& name) const {
         return Object(name).GetComponent<platform::Text>()->text();
     }
-    bool Shown(const std::string& name) const { return platform::UIGroup::EffectiveAlpha(Object(name)) > 0.99F; }
+    bool Shown(const std::string& name) const {
+        return platform::UIGroup::EffectiveAlpha(Object(name)) > 0.99F;
+    }
     void Tap(const std::string& name) {
         ASSERT_TRUE(runner.Tap(name)) << name;
         runner.Step(30);
@@ -62,7 +64,8 @@ protected:
         return seen;
     }
     long Ticks() const {
-        return std::count(services.audio.played.begin(), services.audio.played.end(), FlashPractice::TICK_SOUND);
+        return std::count(services.audio.played.begin(), services.audio.played.end(),
+                          FlashPractice::TICK_SOUND);
     }
     void TypeAndHandIn(int value) {
         static constexpr int KEY_OF_DIGIT[10] = {10, 6, 7, 8, 3, 4, 5, 0, 1, 2};
