@@ -111,7 +111,7 @@ void BuildAppScene(platform::Scene& scene, const AppSceneOptions& options) {
     abacus.panel->GetComponent<SorobanArea>()->MainWindowLayout = &questionWindow;
     const MenuObjects menus = BuildMenus(scene, runs, mainButtons, abacus.panel);
     BuildSettingMenus(scene, abacus, questionWindow, menus);
-    BuildPractice(scene, *menus.selectMenu, *menus.settingButton, *abacus.soroban);
+    BuildPractice(scene, *menus.selectMenu, *menus.settingButton, abacus);
     // The pop-up covers the whole screen; the window that opens it at start is placed after it.
     GameObject& rating = BuildRatingWindow(scene);
     PlaceQuestionWindow(questionWindow, *scene.Find("RateReqData"), options.askForRating ? &rating : nullptr);

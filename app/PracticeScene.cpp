@@ -1,5 +1,7 @@
 #include "app/PracticeScene.h"
 
+#include "app/AbacusScene.h"
+#include "app/AnzanPracticeScene.h"
 #include "app/FlashPracticeScene.h"
 #include "app/MenuPalette.h"
 #include "app/PracticeWidgets.h"
@@ -8,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
+#include "practice/AnzanPractice.h"
 #include "practice/FlashPractice.h"
 #include "practice/ReadingPractice.h"
 #include "ui/Misc.h"
@@ -37,7 +40,7 @@ constexpr Vector2 MODE_SIZE{560.0F, 90.0F};
 } // namespace
 
 void BuildPractice(platform::Scene& scene, GameObject& selectMenu, GameObject& settingButton,
-                   GameObject& soroban) {
+                   const AbacusObjects& abacus) {
     GameObject& window = Panel(scene, "PracticeWindow", nullptr, {0.0F, WINDOW_Y, 0.0F}, WINDOW_SIZE);
     Misc::SetObjectDisable(window);
     Decoration(scene, "PracticeFrame", &window, {}, WINDOW_SIZE, Sprite::RoundedRect, MENU_EDGE);
@@ -49,7 +52,8 @@ void BuildPractice(platform::Scene& scene, GameObject& selectMenu, GameObject& s
     GameObject& modes = PracticePanel(scene, "PracticeMenu", window);
     Misc::SetObjectEnable(modes);
     FlashPractice& flash = BuildFlashPractice(scene, window);
-    ReadingPractice& reading = BuildReadingPractice(scene, window, soroban);
+    ReadingPractice& reading = BuildReadingPractice(scene, window, *abacus.soroban);
+    AnzanPractice& anzan = BuildAnzanPractice(scene, window, abacus);
     CaptionButton(scene, "PracticeFlashButton", &modes, {0.0F, MODE_TOP_Y, 0.0F}, MODE_SIZE, MENU_BUTTON,
                   MENU_INK, 32.0F, "フラッシュ暗算", "Flash mental arithmetic")
         .onClick.AddListener([&flash, &modes] {
@@ -63,10 +67,18 @@ void BuildPractice(platform::Scene& scene, GameObject& selectMenu, GameObject& s
             reading.OpenWindow();
         });
 
+    CaptionButton(scene, "PracticeAnzanButton", &modes, {0.0F, MODE_TOP_Y - 2.0F * MODE_PITCH, 0.0F},
+                  MODE_SIZE, MENU_BUTTON, MENU_INK, 32.0F, "暗算（そろばんを頭の中で）", "Beads in the mind")
+        .onClick.AddListener([&anzan, &modes] {
+            Misc::SetObjectDisable(modes);
+            anzan.OpenWindow();
+        });
+
     // Closing from any panel stops what runs and leaves the window at its menu for the next opening.
-    const auto close = [&flash, &reading, &modes, &window] {
+    const auto close = [&flash, &reading, &anzan, &modes, &window] {
         flash.CloseWindow();
         reading.CloseWindow();
+        anzan.CloseWindow();
         Misc::SetObjectEnable(modes);
         Misc::SetObjectDisable(window);
     };

@@ -7,10 +7,12 @@ class Scene;
 
 namespace app {
 
+struct AbacusObjects;
+
 /// Builds the practice window over the test menu's area, with its menu of modes, and the
 /// "PracticeButton" in the test menu's lower right corner that opens it. Objects by name:
-/// "PracticeWindow", "PracticeCloseButton", "PracticeMenu" with "PracticeFlashButton" and
-/// "PracticeReadingButton".
+/// "PracticeWindow", "PracticeCloseButton", "PracticeMenu" with "PracticeFlashButton",
+/// "PracticeReadingButton" and "PracticeAnzanButton".
 ///
 /// The flash practice: "FlashPractice"; "FlashSettingWindow" with "FlashLevelDown"/"FlashLevelUp",
 /// "FlashDigitsDown"/"Up", "FlashCountDown"/"Up", "FlashTimeDown"/"Up" (0.1 s), "FlashTimeDownMore"/
@@ -28,9 +30,15 @@ namespace app {
 /// "ReadingScore", "ReadingItems", "ReadingResultBest", "ReadingAgainButton" and
 /// "ReadingSettingsButton".
 ///
+/// Beads in the mind: "AnzanPractice"; "AnzanSettingWindow" with "AnzanGradeDown"/"Up" (towards
+/// grade 10 and grade 1), "AnzanGradeValue" and "AnzanStartButton"; "AnzanQuestionWindow" with
+/// "AnzanCounter", "AnzanLines", "AnzanAnswer", the keys "AnzanKey0".."AnzanKey11" and
+/// "AnzanKeyEnter"; "AnzanResultWindow" with "AnzanScore", "AnzanItems", "AnzanAgainButton" and
+/// "AnzanSettingsButton".
+///
 /// Build it after the test menu, so that the window covers it; `settingButton` (the settings menu's
-/// button) closes it, since the settings menus lie below it. `soroban` carries the abacus.
+/// button) closes it, since the settings menus lie below it.
 void BuildPractice(platform::Scene& scene, platform::GameObject& selectMenu,
-                   platform::GameObject& settingButton, platform::GameObject& soroban);
+                   platform::GameObject& settingButton, const AbacusObjects& abacus);
 
 } // namespace app

@@ -24,9 +24,10 @@ constexpr float STEP_X = 190.0F;
 constexpr float STEP_FAR_X = 285.0F;
 constexpr Vector2 VALUE_SIZE{280.0F, 64.0F};
 
-constexpr Vector2 KEY_SIZE{204.0F, 66.0F};
+constexpr float KEY_WIDTH = 204.0F;
 constexpr float KEY_PITCH_X = 222.0F;
-constexpr float KEY_PITCH_Y = 76.0F;
+/// Between two rows of keys.
+constexpr float KEY_GAP = 10.0F;
 constexpr int KEY_ROWS = 4;
 constexpr Color32 KEY_COLOR{236, 228, 210, 255};
 
@@ -61,7 +62,8 @@ platform::Text& StepperRow(platform::Scene& scene, const std::string& name, Game
 }
 
 InputAnswerPanel& PracticeKeypad(platform::Scene& scene, const std::string& prefix, GameObject& panel,
-                                 float top, std::function<void()> enter) {
+                                 float top, std::function<void()> enter, float pitch) {
+    const Vector2 keySize{KEY_WIDTH, pitch - KEY_GAP};
     GameObject& keys = Panel(scene, prefix + "InputAnswerPanel", &panel, {}, PRACTICE_PANEL_SIZE,
                              /*blocking=*/false);
     auto& keypad = keys.AddComponent<InputAnswerPanel>();
@@ -81,18 +83,18 @@ InputAnswerPanel& PracticeKeypad(platform::Scene& scene, const std::string& pref
     for (int row = 0; row < KEY_ROWS; ++row) {
         for (int col = 0; col < 3; ++col) {
             const Key& key = KEYS[row][col];
-            const Vector3 at{KEY_PITCH_X * static_cast<float>(col - 1),
-                             top - KEY_PITCH_Y * static_cast<float>(row), 0.0F};
+            const Vector3 at{KEY_PITCH_X * static_cast<float>(col - 1), top - pitch * static_cast<float>(row),
+                             0.0F};
             auto& button =
-                CaptionButton(scene, prefix + "Key" + std::to_string(row * 3 + col), &keys, at, KEY_SIZE,
+                CaptionButton(scene, prefix + "Key" + std::to_string(row * 3 + col), &keys, at, keySize,
                               KEY_COLOR, MENU_INK, key.value >= 0 ? 44.0F : 30.0F, key.japanese, key.english);
             const int value = key.value;
             button.onClick.AddListener([&keypad, value] { keypad.OnClickButton(value); });
             keypad.InputButtons.push_back(&button.gameObject());
         }
     }
-    CaptionButton(scene, prefix + "KeyEnter", &keys, {0.0F, top - KEY_PITCH_Y * KEY_ROWS, 0.0F},
-                  {2.0F * KEY_PITCH_X + KEY_SIZE.x, KEY_SIZE.y}, MENU_BUTTON_SELECTED, MENU_LIGHT_INK, 30.0F,
+    CaptionButton(scene, prefix + "KeyEnter", &keys, {0.0F, top - pitch * KEY_ROWS, 0.0F},
+                  {2.0F * KEY_PITCH_X + keySize.x, keySize.y}, MENU_BUTTON_SELECTED, MENU_LIGHT_INK, 30.0F,
                   "答える", "Answer")
         .onClick.AddListener(std::move(enter));
     return keypad;

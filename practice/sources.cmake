@@ -1,4 +1,5 @@
 target_sources(components PRIVATE
+    practice/AnzanPractice.cpp
     practice/FlashLevels.cpp
     practice/FlashNumbers.cpp
     practice/FlashPlayer.cpp

@@ -142,6 +142,10 @@ const std::vector<ScreenScript>& Table() {
          Join(OpenReading(), std::vector{Step::Tap("ReadingMode"), Step::Tap("ReadingStartButton"),
                                          Step::Make(Step::Action::ReadingAnswers, {}, 0.0F, WRONG_ANSWERS)}),
          "ReadingScore"},
+        // Past the abacus's fade: a question of grade 10 with the abacus hidden.
+        {"anzan",
+         {Step::Tap("PracticeButton"), Step::Tap("PracticeAnzanButton"), Step::Tap("AnzanStartButton")},
+         "AnzanLines"},
     };
     return screens;
 }
