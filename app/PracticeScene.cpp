@@ -13,6 +13,7 @@
 #include "practice/AnzanPractice.h"
 #include "practice/FlashPractice.h"
 #include "practice/ReadingPractice.h"
+#include "ui/InteractableFollower.h"
 #include "ui/Misc.h"
 
 namespace app {
@@ -29,9 +30,10 @@ constexpr Vector2 WINDOW_SIZE{700.0F, 770.0F};
 constexpr float TITLE_Y = 335.0F; // Local to the window.
 constexpr Vector2 CLOSE_SIZE{150.0F, 56.0F};
 constexpr float CLOSE_X = 250.0F;
-// The button that opens the window, local to the test menu: right of its start button.
-constexpr Vector3 OPEN_AT{262.0F, -320.0F, 0.0F};
-constexpr Vector2 OPEN_SIZE{140.0F, 56.0F};
+// The button that opens the window, local to the test menu but drawn below the abacus, between the
+// settings and the clear button: the menu hides it with itself while a test runs.
+constexpr Vector3 OPEN_AT{0.0F, -725.0F, 0.0F};
+constexpr Vector2 OPEN_SIZE{200.0F, 66.0F};
 // The modes' buttons, local to the menu panel.
 constexpr float MODE_TOP_Y = 200.0F;
 constexpr float MODE_PITCH = 120.0F;
@@ -89,9 +91,12 @@ void BuildPractice(platform::Scene& scene, GameObject& selectMenu, GameObject& s
     if (auto* settings = settingButton.GetComponent<platform::Button>()) {
         settings->onClick.AddListener(close);
     }
-    CaptionButton(scene, "PracticeButton", &selectMenu, OPEN_AT, OPEN_SIZE, MENU_BUTTON, MENU_INK, 26.0F,
-                  "れんしゅう", "Practice")
-        .onClick.AddListener([&window] { Misc::SetObjectEnable(window); });
+    platform::Button& open = CaptionButton(scene, "PracticeButton", &selectMenu, OPEN_AT, OPEN_SIZE,
+                                           MENU_BUTTON, MENU_INK, 26.0F, "れんしゅう", "Practice");
+    open.onClick.AddListener([&window] { Misc::SetObjectEnable(window); });
+    // Refused while the settings button is: during a test and while the settings are open.
+    open.gameObject().AddComponent<InteractableFollower>().Leader =
+        settingButton.GetComponent<platform::Button>();
 }
 
 } // namespace app

@@ -26,6 +26,7 @@ struct ScreenStep {
         /// Sets every number left in a bead-setting round on the abacus and hands it in: right,
         /// except those whose bit (1 << index) is set in `value`.
         ReadingAnswers,
+        PastTests,  ///< Fills the test history with tests and a practice round of the last 30 days.
     };
 
     Action action = Action::Wait;

@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/Key.h"
 #include "platform/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIGroup.h"
@@ -139,6 +140,22 @@ TEST_F(FlashPracticeFlowTest, WithTheSoundOffNoTickIsHeardAndClosingStopsTheRun)
     EXPECT_FALSE(flash().isAnswering());
     Tap("PracticeButton");
     EXPECT_TRUE(Shown("PracticeMenu"));
+}
+
+TEST_F(FlashPracticeFlowTest, ThePracticeButtonIsRefusedWhileTheSettingsAreOpenAndDuringATest) {
+    const auto pressable = [this] {
+        return Object("PracticeButton").GetComponent<platform::Button>()->IsInteractable();
+    };
+    EXPECT_TRUE(pressable());
+    Tap("SettingButton");
+    EXPECT_FALSE(pressable());
+    Tap("PracticeButton");
+    EXPECT_FALSE(Shown("PracticeWindow"));
+    Tap("SettingMenuCloseButton");
+    EXPECT_TRUE(pressable());
+    Tap("AddSubStartButton");
+    EXPECT_FALSE(pressable());
+    EXPECT_FALSE(Shown("PracticeButton"));
 }
 
 TEST_F(FlashPracticeFlowTest, KeysTypeTheTotalEnterHandsItInAndEscapeClosesTheWindow) {
