@@ -36,8 +36,8 @@ constexpr float ANSWER_Y = -262.0F;
 constexpr Vector2 ANSWER_SIZE{320.0F, 70.0F};
 constexpr Color32 ANSWER_BOX_COLOR{246, 240, 226, 255};
 // The keypad takes the abacus's place while it is hidden: its first row just below the window.
-constexpr float KEYS_TOP_Y = -385.0F;
-constexpr float KEYS_PITCH = 58.0F;
+constexpr float KEYS_TOP_Y = -375.0F;
+constexpr float KEYS_PITCH = 56.0F;
 
 constexpr float SCORE_Y = 260.0F;
 constexpr float ITEMS_Y = 30.0F;
