@@ -34,7 +34,8 @@ constexpr const char* CLOSE_BUTTONS[] = {
     "QuitTestCloseButton",     "RatingLaterButton",           "RewardNoticeCloseButton",
     "AddSubResultCloseButton", "MultiResultCloseButton",      "DivResultCloseButton",
     "LayoutCloseButton",       "ColorSettingMenuCloseButton", "SoundSettingMenuCloseButton",
-    "SettingMenuCloseButton",  "PracticeCloseButton",
+    "SettingMenuCloseButton",  "NotebookCloseButton",         "ProgressCloseButton",
+    "PracticeCloseButton",
 };
 
 void Click(GameObject& object) {
@@ -143,6 +144,8 @@ void BuildKeys(platform::Scene& scene) {
     }
     // Enter answers the quit pop-up with its own button, which it covers the answer area with.
     router.BindButton(Key::Enter, scene.Find("QuitTestConfirmButton"));
+    // Enter goes on to a practice round's next question, whose feedback covers the answer area.
+    router.BindButton(Key::Enter, scene.Find("NotebookNextButton"));
     BindAnswerAreas(scene, router);
     // The practice's keypads hand their numbers in with their enter keys, a number set on the
     // abacus goes in with its hand-in button, and the practice's settings start a run.

@@ -60,6 +60,13 @@ void AnzanPractice::Update() {
     Write(AnswerText, FormatGrouped(_shownAnswer));
 }
 
+bool AnzanPractice::AtRest() const {
+    if (_abacusFade.isChanging) {
+        return false;
+    }
+    return _phase != Phase::Question || Keypad == nullptr || Keypad->GetValue() == _shownAnswer;
+}
+
 void AnzanPractice::OpenWindow() {
     Show(Phase::Choosing);
 }

@@ -47,6 +47,8 @@ public:
 
     void Start() override;
     void Update() override;
+    /// At rest but while the abacus fades or a typed digit waits to be shown.
+    bool AtRest() const override;
 
     void OpenWindow();
     /// Hides every panel; a run under way ends and the abacus comes back.

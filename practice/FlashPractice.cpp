@@ -73,6 +73,10 @@ void FlashPractice::Update() {
     Write(AnswerText, FormatGrouped(_shownAnswer));
 }
 
+bool FlashPractice::AtRest() const {
+    return _phase != Phase::Answer || Keypad == nullptr || Keypad->GetValue() == _shownAnswer;
+}
+
 void FlashPractice::OpenWindow() {
     const int passed = Record != nullptr ? Record->GetPassedLevel() : 0;
     _level = FlashLevels::Clamp(passed + 1);

@@ -50,6 +50,8 @@ public:
 
     void Start() override;
     void Update() override;
+    /// At rest but while a typed digit waits to be shown.
+    bool AtRest() const override;
 
     /// Shows the settings, at the level after the highest passed.
     void OpenWindow();

@@ -60,6 +60,13 @@ void ReadingPractice::Update() {
     Write(AnswerText, FormatGrouped(_shownAnswer));
 }
 
+bool ReadingPractice::AtRest() const {
+    if (_phase == Phase::Showing) {
+        return false;
+    }
+    return _phase != Phase::Answer || Keypad == nullptr || Keypad->GetValue() == _shownAnswer;
+}
+
 void ReadingPractice::OpenWindow() {
     SetSetting(_setting);
     Show(Phase::Choosing);

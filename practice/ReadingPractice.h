@@ -47,6 +47,8 @@ public:
 
     void Start() override;
     void Update() override;
+    /// At rest but while a number stands on the abacus or a typed digit waits to be shown.
+    bool AtRest() const override;
 
     void OpenWindow();
     void CloseWindow();

@@ -77,8 +77,12 @@ TEST_F(AnzanPracticeFlowTest, TheAbacusFadesOutForTheRunAndBackAfterAndNoRecordI
     Tap("AnzanGradeUp");
     EXPECT_EQ(anzan().grade(), 9);
     EXPECT_EQ(AbacusAlpha(), 1.0F);
-    Tap("AnzanStartButton");
+    ASSERT_TRUE(runner.Tap("AnzanStartButton"));
+    runner.Step(3);
+    EXPECT_FALSE(scene.AtRest()) << "the abacus is fading";
+    runner.Step(30);
     EXPECT_EQ(AbacusAlpha(), 0.0F);
+    EXPECT_TRUE(scene.AtRest()) << "the question waits for its answer";
     EXPECT_TRUE(AnyRodLocked());
     ASSERT_EQ(anzan().questions().size(), 10U);
     for (std::size_t i = 0; i < 10; ++i) {

@@ -94,6 +94,7 @@ TEST_F(FlashPracticeFlowTest, ARoundFlashesItsNumbersWithTicksMarksTheAnswerAndR
     const std::map<std::string, std::string> before = OtherRecords();
     OpenFlash();
     EXPECT_TRUE(Shown("FlashSettingWindow"));
+    EXPECT_TRUE(scene.AtRest()) << "the settings wait for a tap";
     EXPECT_EQ(TextOf("FlashLevelValue"), "Level 1");
     EXPECT_EQ(TextOf("FlashCountValue"), "3 numbers");
 
@@ -103,9 +104,12 @@ TEST_F(FlashPracticeFlowTest, ARoundFlashesItsNumbersWithTicksMarksTheAnswerAndR
     services.audio.played.clear();
     Tap("FlashStartButton");
     EXPECT_TRUE(Shown("FlashWaitReady"));
+    EXPECT_FALSE(scene.AtRest());
     EXPECT_EQ(WatchRun(), (std::vector<std::string>{"4", "1", "7"}));
     EXPECT_EQ(Ticks(), 3);
     ASSERT_TRUE(Shown("FlashAnswerWindow"));
+    runner.Step();
+    EXPECT_TRUE(scene.AtRest()) << "the keypad waits for a digit";
 
     TypeAndHandIn(12);
     EXPECT_TRUE(Shown("FlashResultWindow"));

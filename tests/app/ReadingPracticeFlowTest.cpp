@@ -88,6 +88,7 @@ TEST_F(ReadingPracticeFlowTest, ReadShowsEachNumberOnTheAbacusForItsTimeThenClea
         EXPECT_EQ(TextOf("ReadingCounter"), std::to_string(i + 1) + " / 10");
         runner.RunFor(1.4F);
         EXPECT_TRUE(reading().isShowing()) << "the number stands for its whole time";
+        EXPECT_FALSE(scene.AtRest());
         runner.RunFor(0.2F);
         ASSERT_TRUE(Shown("ReadingAnswerWindow"));
         EXPECT_EQ(soroban().GetValue(), 0);
