@@ -20,7 +20,11 @@ void HeadlessRunner::Resize(int width, int height, platform::Vector2 reference) 
 
 void HeadlessRunner::Step(int frames, float deltaTime) {
     for (int i = 0; i < frames; ++i) {
-        _feed.Step(_scene, deltaTime);
+        if (leaveOutRestFrames) {
+            _framesLeftOut += _feed.StepUnlessAtRest(_scene, deltaTime) ? 0 : 1;
+        } else {
+            _feed.Step(_scene, deltaTime);
+        }
         if (afterFrame) {
             afterFrame();
         }
