@@ -34,6 +34,10 @@ void ScreenArrangement::Update() {
     }
 }
 
+bool ScreenArrangement::AtRest() const {
+    return scene().camera().orientation() == _orientation;
+}
+
 void ScreenArrangement::Arrange(platform::ScreenOrientation orientation) {
     _orientation = orientation;
     const bool landscape = orientation == platform::ScreenOrientation::Landscape;

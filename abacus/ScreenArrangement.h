@@ -45,6 +45,8 @@ public:
     void Start() override;
     /// Rearranges when the camera's orientation changed since the last frame.
     void Update() override;
+    /// Nothing to do until the screen turns.
+    bool AtRest() const override;
 
     platform::ScreenOrientation orientation() const { return _orientation; }
     /// Raised after every switch, with the new orientation.
