@@ -1,5 +1,6 @@
 #include "AppSceneFixture.h"
 #include "abacus/Soroban.h"
+#include "frontend/headless/ScreenScript.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
@@ -18,6 +19,32 @@ namespace {
 
 constexpr platform::Vector2 REFERENCE{720.0F, 1280.0F};
 
+/// The names of the shown images and texts whose rectangle reaches past the screen's edge.
+std::vector<std::string> ShownOffScreen(const platform::Scene& scene) {
+    const platform::Camera& camera = scene.camera();
+    const platform::Vector3 low = camera.ScreenToWorldPoint({0.0F, 0.0F, 0.0F});
+    const platform::Vector3 high = camera.ScreenToWorldPoint(
+        {static_cast<float>(camera.pixelWidth()), static_cast<float>(camera.pixelHeight()), 0.0F});
+    // Less than a pixel's rounding.
+    constexpr float SLACK = 0.5F;
+    std::vector<std::string> off;
+    for (const platform::GameObject* object : scene.DrawOrder()) {
+        const auto* rect = object->GetComponent<platform::UIRect>();
+        const bool drawn = object->GetComponent<platform::Image>() != nullptr ||
+                           object->GetComponent<platform::Text>() != nullptr;
+        if (rect == nullptr || !drawn || !object->activeInHierarchy() ||
+            platform::UIGroup::EffectiveAlpha(*object) <= 0.0F) {
+            continue;
+        }
+        const auto c = rect->GetWorldCorners();
+        if (c[0].x < low.x - SLACK || c[0].y < low.y - SLACK || c[2].x > high.x + SLACK ||
+            c[2].y > high.y + SLACK) {
+            off.push_back(object->name());
+        }
+    }
+    return off;
+}
+
 /// The whole app, started in portrait, turned to landscape and back in the middle of a test.
 class ScreenArrangementFlowTest : public testing_support::AppSceneFixture {
 protected:
@@ -35,32 +62,6 @@ protected:
         runner.Step();
     }
 
-    /// The names of the shown images and texts whose rectangle reaches past the screen's edge.
-    std::vector<std::string> ShownOffScreen() const {
-        const platform::Camera& camera = scene.camera();
-        const platform::Vector3 low = camera.ScreenToWorldPoint({0.0F, 0.0F, 0.0F});
-        const platform::Vector3 high = camera.ScreenToWorldPoint(
-            {static_cast<float>(camera.pixelWidth()), static_cast<float>(camera.pixelHeight()), 0.0F});
-        // Less than a pixel's rounding.
-        constexpr float SLACK = 0.5F;
-        std::vector<std::string> off;
-        for (const platform::GameObject* object : scene.DrawOrder()) {
-            const auto* rect = object->GetComponent<platform::UIRect>();
-            const bool drawn = object->GetComponent<platform::Image>() != nullptr ||
-                               object->GetComponent<platform::Text>() != nullptr;
-            if (rect == nullptr || !drawn || !object->activeInHierarchy() ||
-                platform::UIGroup::EffectiveAlpha(*object) <= 0.0F) {
-                continue;
-            }
-            const auto c = rect->GetWorldCorners();
-            if (c[0].x < low.x - SLACK || c[0].y < low.y - SLACK || c[2].x > high.x + SLACK ||
-                c[2].y > high.y + SLACK) {
-                off.push_back(object->name());
-            }
-        }
-        return off;
-    }
-
     platform::Scene scene;
     headless::HeadlessRunner runner{scene};
     AddSubQuestions::AddSubQuestionsWindow* addSub = nullptr;
@@ -68,10 +69,26 @@ protected:
     Timer* clock = nullptr;
 };
 
+TEST_F(ScreenArrangementFlowTest, EveryScreenFitsALandscapeScreen) {
+    for (const headless::ScreenScript& screen : headless::ScreenScript::All()) {
+        SCOPED_TRACE(std::string(screen.name));
+        testing_support::TemporaryDirectory data{"soroban-landscape"};
+        services.device.applicationDataPath = data.path();
+        platform::Scene landscape;
+        StartApp(landscape);
+        headless::HeadlessRunner turned(landscape);
+        turned.Resize(1280, 720, REFERENCE);
+        turned.Step();
+        std::string error;
+        ASSERT_TRUE(headless::ScreenScript::Run(turned, screen.steps, error)) << error;
+        EXPECT_EQ(ShownOffScreen(landscape), std::vector<std::string>{});
+    }
+}
+
 TEST_F(ScreenArrangementFlowTest, TheMenuFitsTheScreenInBothOrientations) {
-    EXPECT_EQ(ShownOffScreen(), std::vector<std::string>{});
+    EXPECT_EQ(ShownOffScreen(scene), std::vector<std::string>{});
     Turn(1280, 720);
-    EXPECT_EQ(ShownOffScreen(), std::vector<std::string>{});
+    EXPECT_EQ(ShownOffScreen(scene), std::vector<std::string>{});
     // The abacus shows the rods the chosen grade needs: no warning in the menu.
     EXPECT_EQ(platform::UIGroup::EffectiveAlpha(*scene.Find("AddSubWarningText")), 0.0F);
 }
@@ -109,7 +126,7 @@ TEST_F(ScreenArrangementFlowTest, TurningDuringATestKeepsTheRunAndEveryObjectOnS
 
         for (const platform::Vector2 size : {platform::Vector2{1280.0F, 720.0F}, platform::Vector2{720.0F, 1280.0F}}) {
             Turn(static_cast<int>(size.x), static_cast<int>(size.y));
-            EXPECT_EQ(ShownOffScreen(), std::vector<std::string>{}) << size.x << "x" << size.y;
+            EXPECT_EQ(ShownOffScreen(scene), std::vector<std::string>{}) << size.x << "x" << size.y;
             EXPECT_EQ(addSub->nowQuestionIndex(), question);
             EXPECT_EQ(soroban->GetValue(), value);
             EXPECT_EQ(scene.Find("AddSubWaitReady")->activeInHierarchy(), ready);
