@@ -131,6 +131,17 @@ void LayoutSettingMenu::OnClickCloseButton() {
     _settingdata->SaveLayoutSetting(now);
 }
 
+void LayoutSettingMenu::PlaceLandscapeDefault() {
+    auto* panel = ComponentOf<::SorobanArea>(SorobanArea);
+    auto* window = ComponentOf<::MainWindowLayout>(MainWindowLayout);
+    if (_orientation != platform::ScreenOrientation::Landscape || panel == nullptr || window == nullptr) {
+        return;
+    }
+    panel->PlaceLayout(Of(LandscapeDefault.sorobanPosi), Of(LandscapeDefault.sorobanScale));
+    KeepPanelClear(*panel);
+    window->SetLayout(Of(LandscapeDefault.windowPosi), Of(LandscapeDefault.windowScale), true);
+}
+
 void LayoutSettingMenu::ArrangeFor(platform::ScreenOrientation orientation) {
     InitLayout();
     _orientation = orientation;

@@ -64,6 +64,9 @@ public:
     /// stored there); the layout stored at the next close is that orientation's. Runs InitLayout
     /// first if it has not run.
     void ArrangeFor(platform::ScreenOrientation orientation);
+    /// In landscape, the question window (shown) and the panel back to LandscapeDefault; in portrait
+    /// nothing, their own SetDefault being the portrait places.
+    void PlaceLandscapeDefault();
 
     bool IsChanging() const { return _fade.isChanging; }
 
