@@ -1,10 +1,12 @@
 #include "app/AppScene.h"
 
+#include "abacus/ScreenArrangement.h"
 #include "abacus/SorobanArea.h"
 #include "ads/AdmobMng.h"
 #include "ads/RateReqData.h"
 #include "ads/RewardData.h"
 #include "app/AbacusScene.h"
+#include "app/ArrangementScene.h"
 #include "app/KeysScene.h"
 #include "app/LearningRecordsScene.h"
 #include "app/MenuScene.h"
@@ -81,7 +83,7 @@ void BuildAdverts(platform::Scene& scene) {
 
 // The desktop's stand-in for the ad network. Its placeholders are drawn over everything made before
 // them: make it last.
-void BuildLocalAdNetwork(platform::Scene& scene) {
+GameObject& BuildLocalAdNetwork(platform::Scene& scene) {
     platform::LocalAdNetwork& network = platform::LocalAdNetwork::Create(scene);
     network.gameObject().AddComponent<AdTextLocalization>().TextJ = {
         .banner = "広告（ローカルの仮表示）",
@@ -92,6 +94,7 @@ void BuildLocalAdNetwork(platform::Scene& scene) {
         .countdownAfter = "秒",
         .rewardReady = "閉じると報酬を受け取れます",
     };
+    return network.gameObject();
 }
 
 } // namespace
@@ -122,7 +125,8 @@ void BuildAppScene(platform::Scene& scene, const AppSceneOptions& options) {
     GameObject& rating = BuildRatingWindow(scene);
     PlaceQuestionWindow(questionWindow, *scene.Find("RateReqData"), options.askForRating ? &rating : nullptr);
     BuildKeys(scene);
-    BuildLocalAdNetwork(scene);
+    ScreenArrangement& arrangement = BuildScreenArrangement(scene, *abacus.panel, questionWindow, menus);
+    ArrangeAdverts(arrangement, BuildLocalAdNetwork(scene));
 }
 
 } // namespace app
