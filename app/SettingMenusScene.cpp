@@ -223,6 +223,7 @@ LayoutSettingMenu& BuildLayoutOverlay(platform::Scene& scene, const AbacusObject
         if (auto* placed = questionWindow.GetComponent<MainWindowLayout>()) {
             placed->SetDefault();
         }
+        menu.PlaceLandscapeDefault();
     });
 
     auto* selectMenu =
