@@ -1,8 +1,10 @@
 #include "app/PracticeScene.h"
 
+#include "abacus/Soroban.h"
 #include "app/AbacusScene.h"
 #include "app/AnzanPracticeScene.h"
 #include "app/FlashPracticeScene.h"
+#include "app/LessonsScene.h"
 #include "app/MenuPalette.h"
 #include "app/PracticeWidgets.h"
 #include "app/ReadingPracticeScene.h"
@@ -76,8 +78,11 @@ void BuildPractice(platform::Scene& scene, GameObject& selectMenu, GameObject& s
             anzan.OpenWindow();
         });
 
+    std::function<void()> closeLessons = BuildLessons(scene, window, modes, *abacus.soroban->GetComponent<Soroban>());
+
     // Closing from any panel stops what runs and leaves the window at its menu for the next opening.
-    const auto close = [&flash, &reading, &anzan, &modes, &window] {
+    const auto close = [&flash, &reading, &anzan, &modes, &window, closeLessons] {
+        closeLessons();
         flash.CloseWindow();
         reading.CloseWindow();
         anzan.CloseWindow();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+namespace platform {
+class GameObject;
+class Scene;
+} // namespace platform
+class Soroban;
+
+namespace app {
+
+/// Builds the lessons in the practice window: "PracticeLessonsButton" on the modes' panel `modes`
+/// opens "LessonsPanel", the list, with "LessonBeadsButton" and its mark "LessonBeadsDone"; the
+/// lesson's panel "LessonBeadsPanel" holds "LessonCounter", "LessonStepText", "LessonFeedback",
+/// "LessonNextButton", "LessonHandInButton" and "LessonBackButton" (back to the list). Its progress
+/// is on "LessonRecordData". Returns what closes both panels, for the window's closing.
+std::function<void()> BuildLessons(platform::Scene& scene, platform::GameObject& window,
+                                   platform::GameObject& modes, Soroban& abacus);
+
+} // namespace app
