@@ -7,11 +7,17 @@
 #include "grading/GradeData.h"
 #include "grading/ProgressChart.h"
 #include "grading/ProgressWindow.h"
+#include "grading/RecordsCsv.h"
+#include "grading/RecordsExport.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "storage/ApolicationData.h"
+#include "storage/RecordError.h"
 #include "storage/SelectMenuWindow.h"
+#include "ui/LocalityController.h"
 
 #include <string>
 
@@ -24,8 +30,9 @@ using platform::Vector2;
 using platform::Vector3;
 
 // The page lies where the test menu lies and has its size (world units), so that it replaces it.
+// (Not PAGE_SIZE: the browser build's C library defines a macro of that name.)
 constexpr float PAGE_Y = 245.0F;
-constexpr Vector2 PAGE_SIZE{700.0F, 770.0F};
+constexpr Vector2 SHEET_SIZE{700.0F, 770.0F};
 constexpr float TITLE_Y = 340.0F;
 
 // Each kind: its name, then its grades from 10th on the left to 1st on the right, stars below.
@@ -50,6 +57,7 @@ constexpr float DAY_LABEL_Y = -218.0F;
 constexpr float STREAK_Y = -256.0F;
 constexpr float BUTTONS_Y = -320.0F;
 constexpr Vector2 BUTTON_SIZE{260.0F, 66.0F};
+constexpr float BUTTONS_X = 150.0F;
 
 // The test menu's entry to the page: right of its start button (local to the menu).
 constexpr Vector3 MENU_ENTRY_AT{242.0F, -320.0F, 0.0F};
@@ -123,10 +131,22 @@ void BuildChart(platform::Scene& scene, GameObject& page, ProgressWindow& window
 
 } // namespace
 
-void BuildProgress(platform::Scene& scene, const MenuObjects& menus, const LearningRecords& records) {
+/// The records of the data directory as CSV, in the page's language, handed to `offer`; a record that
+/// cannot be read is one line in the log and no download.
+void OfferRecords(const ProgressWindow& window, const std::function<void(const std::string&)>& offer) {
+    try {
+        offer(RecordsCsv(RecordsExport::Read(ApolicationData::InitRootDirectory()),
+                         LocalityController::IsJapaneseFor(window)));
+    } catch (const RecordError& error) {
+        platform::Log(std::string("ProgressWindow: no CSV of the records: ") + error.what());
+    }
+}
+
+void BuildProgress(platform::Scene& scene, const MenuObjects& menus, const LearningRecords& records,
+                   const std::function<void(const std::string& csv)>& offerDownload) {
     auto* selectMenu =
         menus.selectMenu != nullptr ? menus.selectMenu->GetComponent<SelectMenuWindow>() : nullptr;
-    GameObject& page = Panel(scene, "ProgressWindow", nullptr, {0.0F, PAGE_Y, 0.0F}, PAGE_SIZE);
+    GameObject& page = Panel(scene, "ProgressWindow", nullptr, {0.0F, PAGE_Y, 0.0F}, SHEET_SIZE);
     auto& window = page.AddComponent<ProgressWindow>();
     GameObject* grades = scene.Find("GradeData");
     window.Grades = grades != nullptr ? grades->GetComponent<GradeData>() : nullptr;
@@ -137,16 +157,18 @@ void BuildProgress(platform::Scene& scene, const MenuObjects& menus, const Learn
     window.OpenInk = MENU_INK;
     window.StarFull = STAR_FULL;
     window.StarEmpty = STAR_EMPTY;
-    Decoration(scene, "ProgressFrame", &page, {}, PAGE_SIZE, Sprite::RoundedRect, MENU_EDGE);
-    Decoration(scene, "ProgressPaper", &page, {}, {PAGE_SIZE.x - 12.0F, PAGE_SIZE.y - 12.0F},
+    Decoration(scene, "ProgressFrame", &page, {}, SHEET_SIZE, Sprite::RoundedRect, MENU_EDGE);
+    Decoration(scene, "ProgressPaper", &page, {}, {SHEET_SIZE.x - 12.0F, SHEET_SIZE.y - 12.0F},
                Sprite::RoundedRect, MENU_PAPER);
     Caption(scene, "ProgressTitle", &page, {0.0F, TITLE_Y, 0.0F}, {640.0F, 44.0F}, 32.0F, MENU_INK, "きろく",
             "Progress");
     BuildGrades(scene, page, window);
     BuildChart(scene, page, window);
 
+    // With a download the two buttons share the row; without, "Back" sits in its middle.
+    const float closeX = offerDownload ? -BUTTONS_X : 0.0F;
     platform::Button& close =
-        CaptionButton(scene, "ProgressCloseButton", &page, {0.0F, BUTTONS_Y, 0.0F}, BUTTON_SIZE,
+        CaptionButton(scene, "ProgressCloseButton", &page, {closeX, BUTTONS_Y, 0.0F}, BUTTON_SIZE,
                       MENU_BUTTON_SELECTED, MENU_LIGHT_INK, 30.0F, "もどる", "Back");
     close.onClick.AddListener([&window, selectMenu] {
         window.CloseWindow();
@@ -154,6 +176,12 @@ void BuildProgress(platform::Scene& scene, const MenuObjects& menus, const Learn
             selectMenu->OpenWindow();
         }
     });
+    if (offerDownload) {
+        platform::Button& download =
+            CaptionButton(scene, "ProgressDownloadButton", &page, {BUTTONS_X, BUTTONS_Y, 0.0F}, BUTTON_SIZE,
+                          MENU_ACCENT, MENU_LIGHT_INK, 28.0F, "CSVで保存", "Save as CSV");
+        download.onClick.AddListener([&window, offerDownload] { OfferRecords(window, offerDownload); });
+    }
     if (menus.selectMenu != nullptr) {
         platform::Button& entry =
             CaptionButton(scene, "ProgressButton", menus.selectMenu, MENU_ENTRY_AT, MENU_ENTRY_SIZE,
