@@ -33,6 +33,7 @@ public:
     void Start() override;
     /// The menu's fade.
     void Update() override;
+    bool AtRest() const override { return !_fade.isChanging; }
 
     /// Once: hides the menu, runs the start fits, then applies the stored layout or stores the
     /// scene's, and brings the UI layouts up to date so that rectangles measured next are current.

@@ -33,6 +33,7 @@ public:
     void Start() override;
     /// The move step, then the pinch step, then the wheel.
     void Update() override;
+    bool AtRest() const override { return !_isMoving && !_isPinching; }
 
     /// The start fit; runs once.
     void InitLayout();

@@ -34,7 +34,7 @@ constexpr const char* CLOSE_BUTTONS[] = {
     "QuitTestCloseButton",     "RatingLaterButton",           "RewardNoticeCloseButton",
     "AddSubResultCloseButton", "MultiResultCloseButton",      "DivResultCloseButton",
     "LayoutCloseButton",       "ColorSettingMenuCloseButton", "SoundSettingMenuCloseButton",
-    "SettingMenuCloseButton",
+    "SettingMenuCloseButton",  "NotebookCloseButton",         "ProgressCloseButton",
 };
 
 void Click(GameObject& object) {
@@ -143,6 +143,8 @@ void BuildKeys(platform::Scene& scene) {
     }
     // Enter answers the quit pop-up with its own button, which it covers the answer area with.
     router.BindButton(Key::Enter, scene.Find("QuitTestConfirmButton"));
+    // Enter goes on to a practice round's next question, whose feedback covers the answer area.
+    router.BindButton(Key::Enter, scene.Find("NotebookNextButton"));
     BindAnswerAreas(scene, router);
     BindGradeArrows(scene, router);
 }

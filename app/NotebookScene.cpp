@@ -27,9 +27,8 @@ using platform::Vector2;
 using platform::Vector3;
 
 // The page lies where the test menu lies and has its size (world units), so that it replaces it.
-// (Not PAGE_SIZE: the browser build's C library defines that name as a macro.)
 constexpr float PAGE_Y = 245.0F;
-constexpr Vector2 PAGE_EXTENT{700.0F, 770.0F};
+constexpr Vector2 NOTEBOOK_SIZE{700.0F, 770.0F};
 constexpr float TITLE_Y = 330.0F;
 constexpr float COUNT_Y = 282.0F;
 constexpr float SUMMARY_Y = 244.0F;
@@ -57,10 +56,10 @@ void PaperBehind(platform::Scene& scene, const std::string& name, GameObject& pa
 }
 
 NotebookWindow& BuildPage(platform::Scene& scene, MistakeNotebook* notebook) {
-    GameObject& page = Panel(scene, "NotebookWindow", nullptr, {0.0F, PAGE_Y, 0.0F}, PAGE_EXTENT);
+    GameObject& page = Panel(scene, "NotebookWindow", nullptr, {0.0F, PAGE_Y, 0.0F}, NOTEBOOK_SIZE);
     auto& window = page.AddComponent<NotebookWindow>();
     window.Notebook = notebook;
-    PaperBehind(scene, "Notebook", page, PAGE_EXTENT);
+    PaperBehind(scene, "Notebook", page, NOTEBOOK_SIZE);
     Caption(scene, "NotebookTitle", &page, {0.0F, TITLE_Y, 0.0F}, {640.0F, 50.0F}, 34.0F, MENU_INK,
             "まちがいノート", "Notebook");
     window.CountText =

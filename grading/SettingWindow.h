@@ -59,6 +59,7 @@ public:
     void Start() override;
     /// The star animation.
     void Update() override;
+    bool AtRest() const override { return !isStarAnimating; }
 
     /// A tap on grade button `grade` (1..10), also on the grade already chosen.
     void OnClickSelectGradeButton(int grade);

@@ -12,7 +12,11 @@ HeadlessRunner::HeadlessRunner(platform::Scene& scene, int screenWidth, int scre
 
 void HeadlessRunner::Step(int frames, float deltaTime) {
     for (int i = 0; i < frames; ++i) {
-        _feed.Step(_scene, deltaTime);
+        if (leaveOutRestFrames) {
+            _framesLeftOut += _feed.StepUnlessAtRest(_scene, deltaTime) ? 0 : 1;
+        } else {
+            _feed.Step(_scene, deltaTime);
+        }
         if (afterFrame) {
             afterFrame();
         }

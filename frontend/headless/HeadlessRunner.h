@@ -55,6 +55,12 @@ public:
 
     platform::Scene& scene() { return _scene; }
 
+    /// When set, a frame at which the scene is at rest (Scene::AtRest) is left out, as the window
+    /// leaves it out while it waits for input; the watcher is still called.
+    bool leaveOutRestFrames = false;
+    /// Frames left out so far.
+    long framesLeftOut() const { return _framesLeftOut; }
+
     /// Called after every frame the runner steps, for a watcher that looks at each frame as a
     /// window would draw it.
     std::function<void()> afterFrame;
@@ -64,6 +70,7 @@ private:
 
     platform::Scene& _scene;
     feed::FrameFeed _feed;
+    long _framesLeftOut = 0;
 };
 
 } // namespace headless
