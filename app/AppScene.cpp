@@ -122,7 +122,7 @@ void BuildAppScene(platform::Scene& scene, const AppSceneOptions& options) {
     BuildSettingMenus(scene, abacus, questionWindow, menus);
     BuildPractice(scene, *menus.selectMenu, *menus.settingButton, abacus);
     BuildNotebook(scene, runs, menus, records);
-    BuildProgress(scene, menus, records);
+    BuildProgress(scene, menus, records, options.offerRecordsDownload);
     // The pop-up covers the whole screen; the window that opens it at start is placed after it.
     GameObject& rating = BuildRatingWindow(scene);
     PlaceQuestionWindow(questionWindow, *scene.Find("RateReqData"), options.askForRating ? &rating : nullptr);
