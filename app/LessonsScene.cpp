@@ -1,5 +1,7 @@
 #include "app/LessonsScene.h"
 
+#include "abacus/Soroban.h"
+#include "app/AbacusLook.h"
 #include "app/MenuPalette.h"
 #include "app/PracticeWidgets.h"
 #include "app/SceneWidgets.h"
@@ -34,6 +36,9 @@ constexpr float ACTION_Y = -110.0F;
 constexpr Vector2 ACTION_SIZE{300.0F, 80.0F};
 constexpr float BACK_Y = -250.0F;
 constexpr Vector2 BACK_SIZE{240.0F, 64.0F};
+// The wrong rod's mark: a dot on the frame's lower border below the rod, local to the rod.
+constexpr float MARK_Y = INNER_BOTTOM - BORDER * 0.5F;
+constexpr Vector2 MARK_SIZE{14.0F, 14.0F};
 
 } // namespace
 
@@ -45,6 +50,12 @@ std::function<void()> BuildLessons(platform::Scene& scene, GameObject& window, G
     lesson.Panel = &panel;
     lesson.Abacus = &abacus;
     lesson.Record = &record;
+    for (platform::GameObject* rod : abacus.SorobanParts) {
+        GameObject& mark = Decoration(scene, rod->name() + "WrongMark", rod, {0.0F, MARK_Y, 0.0F}, MARK_SIZE,
+                                      platform::Sprite::Circle, MENU_WARNING);
+        mark.SetActive(false);
+        lesson.WrongRodMarks.push_back(&mark);
+    }
 
     CaptionButton(scene, "LessonBeadsButton", &list, {0.0F, LIST_TOP_Y, 0.0F}, LIST_BUTTON_SIZE, MENU_BUTTON,
                   MENU_INK, 32.0F, "玉のしくみ", "The beads")

@@ -13,7 +13,8 @@ namespace app {
 /// Builds the lessons in the practice window: "PracticeLessonsButton" on the modes' panel `modes`
 /// opens "LessonsPanel", the list, with "LessonBeadsButton" and its mark "LessonBeadsDone"; the
 /// lesson's panel "LessonBeadsPanel" holds "LessonCounter", "LessonStepText", "LessonFeedback",
-/// "LessonNextButton", "LessonHandInButton" and "LessonBackButton" (back to the list). Its progress
+/// "LessonNextButton", "LessonHandInButton" and "LessonBackButton" (back to the list), and each rod
+/// "Rod<i>" a hidden "Rod<i>WrongMark". Its progress
 /// is on "LessonRecordData". Returns what closes both panels, for the window's closing.
 std::function<void()> BuildLessons(platform::Scene& scene, platform::GameObject& window,
                                    platform::GameObject& modes, Soroban& abacus);

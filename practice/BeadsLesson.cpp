@@ -44,7 +44,16 @@ void BeadsLesson::OpenWindow() {
 }
 
 void BeadsLesson::CloseWindow() {
+    MarkRod(-1);
     Show(Panel, false);
+}
+
+void BeadsLesson::MarkRod(int rod) {
+    for (std::size_t i = 0; i < WrongRodMarks.size(); ++i) {
+        if (WrongRodMarks[i] != nullptr) {
+            WrongRodMarks[i]->SetActive(static_cast<int>(i) == rod);
+        }
+    }
 }
 
 void BeadsLesson::ShowProgress() {
@@ -56,6 +65,7 @@ void BeadsLesson::ShowStep() {
     const auto steps = BeadsLessonSteps();
     const bool japanese = Japanese();
     const LessonStep& current = steps[static_cast<std::size_t>(_step)];
+    MarkRod(-1);
     Write(CounterText, std::to_string(_step + 1) + " / " + std::to_string(steps.size()));
     Write(StepText, japanese ? current.japanese : current.english);
     Show(NextButton, current.target < 0);
@@ -82,6 +92,7 @@ void BeadsLesson::HandIn() {
     if (wrong >= 0) {
         const std::string place = LessonCheck::PlaceName(wrong, japanese);
         Write(FeedbackText, japanese ? "もう一度：" + place + "がちがいます。" : "Not yet: look at " + place + ".");
+        MarkRod(wrong + Abacus->onesPlaceIndex);
         return;
     }
     if (static_cast<std::size_t>(_step) + 1 < steps.size()) {
@@ -91,6 +102,7 @@ void BeadsLesson::HandIn() {
         return;
     }
     _finished = true;
+    MarkRod(-1);
     Write(FeedbackText, japanese ? "よくできました。レッスン終了です。" : "Well done: the lesson is finished.");
     Show(HandInButton, false);
     if (Record != nullptr) {

@@ -2,6 +2,8 @@
 
 #include "platform/Component.h"
 
+#include <vector>
+
 namespace platform {
 class GameObject;
 class Text;
@@ -11,7 +13,7 @@ class Soroban;
 
 /// The first lesson, "The beads": steps that explain the beads and the ones rod, each gone on from
 /// with "Next", then numbers the learner sets on the abacus and hands in. A right number goes on to
-/// the next step; a wrong one stays, naming the highest rod that is wrong. The last right number
+/// the next step; a wrong one stays, naming and marking the highest rod that is wrong. The last right number
 /// finishes the lesson, which the record keeps.
 class BeadsLesson : public platform::Component {
 public:
@@ -21,6 +23,8 @@ public:
     platform::Text* FeedbackText = nullptr;
     platform::GameObject* NextButton = nullptr;
     platform::GameObject* HandInButton = nullptr;
+    /// One hidden mark per rod, index 0 the rightmost, shown under the rod a wrong number is wrong on.
+    std::vector<platform::GameObject*> WrongRodMarks;
     /// In the lessons list, beside the lesson's button: whether it is done.
     platform::Text* DoneText = nullptr;
     Soroban* Abacus = nullptr;
@@ -41,6 +45,8 @@ public:
 
 private:
     void ShowStep();
+    /// Shows the mark of rod `rod` alone; -1 hides them all.
+    void MarkRod(int rod);
     bool Japanese() const;
 
     int _step = 0;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,6 +27,19 @@ protected:
         BuildAbacus(4);
         lesson->Abacus = soroban;
         lesson->Record = record;
+        for (int i = 0; i < soroban->DigitNum; ++i) {
+            lesson->WrongRodMarks.push_back(&scene.CreateObject("mark" + std::to_string(i), &object));
+        }
+    }
+    /// The rods whose mark shows.
+    std::vector<int> Marked() const {
+        std::vector<int> marked;
+        for (std::size_t i = 0; i < lesson->WrongRodMarks.size(); ++i) {
+            if (lesson->WrongRodMarks[i]->activeSelf()) {
+                marked.push_back(static_cast<int>(i));
+            }
+        }
+        return marked;
     }
     ~BeadsLessonTest() override { ApolicationData::ResetBasePathForTesting(); }
 
@@ -75,9 +89,11 @@ TEST_F(BeadsLessonTest, TheLearnerGoesThroughTheExplanationsSetsEachNumberAndFin
         lesson->HandIn();
         EXPECT_EQ(lesson->step(), static_cast<int>(i));
         EXPECT_EQ(Feedback(), "Not yet: look at the tens rod.");
+        EXPECT_EQ(Marked(), std::vector<int>{1});
         EXPECT_FALSE(record->IsBeadsDone());
         SetNumber(static_cast<unsigned long long>(steps[i].target));
         lesson->HandIn();
+        EXPECT_EQ(Marked(), std::vector<int>{});
         ++handedIn;
     }
     EXPECT_GE(handedIn, 6);
