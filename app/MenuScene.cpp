@@ -233,11 +233,13 @@ MenuObjects BuildMenus(platform::Scene& scene, const TestRunObjects& runs, platf
 
     const SettingsMenuObjects settings = BuildSettingsMenu(scene, mainButtons);
     made.settingButton = &settings.settingButton->gameObject();
-    settings.closeButton->onClick.AddListener([windows = made.settingWindows] {
+    made.closeSettings = [fold = settings.fold, windows = made.settingWindows] {
+        fold();
         for (SettingWindow* window : windows) {
             window->OnClickSettingMenuCloseButton();
         }
-    });
+    };
+    settings.closeButton->onClick.AddListener(made.closeSettings);
 
     // The settings button is locked while a test runs.
     for (TestRun* run : std::array<TestRun*, 3>{runs.addSubRun, runs.multiRun, runs.divRun}) {

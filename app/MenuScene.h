@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 namespace platform {
 class GameObject;
@@ -20,6 +21,9 @@ struct MenuObjects {
     std::array<SettingWindow*, 3> settingWindows{};
     /// "SettingButton": opens the settings menu.
     platform::GameObject* settingButton = nullptr;
+    /// What the settings menu's close button does, for anything else that closes the menu the same
+    /// way: the window folds and every setting window hears of it.
+    std::function<void()> closeSettings;
     /// "RewardNoticeWindow": the quota's notice pop-up.
     platform::GameObject* rewardNotice = nullptr;
 };

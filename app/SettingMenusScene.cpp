@@ -213,7 +213,6 @@ SettingMenusObjects BuildSettingMenus(platform::Scene& scene, const AbacusObject
     if (content == nullptr || closeObject == nullptr) {
         return made;
     }
-    platform::Button* settingsClose = closeObject->GetComponent<platform::Button>();
 
     platform::Button& layoutButton =
         CaptionButton(scene, "LayoutMenuButton", content, {0.0F, OPEN_BUTTON_Y[0], 0.0F}, OPEN_BUTTON_SIZE,
@@ -232,10 +231,12 @@ SettingMenusObjects BuildSettingMenus(platform::Scene& scene, const AbacusObject
     soundButton.onClick.AddListener([menu = made.sound] { menu->EnableWindow(); });
     auto* selectMenu =
         menus.selectMenu != nullptr ? menus.selectMenu->GetComponent<SelectMenuWindow>() : nullptr;
-    layoutButton.onClick.AddListener([menu = made.layout, settingsClose, selectMenu] {
+    layoutButton.onClick.AddListener([menu = made.layout, closeSettings = menus.closeSettings, selectMenu] {
         // The settings window folds away as its close button folds it, and the test menu makes way
         // for the question window beneath it.
-        settingsClose->onClick.Invoke();
+        if (closeSettings) {
+            closeSettings();
+        }
         if (selectMenu != nullptr) {
             selectMenu->CloseWindow();
         }

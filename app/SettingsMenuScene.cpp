@@ -73,12 +73,12 @@ SettingsMenuObjects BuildSettingsMenu(platform::Scene& scene, platform::GameObje
         wired.window->EnableWindow();
         wired.contents->EnableWindow();
     });
-    made.closeButton->onClick.AddListener([wired] {
+    made.fold = [wired] {
         wired.contents->DisableWindow();
         wired.window->DisableWindow();
         wired.mainButtons->EnableWindow();
         wired.settingButton->interactable = true;
-    });
+    };
     return made;
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/Color.h"
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventSink.h"
 #include "platform/PointerHandlers.h"
 
 #include <optional>
@@ -74,8 +74,8 @@ public:
     /// Colours the four marks; the texts keep theirs.
     void SetColor(platform::Color color);
 
-    OnClickQuestionResultItemEvent& onClickQuestionResultItemEvent() {
-        return _onClickQuestionResultItemEvent;
+    platform::EventSink<int> onClickQuestionResultItemEvent() {
+        return platform::EventSink{_onClickQuestionResultItemEvent};
     }
     int correctAns() const { return _correctAns; }
     int answer() const { return _answer; }

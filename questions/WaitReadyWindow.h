@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventSink.h"
 
 namespace platform {
 class GameObject;
@@ -25,7 +25,7 @@ public:
     /// Shows the window and starts (or restarts) the count-down from COUNT_TIME.
     void StartWaitReady();
 
-    OnFinishWaitReadyEvent& onFinishWaitReadyEvent() { return _onFinishWaitReadyEvent; }
+    platform::EventSink<> onFinishWaitReadyEvent() { return platform::EventSink{_onFinishWaitReadyEvent}; }
 
 private:
     bool _isStartWaiting = false;

@@ -11,7 +11,7 @@ bool Button::IsInteractable() const {
 
 void Button::OnPointerClick(const PointerEventData& /*data*/) {
     if (IsInteractable()) {
-        onClick.Invoke();
+        _onClick.Invoke();
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventSink.h"
 #include "platform/PointerHandlers.h"
 
 namespace platform {
@@ -10,11 +10,14 @@ namespace platform {
 /// the button and every group above it are interactable.
 class Button : public Component, public IPointerClickHandler {
 public:
-    Event<> onClick;
+    EventSink<> onClick{_onClick};
     bool interactable = true;
 
     bool IsInteractable() const;
     void OnPointerClick(const PointerEventData& data) override;
+
+private:
+    Event<> _onClick;
 };
 
 } // namespace platform
