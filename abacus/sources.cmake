@@ -4,6 +4,7 @@ target_sources(components PRIVATE
     abacus/LayoutSettingMenu.cpp
     abacus/LayoutTouchWindow.cpp
     abacus/MainWindowLayout.cpp
+    abacus/QuestionWindowDuringTest.cpp
     abacus/ResetSorobanButton.cpp
     abacus/Soroban.cpp
     abacus/SorobanArea.cpp

@@ -184,7 +184,8 @@ void AdmobMng::HandleAdClosed(const platform::AdEventArgs& /*args*/) {
 }
 
 void AdmobMng::HandleRewardAdLoaded(const platform::AdEventArgs& args) {
-    platform::Log("HandleRewardAdLoaded event received with message: " + args.ToString());
+    // Every start loads the rewarded advert: a line a user would see each time belongs to the debug log.
+    platform::DebugLog("HandleRewardAdLoaded event received with message: " + args.ToString());
     _rewardedAdLastError = REWARD_AD_ERROR::REWARD_AD_ERROR_OK;
     rewardedAdRetry = false;
 }

@@ -7,6 +7,7 @@
 #include "app/AbacusScene.h"
 #include "app/MenuScene.h"
 #include "app/QuestionWindowScene.h"
+#include "app/QuitTestScene.h"
 #include "app/RatingScene.h"
 #include "app/SettingMenusScene.h"
 #include "app/SettingsMenuScene.h"
@@ -102,9 +103,9 @@ void BuildAppScene(platform::Scene& scene) {
     GameObject& mainButtons = BuildMainWindowButtons(scene);
     // The test screens are drawn over the question window's face and move with it.
     GameObject& questionWindow = BuildQuestionWindow(scene);
-    const TestRunObjects runs =
-        BuildTestRuns(scene, abacus, *scene.Find("GradeData"), *scene.Find("AdmobMng"));
+    TestRunObjects runs = BuildTestRuns(scene, abacus, *scene.Find("GradeData"), *scene.Find("AdmobMng"));
     PutRunsInQuestionWindow(questionWindow, runs);
+    runs.quitTest = &BuildQuitTest(scene, runs);
     abacus.panel->GetComponent<SorobanArea>()->MainWindowLayout = &questionWindow;
     const MenuObjects menus = BuildMenus(scene, runs, mainButtons, abacus.panel);
     BuildSettingMenus(scene, abacus, questionWindow, menus);

@@ -23,6 +23,7 @@
 #include "questions/AddSubQuestionsWindow.h"
 #include "questions/DivQuestionWindow.h"
 #include "questions/MultiQuestionsWindow.h"
+#include "questions/QuitTestWindow.h"
 #include "storage/SelectMenuWindow.h"
 #include "storage/SoundEffectMng.h"
 
@@ -260,6 +261,22 @@ MenuObjects BuildMenus(platform::Scene& scene, const TestRunObjects& runs, platf
                 window->OpenWindow();
             });
         }
+    }
+
+    // A test left half-way has closed its screen when the event comes: the menu comes back as after
+    // its results, with the kind's grade and stars as they were.
+    if (runs.quitTest != nullptr) {
+        const std::array<const TestRun*, 3> kinds{runs.addSubRun, runs.multiRun, runs.divRun};
+        auto* selectMenu = menu.GetComponent<SelectMenuWindow>();
+        runs.quitTest->onQuitTestEvent().AddListener(
+            [selectMenu, kinds, windows = made.settingWindows](TestRun& run) {
+                selectMenu->OpenWindow();
+                for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+                    if (kinds[kind] == &run) {
+                        windows[kind]->OpenWindow();
+                    }
+                }
+            });
     }
 
     // The notice covers the whole screen while open: it is made after everything it must cover.

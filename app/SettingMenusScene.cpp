@@ -18,6 +18,7 @@
 #include "storage/SelectMenuWindow.h"
 #include "storage/SorobanColorButton.h"
 #include "storage/SoundSettingMenu.h"
+#include "ui/Misc.h"
 
 #include <string>
 
@@ -191,8 +192,12 @@ LayoutSettingMenu& BuildLayoutOverlay(platform::Scene& scene, const AbacusObject
     platform::Button& done =
         CaptionButton(scene, "LayoutCloseButton", &overlay, {260.0F, OVERLAY_ROW_Y, 0.0F},
                       OVERLAY_BUTTON_SIZE, MENU_BUTTON_SELECTED, MENU_LIGHT_INK, 26.0F, "完了", "Done");
-    done.onClick.AddListener([&menu, selectMenu, windows = menus.settingWindows] {
+    GameObject* caption = scene.Find("MainWindowLayoutCaption");
+    done.onClick.AddListener([&menu, selectMenu, caption, windows = menus.settingWindows] {
         menu.OnClickCloseButton();
+        if (caption != nullptr) {
+            Misc::SetObjectDisable(*caption);
+        }
         if (selectMenu != nullptr) {
             selectMenu->OpenWindow();
         }
@@ -231,17 +236,22 @@ SettingMenusObjects BuildSettingMenus(platform::Scene& scene, const AbacusObject
     soundButton.onClick.AddListener([menu = made.sound] { menu->EnableWindow(); });
     auto* selectMenu =
         menus.selectMenu != nullptr ? menus.selectMenu->GetComponent<SelectMenuWindow>() : nullptr;
-    layoutButton.onClick.AddListener([menu = made.layout, closeSettings = menus.closeSettings, selectMenu] {
-        // The settings window folds away as its close button folds it, and the test menu makes way
-        // for the question window beneath it.
-        if (closeSettings) {
-            closeSettings();
-        }
-        if (selectMenu != nullptr) {
-            selectMenu->CloseWindow();
-        }
-        menu->EnableWindow();
-    });
+    GameObject* caption = scene.Find("MainWindowLayoutCaption");
+    layoutButton.onClick.AddListener(
+        [menu = made.layout, closeSettings = menus.closeSettings, selectMenu, caption] {
+            // The settings window folds away as its close button folds it, and the test menu makes way
+            // for the question window beneath it, which shows its name while it can be moved.
+            if (closeSettings) {
+                closeSettings();
+            }
+            if (selectMenu != nullptr) {
+                selectMenu->CloseWindow();
+            }
+            if (caption != nullptr) {
+                Misc::SetObjectEnable(*caption);
+            }
+            menu->EnableWindow();
+        });
     for (SettingWindow* setting : menus.settingWindows) {
         setting->LayoutSettingMenu = &made.layout->gameObject();
     }

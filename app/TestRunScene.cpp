@@ -82,6 +82,11 @@ constexpr int DIGIT_CELLS = 12;
 constexpr float DIGIT_PANEL_Y = 478.0F;
 constexpr Vector2 DIGIT_CELL_SIZE{54.0F, 88.0F};
 constexpr float DIGIT_FONT = 62.0F;
+// A question reads as numbers: digits (half the font wide) close together, the operator and the
+// full-width equals sign (the font's width) with a gap on either side.
+constexpr float DIGIT_WIDTH = 38.0F;
+constexpr float DIGIT_COMMA_WIDTH = 18.0F;
+constexpr float DIGIT_SIGN_WIDTH = 96.0F;
 
 // The keypad: 7 8 9 / 4 5 6 / 1 2 3 / Clear 0 Delete, below the answer display.
 constexpr Vector2 KEY_SIZE{204.0F, 76.0F};
@@ -345,11 +350,13 @@ GameObject& BuildDigitPanel(platform::Scene& scene, const std::string& prefix, G
     layout.paddingRight = 16.0F;
     object.AddComponent<platform::ContentSizeFitter>();
     auto& panel = object.AddComponent<DigitQuestionPanel>();
+    panel.DigitWidth = DIGIT_WIDTH;
+    panel.CommaWidth = DIGIT_COMMA_WIDTH;
+    panel.SignWidth = DIGIT_SIGN_WIDTH;
     for (int i = 0; i < DIGIT_CELLS; ++i) {
-        // Digits right-aligned, so that they keep one pitch and a separator's comma falls in the gap
-        // to the left of its digit; cell 0 always holds the full-width equals sign, wider than a cell.
+        // The panel sizes and aligns each cell for what it holds.
         auto& cell = Label(scene, prefix + "Digit" + std::to_string(i), &object, {}, DIGIT_CELL_SIZE,
-                           DIGIT_FONT, PANEL_TEXT_COLOR, i == 0 ? TextAlignment::Left : TextAlignment::Right);
+                           DIGIT_FONT, PANEL_TEXT_COLOR, TextAlignment::Right);
         cell.gameObject().SetActive(false);
         panel.Digittext.push_back(&cell.gameObject());
     }

@@ -16,6 +16,7 @@ class MultiQuestionsWindow;
 namespace DivQuestions {
 class DivQuestionWindow;
 }
+class QuitTestWindow;
 
 namespace app {
 
@@ -39,6 +40,9 @@ struct TestRunObjects {
     /// and end the test screen; a listener added later runs after that, so the way back to the test
     /// menu (showing the menu, OpenWindow of the kind's setting window) is added there.
     std::array<platform::GameObject*, 3> closeButtons{};
+    /// The pop-up of the runs' quit controls, once BuildQuitTest has made it; the menus add the way
+    /// back to its quit event.
+    QuitTestWindow* quitTest = nullptr;
 };
 
 /// Builds the three test screens above the abacus in the 720x1280 reference screen (world units,

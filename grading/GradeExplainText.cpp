@@ -13,6 +13,11 @@ std::string N(int value) {
     return std::to_string(value);
 }
 
+/// "1 Digit", "3 Digits": the count and its noun, in the singular for one.
+std::string Count(int value, const char* noun) {
+    return N(value) + " " + noun + (value == 1 ? "" : "s");
+}
+
 } // namespace
 
 void GradeExplainText::SetText(const AddSubQuestions::QuestionList& grade) {
@@ -31,21 +36,23 @@ std::string GradeExplainText::AddSubText(bool japanese, int digits, int line, in
     if (japanese) {
         return N(digits) + "桁 " + N(line) + "行 × " + N(qnum) + "問 " + N(time) + "  分";
     }
-    return N(digits) + " Digits  " + N(line) + " Lines ×  " + N(qnum) + "Questions  in  " + N(time) + " min";
+    return Count(digits, "Digit") + "  " + Count(line, "Line") + " ×  " + Count(qnum, "Question") + "  in  " + N(time) +
+           " min";
 }
 
 std::string GradeExplainText::MultiText(bool japanese, int answerdigits, int qnum, int time) {
     if (japanese) {
         return "答えの桁数" + N(answerdigits) + "桁 × " + N(qnum) + "問   " + N(time) + " 分";
     }
-    return "The answer is " + N(answerdigits) + " digits × " + N(qnum) + "Questions  in  " + N(time) + " min";
+    return "The answer is " + Count(answerdigits, "digit") + " × " + Count(qnum, "Question") + "  in  " + N(time) +
+           " min";
 }
 
 std::string GradeExplainText::DivText(bool japanese, int divideddigits, int time) {
     if (japanese) {
         return "割られる数が最大" + N(divideddigits) + "桁 × 10問   " + N(time) + " 分";
     }
-    return "The dividend is MAX " + N(divideddigits) + " digits × 10 Questions  in  " + N(time) + " min";
+    return "The dividend is MAX " + Count(divideddigits, "digit") + " × 10 Questions  in  " + N(time) + " min";
 }
 
 void GradeExplainText::Write(std::string text) {

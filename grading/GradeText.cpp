@@ -27,7 +27,7 @@ std::string GradeText::_setGradeText(int grade) {
 
 std::string GradeText::_setGradeTextE(int grade) {
     if (grade > LOWEST_GRADE) {
-        return "Your are the none Grade";
+        return "You have no grade yet";
     }
     return "You are the " + GradeOrdinal(grade) + " Grade";
 }

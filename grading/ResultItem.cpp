@@ -5,6 +5,7 @@
 #include "platform/ui/Text.h"
 #include "ui/LocalityController.h"
 #include "ui/NumberFormat.h"
+#include "ui/TimeUpText.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ bool ResultItem::SetQuestion(const std::vector<int>& question, int answer) {
     platform::Text* answerLabel = TextOf(AnswerText);
     if (answer == -1) {
         if (answerLabel != nullptr) {
-            answerLabel->SetText(TIME_UP_TEXT);
+            answerLabel->SetText(TimeUpText(LocalityController::IsJapaneseFor(*this)));
         }
         return false;
     }

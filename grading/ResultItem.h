@@ -57,7 +57,7 @@ private:
     bool _hasCorrectAns = true;
 
 public:
-    /// The answer text for a question whose time ran out.
+    /// The answer text in English for a question whose time ran out (TimeUpText gives both).
     static constexpr const char* TIME_UP_TEXT = "Time is up!";
 
     void Start() override;

@@ -142,13 +142,13 @@ void ResultWindow::OnClickRetryItem(int questionindex) {
 void ResultWindow::setComment(int score) {
     const bool japanese = LocalityController::IsJapaneseFor(*this);
     if (score == QUESTION_COUNT) {
-        ShowText(CommentsText, japanese ? "全問正解！" : "All questions correct！");
+        ShowText(CommentsText, japanese ? "全問正解！" : "All questions correct!");
     } else {
         ShowText(CommentsText, japanese ? "表の間違えた問題をタップすれば、もう一度やり直すことができます。"
                                         : "You can try again by tapping the wrong question in the table.");
     }
     std::string result =
-        score >= PASS_SCORE ? (japanese ? "合格！" : "Pass！") : (japanese ? "不合格！" : "Failure！");
+        score >= PASS_SCORE ? (japanese ? "合格！" : "Pass!") : (japanese ? "不合格！" : "Failure!");
     result += "(" + std::to_string(score) + "/10)";
     ShowText(TestResultText, result);
 }

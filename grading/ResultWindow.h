@@ -60,7 +60,7 @@ public:
     void OnCloseWindow();
     /// A row's tap: ignored while the rows are under check, otherwise starts a retry of that question.
     void OnClickRetryItem(int questionindex);
-    /// Writes the comment and the "Pass！(8/10)" line in the current language.
+    /// Writes the comment and the "Pass!(8/10)" line (「合格！(8/10)」) in the current language.
     void setComment(int score);
 
     int okCount() const { return _okCount; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Key.h"
 #include "platform/Vector.h"
 
 #include <vector>
@@ -14,8 +15,9 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-/// The touches on the screen in the current frame, in list order. A touch that ended or was
-/// cancelled is listed in the frame of its last phase and gone in the next.
+/// The touches on the screen in the current frame, in list order, and the keys pressed since the
+/// previous frame. A touch that ended or was cancelled is listed in the frame of its last phase and
+/// gone in the next; a key is listed in one frame only.
 class Input {
 public:
     int touchCount() const { return static_cast<int>(_touches.size()); }
@@ -36,8 +38,15 @@ public:
         _mouseWheel = wheelNotches;
     }
 
+    /// The keys pressed since the previous frame, in the order they went down (a held key's repeats
+    /// included).
+    const std::vector<Key>& keys() const { return _keys; }
+    /// Replaces the keys for the coming frame; set by the runner before each frame.
+    void SetKeys(const std::vector<Key>& keys) { _keys.assign(keys.begin(), keys.end()); }
+
 private:
     std::vector<Touch> _touches;
+    std::vector<Key> _keys;
     Vector2 _mousePosition;
     float _mouseWheel = 0.0F;
 };

@@ -13,4 +13,10 @@ void Log(std::string_view line) {
     }
 }
 
+void DebugLog(std::string_view line) {
+    if (ILog* log = Engine().log) {
+        log->Debug(line);
+    }
+}
+
 } // namespace platform

@@ -59,6 +59,9 @@ class ILog {
 public:
     virtual ~ILog() = default;
     virtual void Log(std::string_view line) = 0;
+    /// A line only a developer looking into the app wants, such as the same advert event at every
+    /// start; dropped unless the log keeps such lines.
+    virtual void Debug(std::string_view line) { (void)line; }
 };
 
 /// The device's clock and time zone.
@@ -124,5 +127,7 @@ private:
 
 /// Writes a line to the engine's log, if one is installed.
 void Log(std::string_view line);
+/// Writes a line to the engine's debug log, if one is installed (ILog::Debug).
+void DebugLog(std::string_view line);
 
 } // namespace platform

@@ -4,7 +4,9 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
 #include "questions/InputAnswerPanel.h"
+#include "ui/LocalityController.h"
 #include "ui/NumberFormat.h"
+#include "ui/TimeUpText.h"
 
 void AnswerArea::Update() {
     if (_isTimeout) {
@@ -36,7 +38,7 @@ void AnswerArea::ResetVal() {
 
 void AnswerArea::SetTimeout() {
     _isTimeout = true;
-    SetLabel(TIME_UP_TEXT);
+    SetLabel(TimeUpText(LocalityController::IsJapaneseFor(*this)));
     _shownValue = NOTHING_SHOWN;
 }
 

@@ -26,7 +26,7 @@ public:
     /// Carries the InputAnswerPanel read when the answer is typed.
     platform::GameObject* InputAnswerPanel = nullptr;
 
-    /// The label once the time has run out.
+    /// The label in English once the time has run out (TimeUpText gives both languages).
     static constexpr const char* TIME_UP_TEXT = "Time is up!";
 
     void Update() override;
@@ -36,7 +36,7 @@ public:
     void SetAutoInput(bool enable) { _isSorobanInput = enable; }
     /// The label shows 0.
     void ResetVal();
-    /// Blocks input and shows "Time is up!".
+    /// Blocks input and shows "Time is up!" (「時間切れ」 in Japanese).
     void SetTimeout();
     /// Takes input again, with an empty label until the next frame.
     void ResetTimeout();

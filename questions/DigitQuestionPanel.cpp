@@ -4,6 +4,7 @@
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIRect.h"
 #include "ui/Misc.h"
 
 void DigitQuestionPanel::SetQuestion(int val1, int val2, const char* op) {
@@ -14,9 +15,9 @@ void DigitQuestionPanel::SetQuestion(int val1, int val2, const char* op) {
             cell->SetActive(false);
         }
     }
-    Write(0, "＝");
+    Write(0, "＝", true);
     WriteNumber(1, val2, m);
-    Write(m + 1, op);
+    Write(m + 1, op, true);
     WriteNumber(m + 2, val1, n);
     if (auto* fitter = gameObject().GetComponent<platform::ContentSizeFitter>()) {
         fitter->SetLayoutHorizontal();
@@ -40,17 +41,27 @@ void DigitQuestionPanel::WriteNumber(int firstCell, int value, int digits) {
             d = -d;
         }
         text[length] = static_cast<char>('0' + d);
-        Write(firstCell + p, text);
+        Write(firstCell + p, text, false);
     }
 }
 
-void DigitQuestionPanel::Write(int cell, const char* text) {
+void DigitQuestionPanel::Write(int cell, const char* text, bool sign) {
     if (cell < 0 || static_cast<std::size_t>(cell) >= Digittext.size() || Digittext[cell] == nullptr) {
         return;
     }
     platform::GameObject& object = *Digittext[static_cast<std::size_t>(cell)];
     object.SetActive(true);
-    if (auto* label = object.GetComponent<platform::Text>()) {
+    auto* label = object.GetComponent<platform::Text>();
+    if (label != nullptr) {
         label->SetText(text);
+    }
+    const float width = sign ? SignWidth : DigitWidth + (text[0] == ',' ? CommaWidth : 0.0F);
+    auto* rect = object.GetComponent<platform::UIRect>();
+    if (width <= 0.0F || rect == nullptr) {
+        return;
+    }
+    rect->SetSize({width, rect->size().y});
+    if (label != nullptr) {
+        label->SetAlignment(sign ? platform::TextAlignment::Center : platform::TextAlignment::Right);
     }
 }

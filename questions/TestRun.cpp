@@ -85,6 +85,7 @@ void TestRun::OnClickAnswerText(int ansval) {
         if (IResultPreview* results = ResultPreview()) {
             results->PreviewRetryResults(_doQuestionList, _nowQuestionIndex);
         }
+        _isShowingResults = true;
         ShowBanner();
         return;
     }
@@ -123,6 +124,7 @@ void TestRun::StartRetryQuestion(int index) {
         return;
     }
     _isRetry = true;
+    _isShowingResults = false;
     ShowQuestion(index);
     if (::Soroban* soroban = SorobanComponent()) {
         soroban->ResetSoroban();
@@ -137,10 +139,28 @@ void TestRun::StartRetryQuestion(int index) {
 }
 
 void TestRun::CloseWindow() {
+    // A test left before its end must not go on unseen: a count-down finishing later would start
+    // the clock, and the clock or the pause would open the results of a test no longer shown.
+    if (auto* ready = ComponentOf<WaitReadyWindow>(WaitReady)) {
+        ready->StopWaitReady();
+    }
+    if (::Timer* timer = TimerComponent()) {
+        timer->StopCountDownTimer();
+    }
+    Hide(Timer);
+    _isTimeoutWait = false;
+    _time = 0.0F;
+
     Hide(QuestionWindow);
     Misc::SetObjectDisable(gameObject());
     SetMainButtonsInteractable(true);
     ReleaseAbacus();
+    const bool wasOpen = _isOpen;
+    _isOpen = false;
+    _isShowingResults = false;
+    if (wasOpen) {
+        _onClosedRunEvent.Invoke();
+    }
 }
 
 void TestRun::ReleaseAbacus() {
@@ -160,6 +180,12 @@ void TestRun::OpenRun(int grade) {
     _time = 0.0F;
     if (::AnswerArea* area = AnswerAreaComponent()) {
         area->ResetTimeout();
+    }
+    _isShowingResults = false;
+    const bool wasOpen = _isOpen;
+    _isOpen = true;
+    if (!wasOpen) {
+        _onOpenedRunEvent.Invoke();
     }
 }
 
@@ -228,6 +254,7 @@ void TestRun::ShowResults() {
     if (IResultPreview* results = ResultPreview()) {
         results->PreviewResults(_grade, _doQuestionList);
     }
+    _isShowingResults = true;
     ShowBanner();
     if (::Timer* timer = TimerComponent()) {
         timer->StopCountDownTimer();

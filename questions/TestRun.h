@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "questions/DoQuestionList.h"
 #include "questions/IRetryQuestion.h"
 
@@ -23,7 +24,8 @@ class Timer;
 ///
 /// States: Closed -> Ready (StartQuestion) -> Answering (OnFinishedWaitReady) -> Results (last answer)
 /// or Time-out pause (OnTimeout) -> Results (2 s later); Results -> Retry (StartRetryQuestion) ->
-/// Results (its answer); Results -> Closed (CloseWindow).
+/// Results (its answer); Results -> Closed (CloseWindow). A learner may also leave a test from Ready,
+/// Answering or Retry (CloseWindow again), which records nothing.
 class TestRun : public platform::Component, public IRetryQuestion {
 public:
     /// Carries the WaitReadyWindow.
@@ -62,14 +64,23 @@ public:
     void OnTimeout();
     /// Asks question `index` (0-based) again without a clock; an index outside the test is ignored.
     void StartRetryQuestion(int index) override;
-    /// Ends the test screen: hides it, frees the main-screen buttons and the abacus.
+    /// Ends the test screen: hides it, frees the main-screen buttons and the abacus, and stops what
+    /// would go on without it (the ready count-down, the clock, the time-out pause).
     void CloseWindow();
+    /// Whether the learner may leave the test now: its screen is up and no result window is, or will
+    /// be without a tap (the time-out pause).
+    bool CanQuit() const { return _isOpen && !_isShowingResults && !_isTimeoutWait; }
+
+    /// Raised when a start opens the test screen, and when CloseWindow closes it.
+    platform::Event<>& onOpenedRunEvent() { return _onOpenedRunEvent; }
+    platform::Event<>& onClosedRunEvent() { return _onClosedRunEvent; }
 
     const std::vector<DoQuestionList>& doQuestionList() const { return _doQuestionList; }
     int nowQuestionIndex() const { return _nowQuestionIndex; }
     int grade() const { return _grade; }
     bool isRetry() const { return _isRetry; }
     bool isTimeoutWait() const { return _isTimeoutWait; }
+    bool isOpen() const { return _isOpen; }
 
 protected:
     TestRun() = default;
@@ -118,4 +129,10 @@ private:
     /// Hands the whole test to the result window, asks for the banner and stops the clock.
     void ShowResults();
     void ShowBanner();
+
+    bool _isOpen = false;
+    /// A result window holds the test: from the last answer (or the pause's end) to a retry.
+    bool _isShowingResults = false;
+    platform::Event<> _onOpenedRunEvent;
+    platform::Event<> _onClosedRunEvent;
 };

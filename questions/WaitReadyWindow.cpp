@@ -14,6 +14,11 @@ void WaitReadyWindow::StartWaitReady() {
     _waittime = COUNT_TIME;
 }
 
+void WaitReadyWindow::StopWaitReady() {
+    _isStartWaiting = false;
+    Misc::SetObjectDisable(gameObject());
+}
+
 void WaitReadyWindow::Update() {
     if (!_isStartWaiting) {
         return;

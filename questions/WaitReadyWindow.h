@@ -24,8 +24,11 @@ public:
 
     /// Shows the window and starts (or restarts) the count-down from COUNT_TIME.
     void StartWaitReady();
+    /// Ends a count-down under way without its finish event, and hides the window.
+    void StopWaitReady();
 
     platform::EventSink<> onFinishWaitReadyEvent() { return platform::EventSink{_onFinishWaitReadyEvent}; }
+    bool isStartWaiting() const { return _isStartWaiting; }
 
 private:
     bool _isStartWaiting = false;

@@ -7,6 +7,7 @@ target_sources(components PRIVATE
     questions/DivQuestionWindow.cpp
     questions/InputAnswerPanel.cpp
     questions/MultiQuestionsWindow.cpp
+    questions/QuitTestWindow.cpp
     questions/TestRun.cpp
     questions/HardColumnSampler.cpp
     questions/CreateAddSubQuestions.cpp

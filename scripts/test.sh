@@ -5,26 +5,23 @@
 #   scripts/test.sh --clang     Clang, in build-clang/
 #   scripts/test.sh --fuzz      the record reader under Clang's libFuzzer for a few seconds, in build-fuzz/
 #   scripts/test.sh --web       the browser app, built in build-web/ and tested in headless Chromium
-# With --werror as well, warnings are errors.
+# With --werror as well, in any order, warnings are errors. CMAKE_BUILD_PARALLEL_LEVEL or JOBS caps the
+# build jobs (every processor otherwise).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if [ "${1:-}" = "--web" ]; then
-    exec scripts/web.sh --test
+. scripts/options.sh
+if ! parse_test_options "$@"; then
+    echo "usage: $0 [--sanitize | --clang | --fuzz | --web] [--werror]  (in any order)" >&2
+    exit 2
 fi
+jobs=$(build_jobs)
 
-pass=gcc
-werror=OFF
-for arg in "$@"; do
-    case "$arg" in
-        --sanitize | --clang | --fuzz) pass=${arg#--} ;;
-        --werror) werror=ON ;;
-        *)
-            echo "usage: $0 [--sanitize | --clang | --fuzz] [--werror]" >&2
-            exit 2
-            ;;
-    esac
-done
+if [ "$pass" = web ]; then
+    werror_flag=()
+    [ "$werror" = ON ] && werror_flag=(--werror)
+    exec scripts/web.sh --test "${werror_flag[@]}"
+fi
 
 case "$pass" in
     gcc)
@@ -52,7 +49,7 @@ cmake -S . -B "$build" "${flags[@]}" >/dev/null
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 if [ "$pass" = fuzz ]; then
-    cmake --build "$build" -j "$(nproc)" --target record_reader_fuzz
+    cmake --build "$build" -j "$jobs" --target record_reader_fuzz
     # New inputs go to a corpus of the build's own; the fixture files are the seeds.
     mkdir -p "$build/corpus"
     "$build/tests/fuzz/record_reader_fuzz" -max_total_time="${FUZZ_SECONDS:-10}" -timeout=10 \
@@ -60,5 +57,5 @@ if [ "$pass" = fuzz ]; then
     exit 0
 fi
 
-cmake --build "$build" -j "$(nproc)"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+cmake --build "$build" -j "$jobs"
+ctest --test-dir "$build" --output-on-failure -j "$jobs"

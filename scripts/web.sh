@@ -3,11 +3,16 @@
 #   scripts/web.sh          build, then say how to serve it
 #   scripts/web.sh --serve  build, then serve it on http://localhost:8080 (PORT overrides the port)
 #   scripts/web.sh --test   build, then run the page tests in headless Chromium (tests/web)
+# With --werror after the mode, warnings are errors. CMAKE_BUILD_PARALLEL_LEVEL or JOBS caps the build
+# jobs (every processor otherwise).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+. scripts/options.sh
 build=build-web
 mode=${1:-}
+werror=OFF
+[ "${2:-}" = "--werror" ] && werror=ON
 packages=(emscripten cmake make python3 dpkg-dev)
 if [ "$mode" = "--test" ]; then
     packages+=(chromium fonts-ipaexfont-gothic)
@@ -47,10 +52,10 @@ SOURCES
 fi
 
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSOROBAN_DESKTOP=OFF -DSOROBAN_TESTS=OFF \
-    -DSOROBAN_BENCHMARKS=OFF -DSOROBAN_PUGIXML_SOURCE="$PWD/$pugixml_dir" >/dev/null
+    -DSOROBAN_BENCHMARKS=OFF -DSOROBAN_WERROR="$werror" -DSOROBAN_PUGIXML_SOURCE="$PWD/$pugixml_dir" >/dev/null
 targets=(soroban-web)
 [ "$mode" = "--test" ] && targets+=(soroban-web-drawlist)
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+cmake --build "$build" -j "$(build_jobs)" --target "${targets[@]}"
 site="$build/frontend/web"
 
 if [ "$mode" = "--test" ]; then

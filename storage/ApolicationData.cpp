@@ -1,17 +1,15 @@
 #include "storage/ApolicationData.h"
 
 #include "platform/FileSystem.h"
+#include "platform/SafeFileWriter.h"
 #include "platform/Services.h"
 
 #include <cstdio>
 #include <optional>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-constexpr int MAX_TEMPORARY_NAMES = 16;
 
 std::string DirectoryOf(const std::string& filename) {
     const auto slash = filename.rfind('/');
@@ -22,22 +20,15 @@ std::string DirectoryOf(const std::string& filename) {
 }
 
 constexpr std::string_view RECORD_EXTENSION = ".xml";
-constexpr std::string_view TEMPORARY_EXTENSION = ".tmp";
-
-/// A name no earlier save of this process used; another process's leftovers make the caller try again.
-/// The form is "<record file>.<pid>-<sequence>.tmp".
-std::string TemporaryNameFor(const std::string& filename) {
-    static unsigned long sequence = 0;
-    return filename + "." + std::to_string(::getpid()) + "-" + std::to_string(++sequence) +
-           std::string(TEMPORARY_EXTENSION);
-}
 
 bool AllDigits(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-/// Whether `name` has the form TemporaryNameFor gives a record file's name.
-bool IsTemporaryName(std::string_view name) {
+/// Whether `name` is a record's temporary name of the form earlier versions used,
+/// "<record file>.<pid>-<sequence>.tmp".
+bool IsNumberedTemporaryName(std::string_view name, std::string_view& record) {
+    constexpr std::string_view TEMPORARY_EXTENSION = ".tmp";
     if (!name.ends_with(TEMPORARY_EXTENSION)) {
         return false;
     }
@@ -48,10 +39,16 @@ bool IsTemporaryName(std::string_view name) {
     }
     const std::string_view stamp = name.substr(dot + 1);
     const auto dash = stamp.find('-');
-    const std::string_view record = name.substr(0, dot);
-    return dash != std::string_view::npos && AllDigits(stamp.substr(0, dash)) &&
-           AllDigits(stamp.substr(dash + 1)) && record.size() > RECORD_EXTENSION.size() &&
-           record.ends_with(RECORD_EXTENSION);
+    record = name.substr(0, dot);
+    return dash != std::string_view::npos && AllDigits(stamp.substr(0, dash)) && AllDigits(stamp.substr(dash + 1));
+}
+
+/// Whether `name` is the temporary file of a save of a record file.
+bool IsTemporaryName(std::string_view name) {
+    std::string_view record;
+    const bool temporary =
+        platform::SafeFileWriter::IsTemporaryName(name, record) || IsNumberedTemporaryName(name, record);
+    return temporary && record.size() > RECORD_EXTENSION.size() && record.ends_with(RECORD_EXTENSION);
 }
 
 /// A save killed before its rename leaves its temporary file behind; none is in use before the
@@ -206,55 +203,18 @@ void ApolicationData::ResetBasePathForTesting() {
 }
 
 void ApolicationData::WriteFileSafely(const std::string& filename, std::string_view document) {
-    platform::IFileSystem& files = platform::FileSystem();
-    platform::IFileSystem::Handle handle = -1;
-    std::string temporary;
-    std::error_code error;
-    for (int attempt = 0; attempt < MAX_TEMPORARY_NAMES; ++attempt) {
-        temporary = TemporaryNameFor(filename);
-        error = files.CreateExclusive(temporary, handle);
-        if (error != std::errc::file_exists) {
-            break;
-        }
-    }
-    if (error) {
-        throw RecordError(RecordError::Reason::NotSaved,
-                          filename + ": cannot create a temporary file to save to: " + Describe(error));
-    }
-
-    // From here on a failure removes the temporary file; the old file has not been touched.
-    const auto fail = [&](const std::string& what, const std::error_code& cause) {
-        files.Remove(temporary);
-        throw RecordError(RecordError::Reason::NotSaved,
-                          filename + ": " + what + (cause ? ": " + Describe(cause) : std::string()) +
-                              "; the old file is unchanged");
-    };
-    std::size_t written = 0;
-    error = files.Write(handle, document, written);
-    if (error || written != document.size()) {
-        files.Close(handle);
-        fail(error ? "cannot write the record" : "the record was written only in part", error);
-    }
-    error = files.Sync(handle);
-    if (error) {
-        files.Close(handle);
-        fail("cannot flush the record to the device", error);
-    }
-    error = files.Close(handle);
-    if (error) {
-        fail("cannot close the saved record", error);
-    }
-    error = files.Rename(temporary, filename);
-    if (error) {
-        fail("cannot replace the old file", error);
-    }
-    error = files.SyncDirectory(DirectoryOf(filename));
-    if (error) {
+    using Step = platform::SafeFileWriter::Step;
+    const platform::SafeFileWriter::Outcome outcome = platform::SafeFileWriter::Write(filename, document);
+    if (outcome.failed == Step::SyncDirectory) {
         throw RecordError(
             RecordError::Reason::SavedNotDurable,
             filename +
                 ": saved, but its directory could not be synced, so a power loss may still undo the save: " +
-                Describe(error));
+                Describe(outcome.error));
+    }
+    if (!outcome.ok()) {
+        throw RecordError(RecordError::Reason::NotSaved,
+                          filename + ": " + outcome.Describe() + "; the old file is unchanged");
     }
 }
 

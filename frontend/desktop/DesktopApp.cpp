@@ -92,24 +92,19 @@ platform::Vector2 DesktopApp::ToScreen(float windowX, float windowY) const {
     int windowWidth = 1;
     int windowHeight = 1;
     SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
-    const float scaleX = static_cast<float>(_outputWidth) / static_cast<float>(std::max(1, windowWidth));
-    const float scaleY = static_cast<float>(_outputHeight) / static_cast<float>(std::max(1, windowHeight));
-    return {windowX * scaleX, static_cast<float>(_outputHeight) - windowY * scaleY};
+    const auto outputWidth = static_cast<float>(_output.width());
+    const auto outputHeight = static_cast<float>(_output.height());
+    const float scaleX = outputWidth / static_cast<float>(std::max(1, windowWidth));
+    const float scaleY = outputHeight / static_cast<float>(std::max(1, windowHeight));
+    return {windowX * scaleX, outputHeight - windowY * scaleY};
 }
 
 void DesktopApp::FollowWindowSize(platform::Scene& scene) {
     int width = 0;
     int height = 0;
-    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
-        return;
+    if (SDL_GetRendererOutputSize(_renderer, &width, &height) == 0) {
+        _output.Follow(scene.camera(), width, height, _sceneRenderer.referenceSize);
     }
-    if (width == _outputWidth && height == _outputHeight) {
-        return;
-    }
-    _outputWidth = width;
-    _outputHeight = height;
-    scene.camera().SetScreenSize(width, height);
-    scene.camera().FitReference(_sceneRenderer.referenceSize.x, _sceneRenderer.referenceSize.y);
 }
 
 void DesktopApp::HandleEvent(const SDL_Event& event) {
@@ -119,7 +114,7 @@ void DesktopApp::HandleEvent(const SDL_Event& event) {
         break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            _touches.CancelAll();
+            _feed.pointers().CancelAll();
         } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
             _redraw = true;
         }
@@ -131,42 +126,44 @@ void DesktopApp::HandleEvent(const SDL_Event& event) {
     // Mouse events that SDL makes up from touches are left out: the touches come on their own.
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-            _touches.Down(TouchTracker::MOUSE,
-                          ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            _feed.pointers().Down(feed::TouchTracker::MOUSE, ToScreen(static_cast<float>(event.button.x),
+                                                                      static_cast<float>(event.button.y)));
         }
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID) {
-            _mouse = ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
-            _touches.Move(TouchTracker::MOUSE, _mouse);
+            const platform::Vector2 mouse =
+                ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            _feed.MoveMouse(mouse);
+            _feed.pointers().Move(feed::TouchTracker::MOUSE, mouse);
         }
         break;
     // A pinch needs two fingers; with a mouse the wheel resizes what lies under it instead.
     case SDL_MOUSEWHEEL:
         if (event.wheel.which != SDL_TOUCH_MOUSEID) {
             const float notches = event.wheel.preciseY;
-            _wheelNotches += event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches;
+            _feed.TurnWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
         }
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-            _touches.Up(TouchTracker::MOUSE,
-                        ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            _feed.pointers().Up(feed::TouchTracker::MOUSE, ToScreen(static_cast<float>(event.button.x),
+                                                                    static_cast<float>(event.button.y)));
         }
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         // Finger positions are fractions of the window.
-        const platform::Vector2 screen{event.tfinger.x * static_cast<float>(_outputWidth),
-                                       (1.0F - event.tfinger.y) * static_cast<float>(_outputHeight)};
+        const platform::Vector2 screen{event.tfinger.x * static_cast<float>(_output.width()),
+                                       (1.0F - event.tfinger.y) * static_cast<float>(_output.height())};
         const std::int64_t finger = event.tfinger.fingerId;
         if (event.type == SDL_FINGERDOWN) {
-            _touches.Down(finger, screen);
+            _feed.pointers().Down(finger, screen);
         } else if (event.type == SDL_FINGERMOTION) {
-            _touches.Move(finger, screen);
+            _feed.pointers().Move(finger, screen);
         } else {
-            _touches.Up(finger, screen);
+            _feed.pointers().Up(finger, screen);
         }
         break;
     }
@@ -179,7 +176,7 @@ void DesktopApp::WriteObjectMap(const platform::Scene& scene, float elapsed) {
     int windowWidth = 0;
     int windowHeight = 0;
     SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
-    _objectMap->SetSizes({static_cast<float>(_outputWidth), static_cast<float>(_outputHeight)},
+    _objectMap->SetSizes({static_cast<float>(_output.width()), static_cast<float>(_output.height())},
                          {static_cast<float>(windowWidth), static_cast<float>(windowHeight)});
     const bool written = _objectMap->Update(scene, elapsed);
     if (!written && !_objectMapFailed) {
@@ -202,11 +199,7 @@ void DesktopApp::Run(platform::Scene& scene, int frameLimit) {
         const float elapsed = static_cast<float>(static_cast<double>(now - last) / frequency);
         last = now;
 
-        scene.input().SetTouches(_touches.touches());
-        scene.input().SetMouse(_mouse, _wheelNotches);
-        _wheelNotches = 0.0F;
-        scene.Step(std::min(elapsed, MAX_FRAME_TIME));
-        _touches.EndFrame();
+        _feed.StepElapsed(scene, elapsed);
 
         if (_objectMap) {
             WriteObjectMap(scene, elapsed);

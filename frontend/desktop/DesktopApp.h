@@ -2,10 +2,11 @@
 
 #include "frontend/desktop/ObjectMapWriter.h"
 #include "frontend/desktop/SdlRenderBackend.h"
-#include "frontend/desktop/TouchTracker.h"
 #include "frontend/desktop/WindowSize.h"
+#include "frontend/feed/FrameFeed.h"
 #include "frontend/render/DrawList.h"
 #include "frontend/render/SceneRenderer.h"
+#include "frontend/render/ScreenFollower.h"
 #include "platform/Vector.h"
 
 #include <SDL.h>
@@ -21,14 +22,12 @@ class Scene;
 
 namespace desktop {
 
-/// The app's window: a resizable, high-DPI aware, phone-shaped window whose frame loop feeds mouse
-/// and touch input to the scene, steps it with the real elapsed time and draws it.
+/// The app's window: a resizable, high-DPI aware, phone-shaped window whose frame loop feeds mouse,
+/// touch and key input to the scene, steps it with the real elapsed time and draws it.
 class DesktopApp {
 public:
     static constexpr int DEFAULT_WIDTH = DEFAULT_WINDOW_WIDTH;
     static constexpr int DEFAULT_HEIGHT = DEFAULT_WINDOW_HEIGHT;
-    /// The longest frame the scene is told about, so that a stall does not jump animations.
-    static constexpr float MAX_FRAME_TIME = 0.1F;
 
     DesktopApp() = default;
     ~DesktopApp();
@@ -72,12 +71,9 @@ private:
     bool _redraw = true;
     std::optional<std::chrono::system_clock::time_point> _firstPresented;
     int _framesDrawn = 0;
-    TouchTracker _touches;
-    /// Where the mouse last was, in screen pixels, and the wheel's notches since the last frame.
-    platform::Vector2 _mouse;
-    float _wheelNotches = 0.0F;
-    int _outputWidth = 0;
-    int _outputHeight = 0;
+    feed::FrameFeed _feed;
+    /// The renderer's output size, which the scene's camera follows.
+    render::ScreenFollower _output;
     std::optional<ObjectMapWriter> _objectMap;
     bool _objectMapFailed = false;
 };

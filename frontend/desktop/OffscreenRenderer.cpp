@@ -1,6 +1,7 @@
 #include "frontend/desktop/OffscreenRenderer.h"
 
 #include "frontend/desktop/FontLocator.h"
+#include "frontend/render/ScreenFollower.h"
 #include "platform/Scene.h"
 
 #include <stb/stb_image_write.h>
@@ -41,8 +42,7 @@ OffscreenRenderer::~OffscreenRenderer() {
 }
 
 void OffscreenRenderer::FitCamera(platform::Scene& scene) const {
-    scene.camera().SetScreenSize(_width, _height);
-    scene.camera().FitReference(_sceneRenderer.referenceSize.x, _sceneRenderer.referenceSize.y);
+    render::ScreenFollower::Fit(scene.camera(), _width, _height, _sceneRenderer.referenceSize);
 }
 
 void OffscreenRenderer::Render(const platform::Scene& scene) {

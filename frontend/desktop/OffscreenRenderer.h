@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 class Scene;
@@ -48,6 +49,8 @@ public:
     bool WritePng(const std::string& path) const;
 
     const render::DrawList& drawList() const { return _list; }
+    /// Where each text command of drawList() put its line (SdlRenderBackend::drawnLines).
+    const std::vector<SDL_Rect>& drawnLines() const { return _backend->drawnLines(); }
 
 private:
     int _width;

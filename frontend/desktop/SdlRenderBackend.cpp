@@ -123,10 +123,8 @@ void SdlRenderBackend::AskForLines(const render::DrawList& list) {
 
 int SdlRenderBackend::RoundedBox(const render::DrawCommand& command, float pixelsPerUnit,
                                  SDL_Rect& box) const {
-    const render::PixelRect& r = command.rect;
-    const float corner = command.sprite == platform::Sprite::Pill ? r.h * 0.5F : cornerRadius * pixelsPerUnit;
-    const float radius = std::min({corner, r.w * 0.5F, r.h * 0.5F});
-    box = Snap(r);
+    const float radius = render::CornerRadiusOf(command, cornerRadius, pixelsPerUnit);
+    box = Snap(command.rect);
     return std::clamp(static_cast<int>(std::lround(radius)), 0, std::min(box.w, box.h) / 2);
 }
 
@@ -212,13 +210,7 @@ void SdlRenderBackend::DrawShape(const render::DrawCommand& command, float pixel
     const SDL_Color color = ToSdl(command.color);
     const bool radial = command.filled && command.fillMethod == FillMethod::Radial360;
 
-    render::PixelRect clip = r;
-    if (command.filled && command.fillMethod == FillMethod::Horizontal) {
-        clip.w = r.w * command.fillAmount;
-    } else if (command.filled && command.fillMethod == FillMethod::Vertical) {
-        clip.h = r.h * command.fillAmount;
-        clip.y = r.y + r.h - clip.h;
-    }
+    const render::PixelRect clip = render::ShownPart(command);
 
     if ((command.sprite == Sprite::RoundedRect || command.sprite == Sprite::Pill) && !radial) {
         SDL_Rect box;
@@ -373,18 +365,9 @@ void SdlRenderBackend::DrawText(const render::DrawList& list, const render::Draw
     if (line.texture == nullptr) {
         return;
     }
-    const render::PixelRect& box = command.rect;
-    float x = box.x;
-    if (command.alignment == platform::TextAlignment::Center) {
-        x = box.x + (box.w - static_cast<float>(line.width)) * 0.5F;
-    } else if (command.alignment == platform::TextAlignment::Right) {
-        x = box.x + box.w - static_cast<float>(line.width);
-    }
-    const int centred = line.fontHeight > 0 ? line.fontHeight : line.height;
-    const float y = box.y + (box.h - static_cast<float>(centred)) * 0.5F;
-    // Whole pixels keep the glyphs as crisp as they were rendered.
-    const SDL_Rect target{static_cast<int>(std::round(x)), static_cast<int>(std::round(y)), line.width,
-                          line.height};
+    const render::LinePlace place =
+        render::PlaceLine(command, line.width, line.fontHeight > 0 ? line.fontHeight : line.height);
+    const SDL_Rect target{static_cast<int>(place.x), static_cast<int>(place.y), line.width, line.height};
     _lines[_command] = target;
     SDL_Color backdrop;
     if (color.a == 255 && _fills.tiled() && BackdropOf(list, target, backdrop)) {

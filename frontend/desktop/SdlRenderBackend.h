@@ -5,6 +5,7 @@
 #include "frontend/desktop/ShapeTextures.h"
 #include "frontend/desktop/SolidFills.h"
 #include "frontend/desktop/TextCache.h"
+#include "frontend/render/DrawGeometry.h"
 #include "frontend/render/DrawList.h"
 #include "platform/Color.h"
 
@@ -27,7 +28,7 @@ public:
     /// Colour of the letterbox bars around the layout.
     platform::Color clearColor{0.11F, 0.10F, 0.09F, 1.0F};
     /// Corner radius of rounded rectangles in world units, at most half the shorter side.
-    float cornerRadius = 14.0F;
+    float cornerRadius = render::CORNER_RADIUS;
 
     SdlRenderBackend(SDL_Renderer* renderer, std::string fontPath);
     /// Text rendered by `lines`, started before the renderer was made; no text without it.
@@ -37,6 +38,9 @@ public:
     void Draw(const render::DrawList& list);
     /// How many text lines have been laid onto their backdrops so far.
     int linesLaid() const { return _backed.made(); }
+    /// Where the last list's text commands put their lines, in target pixels, by command index; an
+    /// empty rectangle for other commands and for a line that could not be rendered.
+    const std::vector<SDL_Rect>& drawnLines() const { return _lines; }
 
 private:
     /// Fan steps of a radial fill: 1/64 turn lands on the square's corners.

@@ -6,14 +6,6 @@
 #include <algorithm>
 
 namespace desktop {
-namespace {
-
-/// Large textures are only ever drawn smaller, where fewer samples per texel do not show.
-int SamplesFor(int height) {
-    return height >= 128 ? 3 : 4;
-}
-
-} // namespace
 
 ShapeTextures::ShapeTextures(SDL_Renderer* renderer) : _renderer(renderer) {
     // Nothing is drawn yet; one small texture tells whether the renderer can make any.
@@ -60,17 +52,13 @@ SDL_Texture* ShapeTextures::Pick(platform::Sprite sprite, float width, float hei
         return nullptr;
     }
     const int aspect = render::ShapeMask::AspectOf(sprite);
-    int level = 0;
-    while (level + 1 < LEVELS && (static_cast<float>(SMALLEST << level) < height ||
-                                  static_cast<float>((SMALLEST << level) * aspect) < width)) {
-        ++level;
-    }
+    const int level = render::ShapeSizes::LevelFor(aspect, width, height);
     SDL_Texture*& texture = _chains[index][static_cast<std::size_t>(level)];
     if (texture == nullptr) {
-        // A plain rectangle looks the same at every size.
-        const int size = sprite == platform::Sprite::Rect ? 4 : SMALLEST << level;
-        texture = Upload(render::ShapeMask::Make(sprite, size * aspect, size, SamplesFor(size)),
-                         SDL_ScaleModeLinear);
+        const int size = render::ShapeSizes::HeightOf(sprite, level);
+        texture =
+            Upload(render::ShapeMask::Make(sprite, size * aspect, size, render::ShapeSizes::SamplesFor(size)),
+                   SDL_ScaleModeLinear);
     }
     return texture;
 }
@@ -86,7 +74,7 @@ SDL_Texture* ShapeTextures::Exact(platform::Sprite sprite, int width, int height
     if (sprite == platform::Sprite::Bead) {
         const platform::Color colour{static_cast<float>(tint.r) / 255.0F, static_cast<float>(tint.g) / 255.0F,
                                      static_cast<float>(tint.b) / 255.0F, 1.0F};
-        mask = render::ShapeMask::MakeLitBead(width, height, colour, BEAD_SHEEN);
+        mask = render::ShapeMask::MakeLitBead(width, height, colour, render::ShapeSizes::BEAD_SHEEN);
     } else {
         mask = render::ShapeMask::Make(sprite, width, height);
         for (std::size_t i = 0; i < mask.rgba.size(); i += 4) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/render/ShapeSizes.h"
 #include "platform/ui/Image.h"
 
 #include <SDL.h>
@@ -15,20 +16,15 @@ class ShapeMask;
 namespace desktop {
 
 /// The anti-aliased textures of the sprites, each made the first time it is drawn. Shapes that are
-/// stretched or clipped come from a chain of sizes from 16 to 256 pixels high, so that a shape is
-/// always drawn from a texture at most twice its size on screen (plain bilinear filtering stays
-/// smooth at that ratio). Shapes drawn whole, and the discs whose quarters round rectangle corners,
-/// are made at exactly the size they are drawn, so that they are copied pixel for pixel (and sampled without
-/// filtering, which keeps the first frame from needing a filtered-texture pipeline).
+/// stretched or clipped come from the chain of render::ShapeSizes. Shapes drawn whole, and the discs whose
+/// quarters round rectangle corners, are made at exactly the size they are drawn, so that they are copied
+/// pixel for pixel (and sampled without filtering, which keeps the first frame from needing a
+/// filtered-texture pipeline).
 class ShapeTextures {
 public:
-    static constexpr int LEVELS = 5;
-    static constexpr int SMALLEST = 16;
     /// Exact-size textures kept at once; past that the one unused longest goes. A screen has a few
     /// sizes in a few colours, so this only matters while the window is being resized.
     static constexpr std::size_t EXACT_KEPT = 64;
-    /// Strength of the sheen laid over a bead.
-    static constexpr float BEAD_SHEEN = 0.55F;
 
     explicit ShapeTextures(SDL_Renderer* renderer);
     ~ShapeTextures();
@@ -47,7 +43,7 @@ public:
     int made() const { return _made; }
 
 private:
-    using Chain = std::array<SDL_Texture*, LEVELS>;
+    using Chain = std::array<SDL_Texture*, render::ShapeSizes::LEVELS>;
     struct ExactTexture {
         platform::Sprite sprite = platform::Sprite::Circle;
         int width = 0;

@@ -12,11 +12,7 @@ HeadlessRunner::HeadlessRunner(platform::Scene& scene, int screenWidth, int scre
 
 void HeadlessRunner::Step(int frames, float deltaTime) {
     for (int i = 0; i < frames; ++i) {
-        _scene.input().SetTouches(_touches.touches());
-        _scene.input().SetMouse(_mousePosition, _wheelNotches);
-        _wheelNotches = 0.0F;
-        _scene.Step(deltaTime);
-        _touches.EndFrame();
+        _feed.Step(_scene, deltaTime);
         if (afterFrame) {
             afterFrame();
         }
@@ -29,28 +25,28 @@ void HeadlessRunner::RunFor(float seconds, float deltaTime) {
 }
 
 int HeadlessRunner::Press(platform::Vector2 screen) {
-    return _touches.Press(screen);
+    return touches().Press(screen);
 }
 
 void HeadlessRunner::Move(int fingerId, platform::Vector2 screen) {
-    _touches.Move(fingerId, screen);
+    touches().Move(fingerId, screen);
 }
 
 void HeadlessRunner::Release(int fingerId) {
-    _touches.Release(fingerId);
+    touches().Release(fingerId);
 }
 
 void HeadlessRunner::Cancel(int fingerId) {
-    _touches.Cancel(fingerId);
+    touches().Cancel(fingerId);
 }
 
 void HeadlessRunner::DropAllTouches() {
-    _touches.Clear();
+    touches().Clear();
 }
 
 void HeadlessRunner::Wheel(platform::Vector2 screen, float notches) {
-    _mousePosition = screen;
-    _wheelNotches += notches;
+    _feed.MoveMouse(screen);
+    _feed.TurnWheel(notches);
 }
 
 platform::Vector2 HeadlessRunner::WorldToScreen(platform::Vector3 world) const {

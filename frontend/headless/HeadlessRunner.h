@@ -1,16 +1,17 @@
 #pragma once
 
+#include "frontend/feed/FrameFeed.h"
 #include "platform/Input.h"
+#include "platform/Key.h"
 #include "platform/Scene.h"
-#include "platform/TouchLifecycle.h"
 
 #include <functional>
 #include <string_view>
 
 namespace headless {
 
-/// Steps a scene frame by frame with a fixed time step and injected touches, as a test or a tool
-/// drives it. Touch helpers take screen pixels (origin bottom-left) or world points.
+/// Steps a scene frame by frame with a fixed time step and injected touches and keys, as a test or a
+/// tool drives it. Touch helpers take screen pixels (origin bottom-left) or world points.
 class HeadlessRunner {
 public:
     static constexpr float FRAME_TIME = 1.0F / 60.0F;
@@ -41,6 +42,9 @@ public:
     /// point; the next frame sees the turn, later frames see the mouse resting there.
     void Wheel(platform::Vector2 screen, float notches);
 
+    /// Presses a key: the next frame sees it, and only that frame.
+    void PressKey(platform::Key key) { _feed.PressKey(key); }
+
     platform::Vector2 WorldToScreen(platform::Vector3 world) const;
     int PressWorld(platform::Vector3 world) { return Press(WorldToScreen(world)); }
     void MoveWorld(int fingerId, platform::Vector3 world) { Move(fingerId, WorldToScreen(world)); }
@@ -56,10 +60,10 @@ public:
     std::function<void()> afterFrame;
 
 private:
+    platform::TouchLifecycle& touches() { return _feed.pointers().fingers(); }
+
     platform::Scene& _scene;
-    platform::TouchLifecycle _touches;
-    platform::Vector2 _mousePosition;
-    float _wheelNotches = 0.0F;
+    feed::FrameFeed _feed;
 };
 
 } // namespace headless

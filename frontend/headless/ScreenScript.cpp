@@ -22,6 +22,8 @@ constexpr float FIRST_QUESTION_SECONDS = 3.2F;
 constexpr float MARKED_SECONDS = 7.0F;
 /// Frames for the abacus's automatic arithmetic to settle: it moves one rod per frame at most.
 constexpr int ABACUS_SETTLE_FRAMES = 200;
+/// Long enough for the local rewarded advert's count-down to end, so that it offers its reward.
+constexpr float REWARD_READY_SECONDS = 6.0F;
 /// Tests counted against the daily quota: more than any day allows.
 constexpr int QUOTA_TESTS = 10;
 /// Answers given wrong in the scripted results: the third and the seventh.
@@ -63,6 +65,7 @@ const std::vector<ScreenScript>& Table() {
         {"setting-div", {Step::Tap("DivTab")}, "DivStartButton"},
         {"ready", {Step::Tap("AddSubStartButton"), Step::Wait(0.2F)}, "AddSubWaitReady"},
         {"question", Join(StartAddSub(), std::vector{Step::Tap("AddSubQuestionArea")}), "AddSubQuestionWindow"},
+        {"quit", Join(StartAddSub(), std::vector{Step::Tap("AddSubQuitButton")}), "QuitTestConfirmButton"},
         {"question-mul",
          {Step::Tap("MultiTab"), Step::Tap("MultiAutoInputSwitch"), Step::Tap("MultiStartButton"),
           Step::Wait(FIRST_QUESTION_SECONDS)},
@@ -86,6 +89,10 @@ const std::vector<ScreenScript>& Table() {
         {"advert",
          {Do(Step::Action::UseUpQuota), Step::Tap("AddSubGradeButton8"), Step::Tap("AddSubStartButton"),
           Step::Tap("RewardShowButton"), Step::Wait(1.0F)},
+         "AdFullScreen"},
+        {"advert-ready",
+         {Do(Step::Action::UseUpQuota), Step::Tap("AddSubGradeButton8"), Step::Tap("AddSubStartButton"),
+          Step::Tap("RewardShowButton"), Step::Wait(REWARD_READY_SECONDS)},
          "AdFullScreen"},
         {"rating", {Do(Step::Action::OpenRating), Step::Wait(1.0F)}, "RatingBackGround"},
     };

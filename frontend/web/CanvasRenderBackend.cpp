@@ -1,5 +1,6 @@
 #include "frontend/web/CanvasRenderBackend.h"
 
+#include "frontend/render/ShapeSizes.h"
 #include "frontend/web/BrowserCalls.h"
 
 #include <algorithm>
@@ -46,15 +47,7 @@ void CanvasRenderBackend::DrawShape(const render::DrawCommand& command, float pi
     const bool radial = command.filled && command.fillMethod == FillMethod::Radial360;
     const float amount = command.filled ? std::clamp(command.fillAmount, 0.0F, 1.0F) : 1.0F;
 
-    // The part of the shape a horizontal or vertical fill shows, as fractions of its rectangle.
-    float shownW = 1.0F;
-    float shownH = 1.0F;
-    if (command.filled && command.fillMethod == FillMethod::Horizontal) {
-        shownW = amount;
-    } else if (command.filled && command.fillMethod == FillMethod::Vertical) {
-        shownH = amount;
-    }
-    const render::PixelRect clip{r.x, r.y + r.h * (1.0F - shownH), r.w * shownW, r.h * shownH};
+    const render::PixelRect clip = render::ShownPart(command);
     if (clip.w <= 0.0F || clip.h <= 0.0F || alpha <= 0.0F) {
         return;
     }
@@ -67,8 +60,7 @@ void CanvasRenderBackend::DrawShape(const render::DrawCommand& command, float pi
         return;
     }
     if ((command.sprite == Sprite::RoundedRect || command.sprite == Sprite::Pill) && !radial) {
-        const float corner = command.sprite == Sprite::Pill ? r.h * 0.5F : cornerRadius * pixelsPerUnit;
-        const float radius = std::min({corner, r.w * 0.5F, r.h * 0.5F});
+        const float radius = render::CornerRadiusOf(command, cornerRadius, pixelsPerUnit);
         soroban_canvas_fill_rounded_rect(r.x, r.y, r.w, r.h, radius, clip.x, clip.y, clip.w, clip.h, red,
                                          green, blue, alpha);
         return;
@@ -83,13 +75,17 @@ void CanvasRenderBackend::DrawShape(const render::DrawCommand& command, float pi
     if (radial) {
         soroban_canvas_draw_image_radial(image.id, r.x, r.y, r.w, r.h, alpha, amount);
     } else {
+        // The same part of the image as of the rectangle.
+        const float shownW = r.w > 0.0F ? clip.w / r.w : 1.0F;
+        const float shownH = r.h > 0.0F ? clip.h / r.h : 1.0F;
         soroban_canvas_draw_image(image.id, 0.0F, height * (1.0F - shownH), width * shownW, height * shownH,
                                   clip.x, clip.y, clip.w, clip.h, alpha);
     }
     if (command.sprite == Sprite::Bead && !command.filled) {
         const CanvasShapeImages::Picked sheen = _shapes.PickBeadHighlight(r.w, r.h);
         soroban_canvas_draw_image(sheen.id, 0.0F, 0.0F, static_cast<float>(sheen.width),
-                                  static_cast<float>(sheen.height), r.x, r.y, r.w, r.h, alpha * 0.55F);
+                                  static_cast<float>(sheen.height), r.x, r.y, r.w, r.h,
+                                  alpha * render::ShapeSizes::BEAD_SHEEN);
     }
 }
 
@@ -103,16 +99,9 @@ void CanvasRenderBackend::DrawText(const render::DrawList& list, const render::D
     if (line.id < 0) {
         return;
     }
-    const render::PixelRect& box = command.rect;
-    float x = box.x;
-    if (command.alignment == platform::TextAlignment::Center) {
-        x = box.x + (box.w - static_cast<float>(line.width)) * 0.5F;
-    } else if (command.alignment == platform::TextAlignment::Right) {
-        x = box.x + box.w - static_cast<float>(line.width);
-    }
-    const float y = box.y + (box.h - static_cast<float>(line.height)) * 0.5F;
-    // Whole pixels keep the glyphs as crisp as they were rendered.
-    soroban_canvas_draw_text(line.id, std::round(x), std::round(y), alpha);
+    // The page renders each line exactly as tall as the font's line height at its size.
+    const render::LinePlace place = render::PlaceLine(command, line.width, line.height);
+    soroban_canvas_draw_text(line.id, place.x, place.y, alpha);
 }
 
 } // namespace web

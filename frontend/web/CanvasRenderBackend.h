@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/render/DrawGeometry.h"
 #include "frontend/render/DrawList.h"
 #include "frontend/web/CanvasShapeImages.h"
 #include "frontend/web/CanvasTextCache.h"
@@ -15,7 +16,7 @@ public:
     /// Colour of the letterbox bars around the layout.
     platform::Color clearColor{0.11F, 0.10F, 0.09F, 1.0F};
     /// Corner radius of rounded rectangles in world units, at most half the shorter side.
-    float cornerRadius = 14.0F;
+    float cornerRadius = render::CORNER_RADIUS;
 
     void Draw(const render::DrawList& list);
 

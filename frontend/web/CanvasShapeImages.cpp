@@ -3,37 +3,19 @@
 #include "frontend/web/BrowserCalls.h"
 
 namespace web {
-namespace {
-
-/// Large images are only ever drawn smaller, where fewer samples per pixel do not show.
-int SamplesFor(int height) {
-    return height >= 128 ? 3 : 4;
-}
-
-} // namespace
-
-int CanvasShapeImages::LevelFor(int aspect, float width, float height) {
-    for (int level = 0; level < LEVELS; ++level) {
-        const float size = static_cast<float>(SMALLEST << level);
-        if (size >= height && size * static_cast<float>(aspect) >= width) {
-            return level;
-        }
-    }
-    return LEVELS - 1;
-}
 
 const render::ShapeMask& CanvasShapeImages::MaskOf(int sprite, int level) {
     render::ShapeMask& mask = _masks[static_cast<std::size_t>(sprite)][static_cast<std::size_t>(level)];
     if (mask.rgba.empty()) {
-        const int height = SMALLEST << level;
+        using render::ShapeSizes;
         if (sprite == HIGHLIGHT) {
-            mask = render::ShapeMask::MakeBeadHighlight(height * 2, height, SamplesFor(height));
+            const int height = ShapeSizes::HeightOf(platform::Sprite::Bead, level);
+            mask = render::ShapeMask::MakeBeadHighlight(height * 2, height, ShapeSizes::SamplesFor(height));
         } else {
             const auto shape = static_cast<platform::Sprite>(sprite);
-            // A plain rectangle looks the same at every size.
-            const int size = shape == platform::Sprite::Rect ? 4 : height;
+            const int size = ShapeSizes::HeightOf(shape, level);
             mask = render::ShapeMask::Make(shape, size * render::ShapeMask::AspectOf(shape), size,
-                                           SamplesFor(size));
+                                           ShapeSizes::SamplesFor(size));
         }
     }
     return mask;
@@ -78,11 +60,15 @@ CanvasShapeImages::Picked CanvasShapeImages::Pick(platform::Sprite sprite, float
     if (index < 0 || index >= SPRITES) {
         return {};
     }
-    return Find(index, LevelFor(render::ShapeMask::AspectOf(sprite), width, height), rgb, true);
+    return Find(index, render::ShapeSizes::LevelFor(render::ShapeMask::AspectOf(sprite), width, height), rgb,
+                true);
 }
 
 CanvasShapeImages::Picked CanvasShapeImages::PickBeadHighlight(float width, float height) {
-    return Find(HIGHLIGHT, LevelFor(2, width, height), 0xFFFFFFU, false);
+    return Find(
+        HIGHLIGHT,
+        render::ShapeSizes::LevelFor(render::ShapeMask::AspectOf(platform::Sprite::Bead), width, height),
+        0xFFFFFFU, false);
 }
 
 void CanvasShapeImages::DropStale() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontend/render/ShapeMask.h"
+#include "frontend/render/ShapeSizes.h"
 #include "platform/ui/Image.h"
 
 #include <array>
@@ -10,15 +11,12 @@
 
 namespace web {
 
-/// The page's images of every shape, as the desktop keeps its textures: for each sprite a chain of
-/// sizes from 16 to 256 pixels high, so that a shape is drawn from an image at most twice its size on
-/// screen. A canvas cannot tint an image as it draws it, so each image is kept per colour: masks are
-/// made once when a size is first needed, and tinted copies are handed to the page when a colour is
-/// first drawn at that size.
+/// The page's images of every shape, as the desktop keeps its textures: for each sprite the chain of
+/// render::ShapeSizes. A canvas cannot tint an image as it draws it, so each image is kept per colour: masks
+/// are made once when a size is first needed, and tinted copies are handed to the page when a colour is first
+/// drawn at that size.
 class CanvasShapeImages {
 public:
-    static constexpr int LEVELS = 5;
-    static constexpr int SMALLEST = 16;
     /// Tinted images kept before those not drawn for a while are dropped.
     static constexpr std::size_t CAPACITY = 256;
     static constexpr long KEEP_FRAMES = 300;
@@ -47,12 +45,11 @@ private:
     /// The highlight is kept as one more sprite after the last.
     static constexpr int HIGHLIGHT = SPRITES;
 
-    static int LevelFor(int aspect, float width, float height);
     const render::ShapeMask& MaskOf(int sprite, int level);
     Picked Find(int sprite, int level, std::uint32_t rgb, bool tinted);
     void DropStale();
 
-    std::array<std::array<render::ShapeMask, LEVELS>, SPRITES + 1> _masks{};
+    std::array<std::array<render::ShapeMask, render::ShapeSizes::LEVELS>, SPRITES + 1> _masks{};
     std::unordered_map<std::uint64_t, Entry> _images;
     std::vector<std::uint8_t> _tinted;
     std::vector<int> _freeIds;

@@ -36,7 +36,7 @@ void WebApp::Start() {
 
 platform::Vector2 WebApp::ToScreen(double pageX, double pageY) const {
     return {static_cast<float>(pageX * _pixelRatio),
-            static_cast<float>(static_cast<double>(_outputHeight) - pageY * _pixelRatio)};
+            static_cast<float>(static_cast<double>(_output.height()) - pageY * _pixelRatio)};
 }
 
 EM_BOOL WebApp::OnTouch(int type, const EmscriptenTouchEvent* event, void* self) {
@@ -44,43 +44,28 @@ EM_BOOL WebApp::OnTouch(int type, const EmscriptenTouchEvent* event, void* self)
     if (type == EMSCRIPTEN_EVENT_TOUCHSTART || type == EMSCRIPTEN_EVENT_TOUCHEND) {
         app._audio.Unlock();
     }
+    feed::TouchTracker& pointers = app._feed.pointers();
     for (int i = 0; i < event->numTouches; ++i) {
         const EmscriptenTouchPoint& point = event->touches[i];
-        if (point.isChanged) {
-            app.OnTouchPoint(
-                type, point.identifier,
-                app.ToScreen(static_cast<double>(point.clientX), static_cast<double>(point.clientY)));
+        if (!point.isChanged) {
+            continue;
+        }
+        const platform::Vector2 screen =
+            app.ToScreen(static_cast<double>(point.clientX), static_cast<double>(point.clientY));
+        const auto finger = static_cast<std::int64_t>(point.identifier);
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+            pointers.Down(finger, screen);
+        } else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+            pointers.Move(finger, screen);
+        } else if (type == EMSCRIPTEN_EVENT_TOUCHEND) {
+            pointers.Up(finger, screen);
+        } else {
+            // The browser took the finger for a gesture of its own.
+            pointers.Cancel(finger);
         }
     }
     // Handled: the browser neither scrolls nor makes up mouse events from these touches.
     return EM_TRUE;
-}
-
-void WebApp::OnTouchPoint(int type, long identifier, platform::Vector2 screen) {
-    const auto held = std::find_if(_fingers.begin(), _fingers.end(),
-                                   [identifier](const auto& finger) { return finger.first == identifier; });
-    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-        if (held == _fingers.end()) {
-            if (const int id = _touches.Press(screen, 1); id >= 0) {
-                _fingers.emplace_back(identifier, id);
-            }
-        }
-        return;
-    }
-    if (held == _fingers.end()) {
-        return;
-    }
-    if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-        _touches.Move(held->second, screen);
-        return;
-    }
-    if (type == EMSCRIPTEN_EVENT_TOUCHEND) {
-        _touches.Release(held->second, screen);
-    } else {
-        // The browser took the finger for a gesture of its own.
-        _touches.Cancel(held->second);
-    }
-    _fingers.erase(held);
 }
 
 EM_BOOL WebApp::OnMouse(int type, const EmscriptenMouseEvent* event, void* self) {
@@ -90,24 +75,21 @@ EM_BOOL WebApp::OnMouse(int type, const EmscriptenMouseEvent* event, void* self)
     }
     const platform::Vector2 screen =
         app.ToScreen(static_cast<double>(event->clientX), static_cast<double>(event->clientY));
-    app._mouse = screen;
+    app._feed.MoveMouse(screen);
+    feed::TouchTracker& pointers = app._feed.pointers();
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
         app._audio.Unlock();
-        if (app._mouseFinger < 0) {
-            // A press while the previous one still ends this frame gets another id for it.
-            app._mouseFinger = app._touches.Press(screen, 0);
-        }
+        pointers.Down(feed::TouchTracker::MOUSE, screen);
         return EM_TRUE;
     }
-    if (app._mouseFinger < 0) {
+    if (!pointers.IsDown(feed::TouchTracker::MOUSE)) {
         return EM_FALSE;
     }
     if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
-        app._touches.Move(app._mouseFinger, screen);
+        pointers.Move(feed::TouchTracker::MOUSE, screen);
     } else {
         app._audio.Unlock();
-        app._touches.Release(app._mouseFinger, screen);
-        app._mouseFinger = -1;
+        pointers.Up(feed::TouchTracker::MOUSE, screen);
     }
     return EM_TRUE;
 }
@@ -122,18 +104,16 @@ EM_BOOL WebApp::OnWheel(int, const EmscriptenWheelEvent* event, void* self) {
     } else if (event->deltaMode == DOM_DELTA_PAGE) {
         perNotch = 1.0;
     }
-    app._mouse =
-        app.ToScreen(static_cast<double>(event->mouse.clientX), static_cast<double>(event->mouse.clientY));
-    app._wheelNotches -= static_cast<float>(event->deltaY / perNotch);
+    app._feed.MoveMouse(
+        app.ToScreen(static_cast<double>(event->mouse.clientX), static_cast<double>(event->mouse.clientY)));
+    app._feed.TurnWheel(-static_cast<float>(event->deltaY / perNotch));
     // Handled: the page neither scrolls nor zooms.
     return EM_TRUE;
 }
 
 EM_BOOL WebApp::OnBlur(int, const EmscriptenFocusEvent*, void* self) {
     auto& app = *static_cast<WebApp*>(self);
-    app._touches.CancelAll();
-    app._fingers.clear();
-    app._mouseFinger = -1;
+    app._feed.pointers().CancelAll();
     return EM_FALSE;
 }
 
@@ -147,13 +127,7 @@ void WebApp::FollowPageSize() {
     const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
     const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
     _pixelRatio = ratio;
-    if (width == _outputWidth && height == _outputHeight) {
-        return;
-    }
-    _outputWidth = width;
-    _outputHeight = height;
-    _scene.camera().SetScreenSize(width, height);
-    _scene.camera().FitReference(_sceneRenderer.referenceSize.x, _sceneRenderer.referenceSize.y);
+    _output.Follow(_scene.camera(), width, height, _sceneRenderer.referenceSize);
 }
 
 void WebApp::Frame(void* self) {
@@ -166,11 +140,7 @@ void WebApp::RunFrame() {
     const auto elapsed = static_cast<float>((now - _last) / 1000.0);
     _last = now;
 
-    _scene.input().SetTouches(_touches.touches());
-    _scene.input().SetMouse(_mouse, _wheelNotches);
-    _wheelNotches = 0.0F;
-    _scene.Step(std::min(elapsed, MAX_FRAME_TIME));
-    _touches.EndFrame();
+    _feed.StepElapsed(_scene, elapsed);
 
     _sceneRenderer.Build(_scene, _list);
     _backend.Draw(_list);

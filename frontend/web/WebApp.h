@@ -1,15 +1,14 @@
 #pragma once
 
+#include "frontend/feed/FrameFeed.h"
 #include "frontend/render/DrawList.h"
 #include "frontend/render/SceneRenderer.h"
+#include "frontend/render/ScreenFollower.h"
 #include "frontend/web/CanvasRenderBackend.h"
-#include "platform/TouchLifecycle.h"
 #include "platform/Vector.h"
 
 #include <array>
 #include <emscripten/html5.h>
-#include <utility>
-#include <vector>
 
 namespace platform {
 class Scene;
@@ -20,13 +19,10 @@ namespace web {
 class WebAudioOutput;
 
 /// The app on the page: a canvas filling the page at the device's pixel ratio, whose frames (one per
-/// animation frame of the browser) feed touches and the mouse to the scene, step it with the real
-/// elapsed time and draw it. The mouse is touch 0 while its button is held; each finger of a touch
-/// screen gets the smallest id from 1 up that is free when it goes down.
+/// animation frame of the browser) feed touches, the mouse and keys to the scene, step it with the
+/// real elapsed time and draw it.
 class WebApp {
 public:
-    /// The longest frame the scene is told about, so that a stall (a hidden tab) does not jump animations.
-    static constexpr float MAX_FRAME_TIME = 0.1F;
     /// How many of the latest frames' times are kept for the test hook.
     static constexpr std::size_t TIMED_FRAMES = 120;
 
@@ -57,23 +53,15 @@ private:
     void FollowPageSize();
     /// A point in page coordinates (CSS pixels, top-left origin) as screen pixels, origin bottom-left.
     platform::Vector2 ToScreen(double pageX, double pageY) const;
-    void OnTouchPoint(int type, long identifier, platform::Vector2 screen);
 
     platform::Scene& _scene;
     WebAudioOutput& _audio;
     render::SceneRenderer _sceneRenderer;
     render::DrawList _list;
     CanvasRenderBackend _backend;
-    platform::TouchLifecycle _touches;
-    /// The browser's identifiers of the fingers that are down, with their ids in `_touches`.
-    std::vector<std::pair<long, int>> _fingers;
-    /// The mouse's id in `_touches` while its button is held, else -1.
-    int _mouseFinger = -1;
-    /// Where the mouse last was, in screen pixels, and the wheel's notches since the last frame.
-    platform::Vector2 _mouse;
-    float _wheelNotches = 0.0F;
-    int _outputWidth = 0;
-    int _outputHeight = 0;
+    feed::FrameFeed _feed;
+    /// The canvas's size in pixels, which the scene's camera follows.
+    render::ScreenFollower _output;
     double _pixelRatio = 1.0;
     double _last = 0.0;
     long _frames = 0;

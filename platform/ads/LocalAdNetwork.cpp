@@ -79,6 +79,10 @@ void SetGroupVisible(GameObject* panel, bool visible) {
     }
 }
 
+// The count-down's line becomes the reward's, 13 full-width characters in Japanese, which must fit the
+// 640 units of its label.
+constexpr float COUNTDOWN_FONT = 44.0F;
+
 } // namespace
 
 LocalAdNetwork& LocalAdNetwork::Create(Scene& scene, const std::string& name) {
@@ -106,7 +110,7 @@ LocalAdNetwork& LocalAdNetwork::Create(Scene& scene, const std::string& name) {
         &MakeLabel(scene, full, "AdFullScreenNote", {640.0F, 40.0F}, {0.0F, 140.0F, 0.0F}, 26.0F);
     network.FullScreenNote->SetColor({0.7F, 0.72F, 0.78F, 1.0F});
     network.CountdownText =
-        &MakeLabel(scene, full, "AdCountdown", {640.0F, 80.0F}, {0.0F, -40.0F, 0.0F}, 56.0F);
+        &MakeLabel(scene, full, "AdCountdown", {640.0F, 80.0F}, {0.0F, -40.0F, 0.0F}, COUNTDOWN_FONT);
     network.CountdownText->SetColor(white);
     GameObject& close = MakePanel(scene, full, "AdClose", {96.0F, 96.0F},
                                   {screen.x / 2.0F - 72.0F, screen.y / 2.0F - 72.0F, 0.0F});

@@ -8,12 +8,17 @@
 
 namespace platform {
 
-/// Keeps every logged line.
+/// Keeps every logged line, of both levels, in `lines`, and the debug lines also in `debugLines`.
 class FakeLog : public ILog {
 public:
     std::vector<std::string> lines;
+    std::vector<std::string> debugLines;
 
     void Log(std::string_view line) override { lines.emplace_back(line); }
+    void Debug(std::string_view line) override {
+        lines.emplace_back(line);
+        debugLines.emplace_back(line);
+    }
 };
 
 } // namespace platform

@@ -100,6 +100,16 @@ TEST_F(AdmobMngTest, ShowBeforeTheFirstLoadFinishesAnswersOkWithoutShowing) {
     EXPECT_EQ(admob->GetRewardAdState(), REWARD_AD_ERROR::REWARD_AD_ERROR_CLOSED);
 }
 
+TEST_F(AdmobMngTest, TheRewardedLoadOfEveryStartGoesToTheDebugLogOnly) {
+    runner.Step();
+    ASSERT_TRUE(network.CompleteLoad(AdFormat::Rewarded));
+    EXPECT_EQ(services.log.debugLines,
+              std::vector<std::string>{"HandleRewardAdLoaded event received with message: AdEventArgs(unitId: " +
+                                       ANDROID_SAMPLE_REWARD + ")"});
+    admob->ShowRewardAd();
+    EXPECT_EQ(services.log.debugLines.size(), 1U) << "what a user's tap brings stays in the plain log";
+}
+
 TEST_F(AdmobMngTest, RewardThenCloseReportsTheRewardOnceAndReloadsNextFrame) {
     runner.Step();
     ASSERT_TRUE(network.CompleteLoad(AdFormat::Rewarded));

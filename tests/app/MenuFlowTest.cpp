@@ -94,9 +94,9 @@ TEST_F(MenuFlowTest, TheMenuSpeaksTheSystemLanguage) {
     for (const Case c :
          {Case{platform::SystemLanguage::Japanese, "あなたは級未取得です", "1桁 8行 × 10問 10  分",
                "答えの桁数3桁 × 10問   5 分", "割られる数が最大4桁 × 10問   5 分", "スタート"},
-          Case{platform::SystemLanguage::English, "Your are the none Grade",
-               "1 Digits  8 Lines ×  10Questions  in  10 min",
-               "The answer is 3 digits × 10Questions  in  5 min",
+          Case{platform::SystemLanguage::English, "You have no grade yet",
+               "1 Digit  8 Lines ×  10 Questions  in  10 min",
+               "The answer is 3 digits × 10 Questions  in  5 min",
                "The dividend is MAX 4 digits × 10 Questions  in  5 min", "Start"}}) {
         platform::Scene fresh;
         services.device.language = c.language;
@@ -222,7 +222,7 @@ TEST_F(MenuFlowTest, FromTheMenuThroughATestAndItsResultsBackToTheMenu) {
         runner.Step();
     }
     runner.RunFor(8.0F);
-    EXPECT_EQ(TextOf("AddSubResultTestResultText"), "Pass！(10/10)");
+    EXPECT_EQ(TextOf("AddSubResultTestResultText"), "Pass!(10/10)");
     EXPECT_EQ(Records().GetGradeStar(0, 10), 1);
 
     Tap("AddSubResultCloseButton");

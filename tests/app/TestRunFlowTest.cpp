@@ -119,7 +119,7 @@ TEST_F(TestRunFlowTest, AnAddSubTestAnsweredOnTheAbacusWithEightRightEarnsAStarT
     const std::string saved = Read(DataDir() / "AddSubGrade.xml");
     EXPECT_EQ(grades->GetGradeStar(0, 9), 1);
     EXPECT_NE(saved.find("<starcount>1</starcount>"), std::string::npos);
-    EXPECT_EQ(TextOf("AddSubResultTestResultText"), "Pass！(8/10)");
+    EXPECT_EQ(TextOf("AddSubResultTestResultText"), "Pass!(8/10)");
     EXPECT_EQ(addSub->doQuestionList()[1].answer, Sum(addSub->doQuestionList()[1].question) + 1);
     EXPECT_EQ(AlphaOf("AddSubTimer"), 0.0F);
 
@@ -156,8 +156,8 @@ TEST_F(TestRunFlowTest, AMultiplicationTestTypedOnTheKeypadIsAllCorrect) {
         ASSERT_EQ(TextOf("MultiAnswerText"), FormatGrouped(q[0] * q[1]));
         ASSERT_TRUE(runner.Tap("MultiAnswerArea"));
     }
-    EXPECT_EQ(TextOf("MultiResultTestResultText"), "Pass！(10/10)");
-    EXPECT_EQ(TextOf("MultiResultCommentsText"), "All questions correct！");
+    EXPECT_EQ(TextOf("MultiResultTestResultText"), "Pass!(10/10)");
+    EXPECT_EQ(TextOf("MultiResultCommentsText"), "All questions correct!");
     EXPECT_EQ(grades->GetGradeStar(1, 10), 1);
 }
 
@@ -201,7 +201,7 @@ TEST_F(TestRunFlowTest, ATimeOutMarksTheRestMinusOneAndOpensTheResultsTwoSeconds
     runner.RunFor(0.3F);
     EXPECT_TRUE(popup->IsOpening);
     EXPECT_FALSE(addSub->isTimeoutWait());
-    EXPECT_EQ(TextOf("AddSubResultTestResultText"), "Failure！(1/10)");
+    EXPECT_EQ(TextOf("AddSubResultTestResultText"), "Failure!(1/10)");
     EXPECT_EQ(grades->GetGradeStar(0, 10), 0);
 }
 
@@ -228,7 +228,7 @@ TEST_F(TestRunFlowTest, ARetryOfAWrongRowAsksItAgainWithoutAClockAndChecksOnlyTh
     runner.RunFor(1.0F);
     EXPECT_FALSE(window->isChecking());
     EXPECT_EQ(Component<platform::Image>("AddSubResultItem3Check")->fillAmount(), 1.0F);
-    EXPECT_EQ(TextOf("AddSubResultTestResultText"), "Pass！(9/10)");
+    EXPECT_EQ(TextOf("AddSubResultTestResultText"), "Pass!(9/10)");
     EXPECT_EQ(grades->GetGradeStar(0, 10), 1); // A retry adds no star.
     EXPECT_TRUE(Component<platform::LocalAdNetwork>("AdNetwork")->IsBannerShown());
 }
@@ -245,7 +245,7 @@ TEST_F(TestRunFlowTest, AQuestionCanBeRetriedAgainAndItsLatestAnswerCounts) {
     ASSERT_TRUE(runner.Tap("AddSubAnswerArea"));
     runner.RunFor(1.5F);
     EXPECT_EQ(addSub->doQuestionList()[2].answer, sum + 2);
-    EXPECT_EQ(TextOf("AddSubResultTestResultText"), "Pass！(9/10)");
+    EXPECT_EQ(TextOf("AddSubResultTestResultText"), "Pass!(9/10)");
 
     ASSERT_TRUE(runner.Tap("AddSubResultItem2"));
     EXPECT_TRUE(addSub->isRetry());
@@ -255,7 +255,7 @@ TEST_F(TestRunFlowTest, AQuestionCanBeRetriedAgainAndItsLatestAnswerCounts) {
     runner.RunFor(1.5F);
     EXPECT_EQ(addSub->doQuestionList()[2].answer, sum);
     EXPECT_EQ(Component<platform::Image>("AddSubResultItem2Check")->fillAmount(), 1.0F);
-    EXPECT_EQ(TextOf("AddSubResultTestResultText"), "Pass！(9/10)"); // A retry leaves the score.
+    EXPECT_EQ(TextOf("AddSubResultTestResultText"), "Pass!(9/10)"); // A retry leaves the score.
 }
 
 TEST_F(TestRunFlowTest, TheLastAnswerStopsTheClockSoNoTimeOutCanFollow) {

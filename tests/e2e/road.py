@@ -503,7 +503,7 @@ class Road:
             raise RoadFailure(f"other grades changed in the record: {record}")
         log(f"record after the test: {record}")
 
-        checked = self.results_shown("Pass！(8/10)")
+        checked = self.results_shown("Pass!(8/10)")
         for row in range(10):
             shown = checked.text(f"AddSubResultItem{row}Answer")
             wanted = "0" if row in WRONG_ROWS else str(self.sums[row])
@@ -568,7 +568,7 @@ class Road:
         self.set_abacus(self.sums[row])
         self.tap_until("AddSubAnswerArea", "the results to open again", lambda m: m.visible("AddSubResultContent"))
         # A retry is practice: the verdict and the record stay those of the test.
-        self.results_shown("Pass！(8/10)")
+        self.results_shown("Pass!(8/10)")
         self.poll_screen("the retried row checked in the retry colour",
                          lambda p, m: self.marked(p, m, retried=row), "retried.png")
         if self.recorded_grades()[9] != (3, True):

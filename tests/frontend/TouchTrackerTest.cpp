@@ -1,5 +1,6 @@
-#include "frontend/desktop/TouchTracker.h"
+#include "frontend/feed/TouchTracker.h"
 
+#include "frontend/feed/FrameFeed.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIRect.h"
 #include "support/SceneFixture.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-using desktop::TouchTracker;
+using feed::TouchTracker;
 using platform::TouchPhase;
 using platform::Vector2;
 
@@ -120,14 +121,12 @@ TEST_F(OneFrameClickTest, APressAndReleaseBeforeTheNextFrameClicksOnceHeadlessAn
     runner.Step(3);
     EXPECT_EQ(clicks, 1);
 
-    // The desktop tracker, fed to the same scene frame by frame.
-    TouchTracker tracker;
-    tracker.Down(TouchTracker::MOUSE, centre);
-    tracker.Up(TouchTracker::MOUSE, centre);
+    // The window's and the page's tracker, fed to the same scene frame by frame.
+    feed::FrameFeed frames;
+    frames.pointers().Down(TouchTracker::MOUSE, centre);
+    frames.pointers().Up(TouchTracker::MOUSE, centre);
     for (int frame = 0; frame < 3; ++frame) {
-        scene.input().SetTouches(tracker.touches());
-        scene.Step(1.0F / 60.0F);
-        tracker.EndFrame();
+        frames.Step(scene, 1.0F / 60.0F);
     }
     EXPECT_EQ(clicks, 2);
 }

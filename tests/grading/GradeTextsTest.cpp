@@ -31,7 +31,7 @@ TEST(GradeTexts, CurrentGradeCaptionInBothLanguages) {
         const char* english;
     };
     const Case cases[] = {
-        {11, "あなたは級未取得です", "Your are the none Grade"},
+        {11, "あなたは級未取得です", "You have no grade yet"},
         {10, "あなたは 10級です", "You are the 10th Grade"},
         {5, "あなたは 5級です", "You are the 5th Grade"},
         {3, "あなたは 3級です", "You are the 3rd Grade"},
@@ -47,10 +47,12 @@ TEST(GradeTexts, CurrentGradeCaptionInBothLanguages) {
 TEST(GradeTexts, DescriptionsKeepTheirSpacing) {
     EXPECT_EQ(GradeExplainText::AddSubText(true, 3, 10, 10, 10), "3桁 10行 × 10問 10  分");
     EXPECT_EQ(GradeExplainText::AddSubText(false, 3, 10, 10, 10),
-              "3 Digits  10 Lines ×  10Questions  in  10 min");
+              "3 Digits  10 Lines ×  10 Questions  in  10 min");
+    EXPECT_EQ(GradeExplainText::AddSubText(false, 1, 8, 10, 10), "1 Digit  8 Lines ×  10 Questions  in  10 min");
+    EXPECT_EQ(GradeExplainText::AddSubText(true, 1, 8, 10, 10), "1桁 8行 × 10問 10  分");
     EXPECT_EQ(GradeExplainText::MultiText(true, 7, 10, 8), "答えの桁数7桁 × 10問   8 分");
     EXPECT_EQ(GradeExplainText::MultiText(false, 7, 10, 8),
-              "The answer is 7 digits × 10Questions  in  8 min");
+              "The answer is 7 digits × 10 Questions  in  8 min");
     // A division test always has ten questions.
     EXPECT_EQ(GradeExplainText::DivText(true, 6, 5), "割られる数が最大6桁 × 10問   5 分");
     EXPECT_EQ(GradeExplainText::DivText(false, 6, 5),

@@ -163,6 +163,21 @@ TEST_F(ResultItemTest, TheCorrectMarkIsTheCircleInJapaneseAndTheCheckOtherwise) 
     }
 }
 
+TEST_F(ResultItemTest, ATimedOutAnswerSaysSoInTheAppsLanguage) {
+    const std::pair<platform::SystemLanguage, const char*> cases[] = {
+        {platform::SystemLanguage::Japanese, "時間切れ"}, {platform::SystemLanguage::English, "Time is up!"}};
+    for (const auto& [language, text] : cases) {
+        platform::FakeServices fakes;
+        fakes.device.language = language;
+        platform::Scene caseScene;
+        caseScene.CreateObject("LocalityController").AddComponent<LocalityController>();
+        auto& item = MakeResultRow<MultiResultItem>(caseScene, 0);
+        caseScene.Start();
+        EXPECT_FALSE(item.SetQuestion({12, 34}, -1));
+        EXPECT_EQ(TextOf(item.AnswerText), text);
+    }
+}
+
 TEST_F(ResultItemTest, ATapRaisesTheRowIndexOnlyWhileRetryIsEnabled) {
     ResultItem& first = Row(Kind::AddSub);
     ResultItem& second = Row(Kind::AddSub);

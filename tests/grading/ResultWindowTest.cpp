@@ -172,7 +172,7 @@ TEST_F(ResultWindowTest, EightCorrectAddsAStarBeforeAnyMarkShows) {
     EXPECT_EQ(result.window->okCount(), 8);
     EXPECT_EQ(grades->GetGradeStar(0, 5), 1);
     EXPECT_EQ(StoredStars(0, 5), 1) << "recorded at once";
-    EXPECT_EQ(TextOf(result.window->TestResultText), "Pass！(8/10)");
+    EXPECT_EQ(TextOf(result.window->TestResultText), "Pass!(8/10)");
     EXPECT_EQ(TextOf(result.window->CommentsText),
               "You can try again by tapping the wrong question in the table.");
     EXPECT_EQ(Alpha(result.window->ResultTitleText), 1.0F);
@@ -209,7 +209,7 @@ TEST_F(ResultWindowTest, SevenCorrectFailsAndClearsTheGradesStars) {
 
     result.window->PreviewResults(5, AddSubList(7));
 
-    EXPECT_EQ(TextOf(result.window->TestResultText), "Failure！(7/10)");
+    EXPECT_EQ(TextOf(result.window->TestResultText), "Failure!(7/10)");
     EXPECT_EQ(grades->GetGradeStar(0, 5), 0);
     EXPECT_EQ(StoredStars(0, 5), 0);
 }
@@ -222,11 +222,11 @@ TEST_F(ResultWindowTest, CommentAndResultLineFollowScoreAndLanguage) {
         const char* result;
     };
     const Case cases[] = {
-        {false, 10, "All questions correct！", "Pass！(10/10)"},
+        {false, 10, "All questions correct!", "Pass!(10/10)"},
         {true, 10, "全問正解！", "合格！(10/10)"},
-        {false, 9, "You can try again by tapping the wrong question in the table.", "Pass！(9/10)"},
+        {false, 9, "You can try again by tapping the wrong question in the table.", "Pass!(9/10)"},
         {true, 8, "表の間違えた問題をタップすれば、もう一度やり直すことができます。", "合格！(8/10)"},
-        {false, 7, "You can try again by tapping the wrong question in the table.", "Failure！(7/10)"},
+        {false, 7, "You can try again by tapping the wrong question in the table.", "Failure!(7/10)"},
         {true, 0, "表の間違えた問題をタップすれば、もう一度やり直すことができます。", "不合格！(0/10)"},
     };
     AddSubScene result(scene, *admobObject, *gradesObject, "AddSubResultWindow");
@@ -249,7 +249,7 @@ TEST_F(ResultWindowTest, AllTimedOutShowsCrossesAndEveryRowTakesARetryAfterTheCh
     }
     result.window->PreviewResults(10, list);
     admob->ShowAd(0);
-    EXPECT_EQ(TextOf(result.window->TestResultText), "Failure！(0/10)");
+    EXPECT_EQ(TextOf(result.window->TestResultText), "Failure!(0/10)");
     RunUntilOpened(result);
 
     ASSERT_TRUE(runner.Tap("Row3"));
@@ -321,7 +321,7 @@ TEST_F(ResultWindowTest, ACorrectRetryShowsCyanAndChangesNoScore) {
     EXPECT_TRUE(result.rows[9]->retryEnabled());
     EXPECT_FLOAT_EQ(FillOf(result.rows[9]->NgLineImage), 1.0F) << "the other rows keep their marks";
     EXPECT_TRUE(result.close->interactable);
-    EXPECT_EQ(TextOf(result.window->TestResultText), "Failure！(7/10)");
+    EXPECT_EQ(TextOf(result.window->TestResultText), "Failure!(7/10)");
     EXPECT_EQ(result.window->okCount(), 7);
     EXPECT_EQ(grades->GetGradeStar(0, 4), 0);
     EXPECT_EQ(Alpha(result.window->ResultTitleText), 0.0F);
@@ -361,7 +361,7 @@ TEST_F(ResultWindowTest, ListsThatDoNotFitTheRowsReadNothingOutOfRange) {
     std::vector<DoQuestionList> shortList = AddSubList(0);
     shortList.resize(3);
     result.window->PreviewResults(9, shortList);
-    EXPECT_EQ(TextOf(result.window->TestResultText), "Failure！(0/10)");
+    EXPECT_EQ(TextOf(result.window->TestResultText), "Failure!(0/10)");
     RunUntilOpened(result);
     RunUntilChecked(result);
     EXPECT_FALSE(result.rows[3]->retryEnabled()) << "a row the list does not reach takes no retry";
@@ -377,7 +377,7 @@ TEST_F(ResultWindowTest, ListsThatDoNotFitTheRowsReadNothingOutOfRange) {
     }
 
     result.window->PreviewResults(9, {});
-    EXPECT_EQ(TextOf(result.window->TestResultText), "Failure！(0/10)");
+    EXPECT_EQ(TextOf(result.window->TestResultText), "Failure!(0/10)");
     RunUntilOpened(result);
     EXPECT_FALSE(result.window->isChecking());
     EXPECT_TRUE(result.close->interactable);
@@ -402,7 +402,7 @@ TEST_F(ResultWindowTest, EachKindRecordsUnderItsOwnIndex) {
     // A zero divisor counts as wrong without stopping the window.
     div.window->PreviewResults(2, {{{84, 4}, 21}, {{84, 0}, 0}, {{90, 9}, 10}});
     EXPECT_EQ(div.window->okCount(), 2);
-    EXPECT_EQ(TextOf(div.window->TestResultText), "Failure！(2/10)");
+    EXPECT_EQ(TextOf(div.window->TestResultText), "Failure!(2/10)");
     EXPECT_EQ(StoredStars(2, 2), 0);
     EXPECT_EQ(grades->GetGradeStar(1, 2), 1);
     RunUntilOpened(div);

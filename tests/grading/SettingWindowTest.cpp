@@ -187,14 +187,14 @@ TEST_F(SettingWindowTest, AFirstStartShowsGradeTenOfAddSubtractWithNoGradeAndNoS
     EXPECT_FALSE(Shown(divParts.window));
     EXPECT_EQ(buttons->selectedGrade(), 10);
     for (const Parts* parts : {&addSubParts, &multiParts, &divParts}) {
-        EXPECT_EQ(TextOf(parts->caption), "Your are the none Grade");
+        EXPECT_EQ(TextOf(parts->caption), "You have no grade yet");
         EXPECT_TRUE(Shown(parts->passScore));
         EXPECT_FALSE(Shown(parts->warning));
         EXPECT_TRUE(StartEnabled(*parts));
         EXPECT_EQ(Fills(*parts), (std::vector<float>{0.0F, 0.0F, 0.0F}));
     }
-    EXPECT_EQ(TextOf(addSubParts.explain), "1 Digits  8 Lines ×  10Questions  in  10 min");
-    EXPECT_EQ(TextOf(multiParts.explain), "The answer is 3 digits × 10Questions  in  5 min");
+    EXPECT_EQ(TextOf(addSubParts.explain), "1 Digit  8 Lines ×  10 Questions  in  10 min");
+    EXPECT_EQ(TextOf(multiParts.explain), "The answer is 3 digits × 10 Questions  in  5 min");
     EXPECT_EQ(TextOf(divParts.explain), "The dividend is MAX 4 digits × 10 Questions  in  5 min");
 }
 
@@ -220,7 +220,7 @@ TEST_F(SettingWindowTest, GradesOneToFourNeedTheNextLowerGradePassed) {
     ExpectRefused(addSubParts, "4th Grade and above cannot be skipped.\r\nTo take the 4th grade,\r\nyou need "
                                "to pass the 5th grade.");
     EXPECT_EQ(TextOf(addSubParts.explain),
-              "5 Digits  10 Lines ×  10Questions  in  10 min"); // The description follows every tap.
+              "5 Digits  10 Lines ×  10 Questions  in  10 min"); // The description follows every tap.
 
     addSub->OnClickSelectGradeButton(5);
     EXPECT_TRUE(StartEnabled(addSubParts));
@@ -325,7 +325,7 @@ TEST_F(SettingWindowTest, OpenWindowRefreshesTheCurrentGradeAndTheStars) {
     addSub->OnClickSelectGradeButton(6);
     records->AddGradeStar(0, 6);
     PassGrade(0, 7);
-    EXPECT_EQ(TextOf(addSubParts.caption), "Your are the none Grade"); // Only start and OpenWindow write it.
+    EXPECT_EQ(TextOf(addSubParts.caption), "You have no grade yet"); // Only start and OpenWindow write it.
     addSub->OpenWindow();
     EXPECT_EQ(TextOf(addSubParts.caption), "You are the 7th Grade");
     runner.RunFor(0.5F);

@@ -4,6 +4,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 #include "questions/InputAnswerPanel.h"
+#include "ui/LocalityController.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -81,6 +82,14 @@ TEST_F(AnswerAreaTest, IgnoresPressesWhileTheAbacusClearsAndAfterTheTimeRunsOut)
     Press();
     EXPECT_EQ(text->text(), AnswerArea::TIME_UP_TEXT);
     EXPECT_TRUE(submitted.empty());
+}
+
+TEST_F(AnswerAreaTest, TheTimeOutTextFollowsTheAppsLanguage) {
+    services.device.language = platform::SystemLanguage::Japanese;
+    scene.CreateObject("LocalityController").AddComponent<LocalityController>();
+    runner.Step();
+    area->SetTimeout();
+    EXPECT_EQ(text->text(), "時間切れ");
 }
 
 TEST_F(AnswerAreaTest, ReadsTheKeypadWhenTheAnswerIsTyped) {

@@ -105,6 +105,31 @@ TEST_F(DigitQuestionPanelTest, LeftoverCellsAreHiddenAndThePanelFitsTheCellsInUs
     EXPECT_FLOAT_EQ(CellX(4), -2.5F * CELL_WIDTH + CELL_WIDTH / 2);
 }
 
+TEST_F(DigitQuestionPanelTest, GivenWidthsTheNumbersStandCloseAndTheSignsApart) {
+    panel->DigitWidth = 30.0F;
+    panel->CommaWidth = 10.0F;
+    panel->SignWidth = 80.0F;
+    panel->SetDivQuestion(1234, 56);
+    EXPECT_EQ(Reading(), "1,234÷56＝");
+    // Cells from the right: ＝ 6 5 ÷ 4 3 ,2 1.
+    const float widths[] = {80.0F, 30.0F, 30.0F, 80.0F, 30.0F, 30.0F, 40.0F, 30.0F};
+    float total = 0.0F;
+    for (int i = 0; i < 8; ++i) {
+        const auto* cell = panel->Digittext[static_cast<std::size_t>(i)];
+        EXPECT_FLOAT_EQ(cell->GetComponent<platform::UIRect>()->size().x, widths[i]) << CellText(i);
+        const bool sign = widths[i] == 80.0F;
+        EXPECT_EQ(cell->GetComponent<platform::Text>()->alignment(),
+                  sign ? platform::TextAlignment::Center : platform::TextAlignment::Right)
+            << CellText(i);
+        total += widths[i];
+    }
+    EXPECT_FLOAT_EQ(rect->size().x, total) << "the panel fits the cells as sized";
+    // A cell that held the operator and now holds a digit narrows again.
+    panel->SetMulQuestion(12, 345);
+    EXPECT_EQ(CellText(3), "3");
+    EXPECT_FLOAT_EQ(panel->Digittext[3]->GetComponent<platform::UIRect>()->size().x, 30.0F);
+}
+
 TEST_F(DigitQuestionPanelTest, TooFewCellsShowWhatFitsWithoutFailing) {
     panel->Digittext.resize(4);
     panel->SetMulQuestion(46, 7);

@@ -3,6 +3,7 @@
 #include "platform/fakes/FaultyFileSystem.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace storage_test;
 using platform::FileStep;
@@ -86,6 +87,19 @@ TEST_F(ApolicationDataSave, NeverFollowsALinkPlantedAtTheTemporaryName) {
     EXPECT_EQ(ApolicationData::Deserialize<Rate>(PathOf("/RateReq.xml")), NEW);
     EXPECT_FALSE(std::filesystem::is_symlink(PathOf("/RateReq.xml")));
     EXPECT_EQ(Listing(dir).size(), 3U); // the record, the victim and the planted link, which is not ours
+}
+
+TEST_F(ApolicationDataSave, LinksAtNamesThatCanBeGuessedDoNotStopASave) {
+    // The process's id and a count of its saves are all another user can know of this process.
+    const std::string victim = PathOf("/victim");
+    WriteBytes(victim, "keep me");
+    const std::string pid = std::to_string(::getpid());
+    for (int sequence = 1; sequence <= 200; ++sequence) {
+        std::filesystem::create_symlink(victim, PathOf("/RateReq.xml." + pid + "-" + std::to_string(sequence) + ".tmp"));
+    }
+    EXPECT_NO_THROW(ApolicationData::Seialize(PathOf("/RateReq.xml"), NEW));
+    EXPECT_EQ(ApolicationData::Deserialize<Rate>(PathOf("/RateReq.xml")), NEW);
+    EXPECT_EQ(ReadBytes(victim), "keep me");
 }
 
 TEST_F(ApolicationDataSave, ASaveIntoAMissingDirectoryFails) {

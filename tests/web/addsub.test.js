@@ -88,7 +88,7 @@ test('an add/subtract test taken with touches passes, and its star outlives a re
       await touches.Tap(Centre(await Rect(page, 'AddSubAnswerArea')));
     }
 
-    await page.waitForFunction(() => window.sorobanTest.rect('AddSubResultTestResultText')?.text === 'Pass！(10/10)',
+    await page.waitForFunction(() => window.sorobanTest.rect('AddSubResultTestResultText')?.text === 'Pass!(10/10)',
       null, { timeout: 15000 });
     await page.waitForFunction(() => {
       const persisted = window.sorobanTest.persisted();

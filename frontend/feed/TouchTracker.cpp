@@ -1,8 +1,8 @@
-#include "frontend/desktop/TouchTracker.h"
+#include "frontend/feed/TouchTracker.h"
 
 #include <algorithm>
 
-namespace desktop {
+namespace feed {
 
 int TouchTracker::FingerOf(std::int64_t source) const {
     for (const auto& [heldSource, fingerId] : _held) {
@@ -11,6 +11,10 @@ int TouchTracker::FingerOf(std::int64_t source) const {
         }
     }
     return -1;
+}
+
+void TouchTracker::Forget(std::int64_t source) {
+    std::erase_if(_held, [source](const auto& held) { return held.first == source; });
 }
 
 void TouchTracker::Down(std::int64_t source, platform::Vector2 screen) {
@@ -37,7 +41,16 @@ void TouchTracker::Up(std::int64_t source, platform::Vector2 screen) {
         return;
     }
     _touches.Release(fingerId, screen);
-    std::erase_if(_held, [source](const auto& held) { return held.first == source; });
+    Forget(source);
+}
+
+void TouchTracker::Cancel(std::int64_t source) {
+    const int fingerId = FingerOf(source);
+    if (fingerId < 0) {
+        return;
+    }
+    _touches.Cancel(fingerId);
+    Forget(source);
 }
 
 void TouchTracker::CancelAll() {
@@ -45,4 +58,4 @@ void TouchTracker::CancelAll() {
     _held.clear();
 }
 
-} // namespace desktop
+} // namespace feed

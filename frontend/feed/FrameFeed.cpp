@@ -1,0 +1,34 @@
+#include "frontend/feed/FrameFeed.h"
+
+#include "platform/Scene.h"
+
+#include <algorithm>
+
+namespace feed {
+namespace {
+
+/// Keys a frame usually sees at most; room for them is made once, so that typing does not allocate.
+constexpr std::size_t KEYS_PER_FRAME = 16;
+
+} // namespace
+
+FrameFeed::FrameFeed() {
+    _keys.reserve(KEYS_PER_FRAME);
+}
+
+void FrameFeed::Step(platform::Scene& scene, float deltaTime) {
+    platform::Input& input = scene.input();
+    input.SetTouches(_pointers.touches());
+    input.SetMouse(_mouse, _wheelNotches);
+    input.SetKeys(_keys);
+    _wheelNotches = 0.0F;
+    _keys.clear();
+    scene.Step(deltaTime);
+    _pointers.EndFrame();
+}
+
+void FrameFeed::StepElapsed(platform::Scene& scene, float elapsed) {
+    Step(scene, std::min(elapsed, MAX_FRAME_TIME));
+}
+
+} // namespace feed

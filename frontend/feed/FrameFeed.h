@@ -1,0 +1,48 @@
+#pragma once
+
+#include "frontend/feed/TouchTracker.h"
+#include "platform/Key.h"
+#include "platform/Vector.h"
+
+#include <vector>
+
+namespace platform {
+class Scene;
+}
+
+namespace feed {
+
+/// What a front end hands the scene at each frame: the touches, the mouse and its wheel, and the
+/// keys pressed since the last frame. The window, the page and the headless runner gather their
+/// input here as it comes and step the scene through it, so that every front end and every test
+/// feeds a frame the same way.
+class FrameFeed {
+public:
+    /// The longest frame the scene is told about in real time, so that a stall (a hidden tab, a
+    /// dragged window) does not jump animations; seconds.
+    static constexpr float MAX_FRAME_TIME = 0.1F;
+
+    FrameFeed();
+
+    TouchTracker& pointers() { return _pointers; }
+    /// Where the mouse is now, in screen pixels (origin bottom-left).
+    void MoveMouse(platform::Vector2 screen) { _mouse = screen; }
+    /// Notches the wheel turned, positive away from the user; they add up until the next frame.
+    void TurnWheel(float notches) { _wheelNotches += notches; }
+    /// A key went down (or repeated while held); the next frame sees it, in the order pressed.
+    void PressKey(platform::Key key) { _keys.push_back(key); }
+
+    /// Hands the gathered input to the scene and runs one frame of `deltaTime` seconds; the wheel's
+    /// notches and the keys are then spent, and the touches move on to their next phase.
+    void Step(platform::Scene& scene, float deltaTime);
+    /// Step with the real time since the last frame, cut to MAX_FRAME_TIME.
+    void StepElapsed(platform::Scene& scene, float elapsed);
+
+private:
+    TouchTracker _pointers;
+    platform::Vector2 _mouse;
+    float _wheelNotches = 0.0F;
+    std::vector<platform::Key> _keys;
+};
+
+} // namespace feed
