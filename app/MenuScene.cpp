@@ -12,6 +12,7 @@
 #include "grading/GradeText.h"
 #include "grading/MultiSettingWindow.h"
 #include "grading/SelectGrade.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
@@ -252,7 +253,7 @@ MenuObjects BuildMenus(platform::Scene& scene, const TestRunObjects& runs, platf
     // current grade and stars brought up to date.
     for (std::size_t kind = 0; kind < 3; ++kind) {
         GameObject* close = runs.closeButtons[kind];
-        auto* button = close != nullptr ? close->GetComponent<platform::Button>() : nullptr;
+        auto* button = platform::ComponentOf<platform::Button>(close);
         if (button != nullptr) {
             SettingWindow* window = made.settingWindows[kind];
             auto* selectMenu = menu.GetComponent<SelectMenuWindow>();

@@ -8,6 +8,7 @@
 #include "app/MenuScene.h"
 #include "app/SceneWidgets.h"
 #include "grading/SettingWindow.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
@@ -18,7 +19,7 @@
 #include "storage/SelectMenuWindow.h"
 #include "storage/SorobanColorButton.h"
 #include "storage/SoundSettingMenu.h"
-#include "ui/Misc.h"
+#include "ui/SetShownIfPresent.h"
 
 #include <string>
 
@@ -172,7 +173,7 @@ LayoutSettingMenu& BuildLayoutOverlay(platform::Scene& scene, const AbacusObject
     toggle.onTurnedOff.AddListener([&menu] { menu.OnClickOffSwitch(); });
     menu.WindowVisibleSwitch = &toggle.gameObject();
 
-    auto* panel = abacus.panel != nullptr ? abacus.panel->GetComponent<SorobanArea>() : nullptr;
+    auto* panel = platform::ComponentOf<SorobanArea>(abacus.panel);
     platform::Button& reset =
         CaptionButton(scene, "LayoutSetDefaultButton", &overlay, {90.0F, OVERLAY_ROW_Y, 0.0F},
                       OVERLAY_BUTTON_SIZE, MENU_BUTTON, MENU_INK, 26.0F, "元に戻す", "Reset");
@@ -187,17 +188,14 @@ LayoutSettingMenu& BuildLayoutOverlay(platform::Scene& scene, const AbacusObject
         }
     });
 
-    auto* selectMenu =
-        menus.selectMenu != nullptr ? menus.selectMenu->GetComponent<SelectMenuWindow>() : nullptr;
+    auto* selectMenu = platform::ComponentOf<SelectMenuWindow>(menus.selectMenu);
     platform::Button& done =
         CaptionButton(scene, "LayoutCloseButton", &overlay, {260.0F, OVERLAY_ROW_Y, 0.0F},
                       OVERLAY_BUTTON_SIZE, MENU_BUTTON_SELECTED, MENU_LIGHT_INK, 26.0F, "完了", "Done");
     GameObject* caption = scene.Find("MainWindowLayoutCaption");
     done.onClick.AddListener([&menu, selectMenu, caption, windows = menus.settingWindows] {
         menu.OnClickCloseButton();
-        if (caption != nullptr) {
-            Misc::SetObjectDisable(*caption);
-        }
+        SetShownIfPresent(caption, false);
         if (selectMenu != nullptr) {
             selectMenu->OpenWindow();
         }
@@ -234,8 +232,7 @@ SettingMenusObjects BuildSettingMenus(platform::Scene& scene, const AbacusObject
     made.layout = &BuildLayoutOverlay(scene, abacus, questionWindow, menus);
     colorButton.onClick.AddListener([menu = made.color] { menu->EnableWindow(); });
     soundButton.onClick.AddListener([menu = made.sound] { menu->EnableWindow(); });
-    auto* selectMenu =
-        menus.selectMenu != nullptr ? menus.selectMenu->GetComponent<SelectMenuWindow>() : nullptr;
+    auto* selectMenu = platform::ComponentOf<SelectMenuWindow>(menus.selectMenu);
     GameObject* caption = scene.Find("MainWindowLayoutCaption");
     layoutButton.onClick.AddListener(
         [menu = made.layout, closeSettings = menus.closeSettings, selectMenu, caption] {
@@ -247,9 +244,7 @@ SettingMenusObjects BuildSettingMenus(platform::Scene& scene, const AbacusObject
             if (selectMenu != nullptr) {
                 selectMenu->CloseWindow();
             }
-            if (caption != nullptr) {
-                Misc::SetObjectEnable(*caption);
-            }
+            SetShownIfPresent(caption, true);
             menu->EnableWindow();
         });
     for (SettingWindow* setting : menus.settingWindows) {

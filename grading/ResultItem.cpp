@@ -1,5 +1,6 @@
 #include "grading/ResultItem.h"
 
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -28,7 +29,7 @@ void SetColorOf(platform::GameObject* object, platform::Color color) {
 }
 
 platform::Text* TextOf(platform::GameObject* object) {
-    return object != nullptr ? object->GetComponent<platform::Text>() : nullptr;
+    return platform::ComponentOf<platform::Text>(object);
 }
 
 } // namespace

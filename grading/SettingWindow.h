@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 
 #include <string>
@@ -107,7 +108,7 @@ protected:
 
     ::GradeExplainText* ExplainLabel() const;
     template <typename Run> static Run* RunOf(platform::GameObject* holder) {
-        return holder != nullptr ? holder->GetComponent<Run>() : nullptr;
+        return platform::ComponentOf<Run>(holder);
     }
     /// Entry g - 1 of a per-grade list, or null when the list lacks it.
     template <typename Entry> static const Entry* EntryOf(const std::vector<Entry>& list, int grade) {

@@ -1,5 +1,7 @@
 #include "questions/HardColumnSampler.h"
 
+#include "questions/RunningTotalStaysAtOrAboveZero.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -131,17 +133,6 @@ int HardColumnSampler::SmallOffset(QuestionDraws& draws) const {
 
 double HardColumnSampler::Uniform(QuestionDraws& draws) {
     return (draws.Range(0, UNIFORM_STEPS) + 0.5) / UNIFORM_STEPS;
-}
-
-bool HardColumnSampler::RunningTotalStaysAtOrAboveZero(const std::vector<int>& column) {
-    std::int64_t running = 0;
-    for (const int v : column) {
-        running += v;
-        if (running < 0) {
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace CreateQuestions

@@ -44,7 +44,6 @@ private:
     /// A value of the range not yet in column[0..filled), uniformly.
     int DistinctValue(const std::vector<int>& column, std::size_t filled, QuestionDraws& draws);
     static double Uniform(QuestionDraws& draws);
-    static bool RunningTotalStaysAtOrAboveZero(const std::vector<int>& column);
 
     int _low;
     int _range;

@@ -2,6 +2,7 @@
 
 #include "abacus/Soroban.h"
 #include "ads/AdmobMng.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/Services.h"
 #include "platform/ui/Button.h"
@@ -12,27 +13,14 @@
 #include "questions/WaitReadyWindow.h"
 #include "ui/BuildTargetManager.h"
 #include "ui/Misc.h"
+#include "ui/SetShownIfPresent.h"
 
 #include <algorithm>
 #include <string>
 
 namespace {
 
-template <typename T> T* ComponentOf(platform::GameObject* object) {
-    return object != nullptr ? object->GetComponent<T>() : nullptr;
-}
-
-void Show(platform::GameObject* object) {
-    if (object != nullptr) {
-        Misc::SetObjectEnable(*object);
-    }
-}
-
-void Hide(platform::GameObject* object) {
-    if (object != nullptr) {
-        Misc::SetObjectDisable(*object);
-    }
-}
+using platform::ComponentOf;
 
 } // namespace
 
@@ -65,8 +53,8 @@ void TestRun::OnFinishedWaitReady() {
         timer->SetCountDownTimer(TestTimeMs());
         timer->StartCountDownTimer();
     }
-    Show(Timer);
-    Show(QuestionWindow);
+    SetShownIfPresent(Timer, true);
+    SetShownIfPresent(QuestionWindow, true);
     DebugAutoInput();
     ClearTypedAnswer();
 }
@@ -147,11 +135,11 @@ void TestRun::CloseWindow() {
     if (::Timer* timer = TimerComponent()) {
         timer->StopCountDownTimer();
     }
-    Hide(Timer);
+    SetShownIfPresent(Timer, false);
     _isTimeoutWait = false;
     _time = 0.0F;
 
-    Hide(QuestionWindow);
+    SetShownIfPresent(QuestionWindow, false);
     Misc::SetObjectDisable(gameObject());
     SetMainButtonsInteractable(true);
     ReleaseAbacus();
@@ -172,7 +160,7 @@ void TestRun::ReleaseAbacus() {
 void TestRun::OpenRun(int grade) {
     _grade = grade;
     Misc::SetObjectEnable(gameObject());
-    Hide(QuestionWindow);
+    SetShownIfPresent(QuestionWindow, false);
     SetMainButtonsInteractable(false);
     _isRetry = false;
     // A test started during an earlier one's pause must not have that pause end it.
@@ -259,7 +247,7 @@ void TestRun::ShowResults() {
     if (::Timer* timer = TimerComponent()) {
         timer->StopCountDownTimer();
     }
-    Hide(Timer);
+    SetShownIfPresent(Timer, false);
 }
 
 void TestRun::ShowBanner() {

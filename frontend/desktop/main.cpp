@@ -84,7 +84,8 @@ int Run(int argc, char** argv) {
             scratch.emplace(device);
         }
         platform::IDevice* shown = scratch ? static_cast<platform::IDevice*>(&*scratch) : &device;
-        const platform::ScopedServices services({shown, &log, &clock, &random, nullptr, nullptr, &review});
+        const platform::ScopedServices services(
+            {.device = shown, .log = &log, .clock = &clock, .random = &random, .review = &review});
         platform::Scene scene;
         app::BuildAppScene(scene);
         std::string error;
@@ -97,7 +98,12 @@ int Run(int argc, char** argv) {
 
     desktop::DesktopApp window;
     desktop::SdlAudioOutput audio;
-    const platform::ScopedServices services({&device, &log, &clock, &random, &audio, nullptr, &review});
+    const platform::ScopedServices services({.device = &device,
+                                             .log = &log,
+                                             .clock = &clock,
+                                             .random = &random,
+                                             .audio = &audio,
+                                             .review = &review});
     platform::Scene scene;
     // Building the scene needs nothing of SDL's, so it is done while SDL opens the window; it starts
     // once SDL's video has, which goes slower beside it.

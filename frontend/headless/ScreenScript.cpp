@@ -3,6 +3,7 @@
 #include "abacus/Soroban.h"
 #include "ads/RewardData.h"
 #include "frontend/headless/HeadlessRunner.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "questions/AnswerArea.h"
@@ -101,7 +102,7 @@ const std::vector<ScreenScript>& Table() {
 
 template <typename T> T* ComponentOf(platform::Scene& scene, const std::string& name) {
     platform::GameObject* object = scene.Find(name);
-    return object != nullptr ? object->GetComponent<T>() : nullptr;
+    return platform::ComponentOf<T>(object);
 }
 
 bool Tap(HeadlessRunner& runner, const std::string& object, std::string& error) {
