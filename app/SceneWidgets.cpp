@@ -2,6 +2,7 @@
 
 #include "app/MenuPalette.h"
 #include "platform/GameObject.h"
+#include "platform/ReferenceScreen.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -85,12 +86,12 @@ platform::Button& CaptionButton(platform::Scene& scene, std::string name, platfo
 
 PopupParts BuildPopupFrame(platform::Scene& scene, const std::string& prefix, platform::GameObject& window,
                            PopupWindow& popup, const PopupLayout& layout) {
-    constexpr platform::Vector2 SCREEN{720.0F, 1280.0F};
     constexpr platform::Vector3 PAPER_AT{0.0F, 40.0F, 0.0F};
     constexpr float PAPER_WIDTH = 648.0F;
     constexpr float FRAME_WIDTH = 6.0F;
-    GameObject& background = Panel(scene, prefix + "BackGround", &window, {}, SCREEN);
-    Decoration(scene, prefix + "Dim", &background, {}, SCREEN, platform::Sprite::Rect, DIM_BACKGROUND);
+    GameObject& background = Panel(scene, prefix + "BackGround", &window, {}, platform::REFERENCE_SCREEN);
+    Decoration(scene, prefix + "Dim", &background, {}, platform::REFERENCE_SCREEN, platform::Sprite::Rect,
+               DIM_BACKGROUND);
     Decoration(scene, prefix + "Frame", &background, PAPER_AT,
                {PAPER_WIDTH + 2.0F * FRAME_WIDTH, layout.paperHeight + 2.0F * FRAME_WIDTH},
                platform::Sprite::RoundedRect, MENU_EDGE);

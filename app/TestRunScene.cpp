@@ -10,6 +10,7 @@
 #include "grading/MultiResultWindow.h"
 #include "platform/Color.h"
 #include "platform/GameObject.h"
+#include "platform/ReferenceScreen.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentSizeFitter.h"
@@ -50,8 +51,6 @@ using platform::Vector3;
 // World units (reference pixels). The abacus's frame tops out at about y = -154; the test screens
 // use what lies above it, and the result windows keep clear of the bottom 100 units, where the
 // banner advert appears while they are up.
-constexpr float SCREEN_WIDTH = 720.0F;
-constexpr float SCREEN_HEIGHT = 1280.0F;
 constexpr float WINDOW_TOP = 632.0F;
 constexpr float WINDOW_BOTTOM = -142.0F;
 constexpr float WINDOW_WIDTH = 700.0F;
@@ -256,7 +255,7 @@ GameObject& BuildAnswerArea(platform::Scene& scene, const std::string& prefix, G
 RunScreen BuildRunScreen(platform::Scene& scene, const std::string& prefix, GameObject* parent, float answerY,
                          GameObject& soroban) {
     RunScreen screen;
-    screen.run = &Rect(scene, prefix + "QuestionsWindow", parent, {}, {SCREEN_WIDTH, SCREEN_HEIGHT});
+    screen.run = &Rect(scene, prefix + "QuestionsWindow", parent, {}, platform::REFERENCE_SCREEN);
     screen.run->AddComponent<platform::UIGroup>();
     screen.window = &Rect(scene, prefix + "QuestionWindow", screen.run, {0.0F, WINDOW_CENTRE_Y, 0.0F},
                           {WINDOW_WIDTH, WINDOW_TOP - WINDOW_BOTTOM});
@@ -425,7 +424,7 @@ ResultScreen<Window> BuildResultFrame(platform::Scene& scene, const std::string&
     GameObject& root = scene.CreateObject(prefix + "ResultScreen");
 
     GameObject& background =
-        Rect(scene, prefix + "ResultBackGround", &root, {}, {SCREEN_WIDTH, SCREEN_HEIGHT}, true);
+        Rect(scene, prefix + "ResultBackGround", &root, {}, platform::REFERENCE_SCREEN, true);
     Paint(background, Sprite::Rect, DIM_COLOR);
     HiddenGroup(background);
 

@@ -4,6 +4,7 @@
 #include "frontend/render/DrawPlan.h"
 #include "frontend/render/PixelMapping.h"
 #include "platform/Color.h"
+#include "platform/ReferenceScreen.h"
 #include "platform/Vector.h"
 
 #include <cstdint>
@@ -25,7 +26,7 @@ class SceneRenderer {
 public:
     /// The reference layout the camera is fitted to. It is painted in `pageColor` under the scene, so
     /// that the letterbox bars around it (the target's clear colour) show where the layout ends.
-    platform::Vector2 referenceSize{720.0F, 1280.0F};
+    platform::Vector2 referenceSize = platform::REFERENCE_SCREEN;
     platform::Color pageColor{0.93F, 0.90F, 0.84F, 1.0F};
     bool drawPage = true;
 
