@@ -51,6 +51,11 @@ bool HardColumnSampler::TryColumn(std::vector<int>& column, QuestionDraws& draws
     return _leaningNext ? TryShuffled(column, draws) : TryLeaning(column, draws);
 }
 
+// Plus values are drawn towards the top of the range and minus values towards the bottom (geometric
+// distributions cut to the range, leaning so that the expected total is 0) and kept with the
+// probability that cancels the lean, with a total at or above 0 and pairwise different values; then
+// shuffled, and kept if no running total drops below 0. A set with a total at or above 0 has an
+// order that works (start after its lowest running total), so at least one order in `line` does.
 bool HardColumnSampler::TryLeaning(std::vector<int>& column, QuestionDraws& draws) {
     const auto length = static_cast<std::size_t>(_plusLines + _minusLines);
     column.resize(length);
@@ -76,6 +81,8 @@ bool HardColumnSampler::TryLeaning(std::vector<int>& column, QuestionDraws& draw
     return RunningTotalStaysAtOrAboveZero(column);
 }
 
+// Pairwise different values are drawn without replacement (no restarts on repeats), the minus lines
+// chosen uniformly among the lines after the first; kept if no running total drops below 0.
 bool HardColumnSampler::TryShuffled(std::vector<int>& column, QuestionDraws& draws) {
     const auto length = static_cast<std::size_t>(_plusLines + _minusLines);
     column.resize(length);
