@@ -67,7 +67,7 @@ platform::Text& Caption(platform::Scene& scene, std::string name, platform::Game
     return text;
 }
 
-platform::Button& CaptionButton(platform::Scene& scene, std::string name, platform::GameObject* parent,
+platform::Button& CaptionButton(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
                                 platform::Vector3 at, platform::Vector2 size, platform::Color32 face,
                                 platform::Color32 ink, float fontSize, std::string japanese,
                                 std::string english) {

@@ -40,7 +40,7 @@ platform::Text& Label(platform::Scene& scene, std::string name, platform::GameOb
 
 /// A pressable rounded button with a caption in both languages (the caption object is `name` + "Text"),
 /// shown faded while it cannot be pressed.
-platform::Button& CaptionButton(platform::Scene& scene, std::string name, platform::GameObject* parent,
+platform::Button& CaptionButton(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
                                 platform::Vector3 at, platform::Vector2 size, platform::Color32 face,
                                 platform::Color32 ink, float fontSize, std::string japanese,
                                 std::string english);

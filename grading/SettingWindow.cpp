@@ -216,7 +216,7 @@ void SettingWindow::SetStartInteractable(bool interactable) {
     }
 }
 
-void SettingWindow::WriteWarning(std::string text) {
+void SettingWindow::WriteWarning(std::string_view text) {
     if (auto* label = ComponentOf<platform::Text>(WarningTextObject())) {
         label->SetText(text);
     }

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class GradeData;
@@ -124,7 +125,7 @@ private:
     bool IsAbacusDisplayed(int digits) const;
     void ShowWarning(bool warning);
     void SetStartInteractable(bool interactable);
-    void WriteWarning(std::string text);
+    void WriteWarning(std::string_view text);
     ::GradeData* Records() const;
 
     const int _testKind;

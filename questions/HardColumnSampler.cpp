@@ -57,7 +57,7 @@ bool HardColumnSampler::TryColumn(std::vector<int>& column, QuestionDraws& draws
 // shuffled, and kept if no running total drops below 0. A set with a total at or above 0 has an
 // order that works (start after its lowest running total), so at least one order in `line` does.
 bool HardColumnSampler::TryLeaning(std::vector<int>& column, QuestionDraws& draws) {
-    const auto length = static_cast<std::size_t>(_plusLines + _minusLines);
+    const std::size_t length = static_cast<std::size_t>(_plusLines) + static_cast<std::size_t>(_minusLines);
     column.resize(length);
     std::int64_t total = 0;
     for (std::size_t i = 0; i < length; ++i) {
@@ -84,7 +84,7 @@ bool HardColumnSampler::TryLeaning(std::vector<int>& column, QuestionDraws& draw
 // Pairwise different values are drawn without replacement (no restarts on repeats), the minus lines
 // chosen uniformly among the lines after the first; kept if no running total drops below 0.
 bool HardColumnSampler::TryShuffled(std::vector<int>& column, QuestionDraws& draws) {
-    const auto length = static_cast<std::size_t>(_plusLines + _minusLines);
+    const std::size_t length = static_cast<std::size_t>(_plusLines) + static_cast<std::size_t>(_minusLines);
     column.resize(length);
     for (std::size_t i = 0; i < length; ++i) {
         column[i] = DistinctValue(column, i, draws);

@@ -5,6 +5,8 @@
 #   scripts/test.sh --clang     Clang, in build-clang/
 #   scripts/test.sh --fuzz      the record reader under Clang's libFuzzer for a few seconds, in build-fuzz/
 #   scripts/test.sh --web       the browser app, built in build-web/ and tested in headless Chromium
+#   scripts/test.sh --tidy      clang-tidy over every file of ours the build compiles (build-tidy/ holds the
+#                               compile commands); any finding fails, --werror or not
 # With --werror as well, in any order, warnings are errors. CMAKE_BUILD_PARALLEL_LEVEL or JOBS caps the
 # build jobs (every processor otherwise).
 set -euo pipefail
@@ -12,7 +14,7 @@ cd "$(dirname "$0")/.."
 
 . scripts/options.sh
 if ! parse_test_options "$@"; then
-    echo "usage: $0 [--sanitize | --clang | --fuzz | --web] [--werror]  (in any order)" >&2
+    echo "usage: $0 [--sanitize | --clang | --fuzz | --web | --tidy] [--werror]  (in any order)" >&2
     exit 2
 fi
 jobs=$(build_jobs)
@@ -41,12 +43,24 @@ case "$pass" in
         flags=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOROBAN_FUZZ=ON
                -DSOROBAN_TESTS=OFF -DSOROBAN_BENCHMARKS=OFF -DSOROBAN_DESKTOP=OFF)
         ;;
+    tidy)
+        # Configured only, with Clang's flags, which clang-tidy reads; every target, the fuzzer's too.
+        build=build-tidy
+        flags=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DSOROBAN_FUZZ=ON)
+        ;;
 esac
 flags+=(-DSOROBAN_WERROR="$werror")
 
 scripts/deps.sh
 cmake -S . -B "$build" "${flags[@]}" >/dev/null
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+if [ "$pass" = tidy ]; then
+    scripts/deps.sh clang-tidy-14
+    # Our sources by path, and our headers through the files that include them; .clang-tidy has the checks.
+    ours="^$PWD/(abacus|ads|app|bench|frontend|grading|platform|questions|storage|tests|ui)/"
+    exec run-clang-tidy-14 -p "$build" -j "$jobs" -quiet -header-filter="$ours" "$ours"
+fi
 
 if [ "$pass" = fuzz ]; then
     cmake --build "$build" -j "$jobs" --target record_reader_fuzz

@@ -3,6 +3,7 @@
 #include "platform/ui/UIRect.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace headless {
 
@@ -20,7 +21,7 @@ void HeadlessRunner::Step(int frames, float deltaTime) {
 }
 
 void HeadlessRunner::RunFor(float seconds, float deltaTime) {
-    const int frames = std::max(1, static_cast<int>(seconds / deltaTime + 0.5F));
+    const int frames = std::max(1, static_cast<int>(std::lround(seconds / deltaTime)));
     Step(frames, deltaTime);
 }
 
