@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIGroup.h"
+#include "platform/ui/UIRect.h"
 #include "storage/SettingData.h"
 #include "storage/SoundEffectMng.h"
 #include "ui/MenuFade.h"
@@ -62,6 +63,8 @@ void LayoutSettingMenu::InitLayout() {
         const SettingData::LayoutSetting stored = _settingdata->GetLayoutSetting();
         if (stored.isvaliddata) {
             panel->SetLayout(Of(stored.sorobanPosi), Of(stored.sorobanScale));
+            // Kept out from under the bar on screen only: the record changes at the next close.
+            KeepPanelClear(*panel);
             window->SetLayout(Of(stored.windowPosi), Of(stored.windowScale), stored.windowOnOff);
             ShowSwitchState(WindowVisibleSwitch, stored.windowOnOff);
         } else {
@@ -105,6 +108,7 @@ void LayoutSettingMenu::OnClickCloseButton() {
     if (_settingdata == nullptr || window == nullptr || panel == nullptr) {
         return;
     }
+    KeepPanelClear(*panel);
     SettingData::LayoutSetting now;
     now.windowScale = window->GetLayoutScale().XY();
     now.windowPosi = window->GetLayoutPosi().XY();
@@ -114,6 +118,12 @@ void LayoutSettingMenu::OnClickCloseButton() {
     now.windowOnOff = visible != nullptr && visible->isOn();
     now.isvaliddata = _settingdata->GetLayoutSetting().isvaliddata;
     _settingdata->SaveLayoutSetting(now);
+}
+
+void LayoutSettingMenu::KeepPanelClear(::SorobanArea& panel) const {
+    if (const auto* bar = ComponentOf<platform::UIRect>(KeepClearOf)) {
+        panel.MoveClearOf(*bar);
+    }
 }
 
 void LayoutSettingMenu::OnClickOnSwitch() {

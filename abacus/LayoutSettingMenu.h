@@ -7,6 +7,7 @@ namespace platform {
 class GameObject;
 }
 class SettingData;
+class SorobanArea;
 class SoundEffectMng;
 
 /// The layout settings overlay: while it is open the abacus panel and the question window can be
@@ -22,6 +23,10 @@ public:
     platform::GameObject* SorobanArea = nullptr;
     /// Carries the platform::Toggle for the question window's visibility.
     platform::GameObject* WindowVisibleSwitch = nullptr;
+    /// A row drawn over the abacus (the main buttons), with a UIRect. The stored layout applied at
+    /// the first InitLayout and the one stored at the close keep the panel's rods clear of it, the
+    /// panel moved up as far as needed; the rest of the layout is kept. None: the layout as stored.
+    platform::GameObject* KeepClearOf = nullptr;
     /// Seconds.
     float windowChangeTime = 0.3F;
 
@@ -46,6 +51,9 @@ public:
     bool IsChanging() const { return _fade.isChanging; }
 
 private:
+    /// The panel out from under KeepClearOf.
+    void KeepPanelClear(::SorobanArea& panel) const;
+
     ::SettingData* _settingdata = nullptr;
     MenuFade _fade;
     ::SoundEffectMng* _soundMng = nullptr;

@@ -88,6 +88,11 @@ void Soroban::UnLockSoroban() {
 }
 
 void Soroban::ResetSoroban() {
+    // A clearing left running would go on sweeping fives off rods already at rest, which then show 5:
+    // it ends here, its sweep done by the reset.
+    if (isGohasanProc) {
+        EndGohasan();
+    }
     for (::SorobanParts* rod : _rods) {
         rod->Reset();
     }
@@ -274,17 +279,8 @@ bool Soroban::SubStep() {
 void Soroban::GohasanStep() {
     gohasanTime += DeltaTime();
     if (isGohasanLastProc) {
-        if (Rod(0).GetAutoProcState()) {
-            return;
-        }
-        isGohasanProc = false;
-        nowGohasanIndex = -1;
-        isGohasanLastProc = false;
-        for (int i = 0; i < DigitNum; ++i) {
-            if (!_lockedDigits[static_cast<std::size_t>(i)]) {
-                Rod(i).LockSoroban(false);
-            }
-            Rod(i).SetSE(true);
+        if (!Rod(0).GetAutoProcState()) {
+            EndGohasan();
         }
         return;
     }
@@ -304,6 +300,18 @@ void Soroban::GohasanStep() {
         if (nowGohasanIndex == 0) {
             isGohasanLastProc = true;
         }
+    }
+}
+
+void Soroban::EndGohasan() {
+    isGohasanProc = false;
+    nowGohasanIndex = -1;
+    isGohasanLastProc = false;
+    for (int i = 0; i < DigitNum; ++i) {
+        if (!_lockedDigits[static_cast<std::size_t>(i)]) {
+            Rod(i).LockSoroban(false);
+        }
+        Rod(i).SetSE(true);
     }
 }
 

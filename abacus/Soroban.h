@@ -54,7 +54,8 @@ public:
     /// Locks every rod, then frees `enabledigitcount` rods from the ones place up.
     void LockSoroban(int enabledigitcount);
     void UnLockSoroban();
-    /// Every bead to rest at once, silently.
+    /// Every bead to rest at once, silently. A clearing under way ends with it, so that the abacus
+    /// reads 0 from then on.
     void ResetSoroban();
     /// Starts the animated clearing unless one is under way.
     void GohasanSoroban();
@@ -71,6 +72,8 @@ private:
     bool AddStep();
     bool SubStep();
     void GohasanStep();
+    /// The clearing's end: the locks set before it are back, and the beads click again.
+    void EndGohasan();
     void FillDigits(std::vector<int>& digits, int& startIndex, int val) const;
 
     SoundEffectMng* _soundMng = nullptr;

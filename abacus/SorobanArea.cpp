@@ -6,6 +6,8 @@
 #include "platform/GameObject.h"
 #include "platform/ui/UIRect.h"
 
+#include <algorithm>
+
 namespace {
 
 using platform::Vector2;
@@ -155,6 +157,29 @@ bool SorobanArea::IsAbacusDisplayed(int digitnum) const {
     const auto w = window->GetWorldCorners();
     // The window must lie wholly on one side of the strip, with a gap.
     return w[2].x < stripLeft || w[0].y > stripTop || w[0].x > stripRight || w[2].y < stripBottom;
+}
+
+bool SorobanArea::MoveClearOf(const platform::UIRect& bar) {
+    const auto b = bar.GetWorldCorners();
+    float lift = 0.0F;
+    for (const platform::GameObject* item : SorobanItems) {
+        const platform::UIRect* column = RectOf(item);
+        if (column == nullptr) {
+            continue;
+        }
+        const auto c = column->GetWorldCorners();
+        const bool under = c[2].x > b[0].x && c[0].x < b[2].x && c[2].y > b[0].y && c[0].y < b[2].y;
+        if (under) {
+            lift = std::max(lift, b[2].y - c[0].y + BAR_CLEARANCE);
+        }
+    }
+    if (lift <= 0.0F) {
+        return false;
+    }
+    const Vector3 at = transform().position();
+    MoveXY(&gameObject(), at.x, at.y + lift);
+    OnWindowMoved();
+    return true;
 }
 
 void SorobanArea::OnWindowMoved() {

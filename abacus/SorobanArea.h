@@ -8,7 +8,8 @@
 
 namespace platform {
 class GameObject;
-}
+class UIRect;
+} // namespace platform
 
 /// The abacus panel: a rectangle on the UI canvas that the abacus follows, placed at the panel's
 /// position and scaled by the panel's factor. While the layout menu is open the panel takes presses
@@ -48,6 +49,13 @@ public:
     /// clear of the question window. False when the panel has no ones place or fewer rods; true for
     /// no rods at all.
     bool IsAbacusDisplayed(int digitnum) const override;
+    /// Moves the panel and the abacus straight up, just far enough that no rod's column (where its
+    /// beads run) lies under `bar`, a rectangle drawn over the abacus; returns whether they moved.
+    bool MoveClearOf(const platform::UIRect& bar);
+
+    /// World units left between the rods and a bar they are moved clear of, so that the rounding of
+    /// scaled corners never leaves them a hair under it.
+    static constexpr float BAR_CLEARANCE = 2.0F;
 
 protected:
     platform::Vector3 ReferenceScale() const override { return _defaultWindowScale; }

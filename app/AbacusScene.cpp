@@ -7,6 +7,7 @@
 #include "abacus/SorobanDama5.h"
 #include "abacus/SorobanParts.h"
 #include "abacus/sorobanDama1.h"
+#include "app/AbacusLook.h"
 #include "app/SceneWidgets.h"
 #include "platform/BoxCollider.h"
 #include "platform/Color.h"
@@ -31,57 +32,17 @@ using platform::Sprite;
 using platform::Vector2;
 using platform::Vector3;
 
-// Geometry in world units (reference pixels), relative to the abacus's centre.
+// Where the abacus sits, in world units (reference pixels); its own geometry is in AbacusLook.h.
 // High enough that the clear button below it stays clear of a banner advert along the bottom 100 units.
 constexpr float CENTRE_Y = -290.0F;
-constexpr float ROD_PITCH = 52.0F;
-constexpr float BORDER = 18.0F;
-// Half the inner width around the app's 13 rods; each further rod widens the frame by one pitch.
-constexpr float INNER_HALF_WIDTH_13 = 340.0F;
-constexpr float LOWER_DECK = 150.0F; // From the inner bottom to the beam.
-constexpr float BEAM = 14.0F;
-constexpr float UPPER_DECK = 72.0F; // From the beam to the inner top.
-constexpr float INNER_HEIGHT = LOWER_DECK + BEAM + UPPER_DECK;
-constexpr float INNER_BOTTOM = -INNER_HEIGHT * 0.5F;
-constexpr float BEAM_BOTTOM = INNER_BOTTOM + LOWER_DECK;
-constexpr float BEAM_TOP = BEAM_BOTTOM + BEAM;
-constexpr float OUTER_HEIGHT = INNER_HEIGHT + 2.0F * BORDER;
-constexpr float BEAD_WIDTH = 48.0F;
-constexpr float BEAD_HEIGHT = 28.0F;
-constexpr float ROD_WIDTH = 6.0F;
 constexpr float COLLIDER_DEPTH = 10.0F;
-constexpr float UNIT_DOT = 8.0F;
-constexpr int UNIT_DOT_STEP = 3;
-
-// The one-beads' limits in the lower deck's local units (its origin is the inner bottom): the bead
-// next to the beam counts just below it, each further bead one bead height lower, and every bead
-// rests ONE_BEAD_TRAVEL below where it counts.
-constexpr float ONE_BEAD_TRAVEL = 34.0F;
-constexpr float ONE_BEAD_COUNTED_0 = LOWER_DECK - 2.0F - BEAD_HEIGHT * 0.5F;
-// The upper deck's origin sits so that the five-bead at its counted local Y 6 lies on the beam.
-constexpr float UPPER_ORIGIN = BEAM_TOP + BEAD_HEIGHT * 0.5F - SorobanDama5::MIN_LOCAL_Y;
 
 constexpr float BUTTON_X = 270.0F;
 constexpr float BUTTON_Y = CENTRE_Y - OUTER_HEIGHT * 0.5F - 56.0F;
 constexpr Vector2 BUTTON_SIZE{150.0F, 64.0F};
 
-constexpr Color32 FRAME_COLOR{58, 34, 18, 255};
-constexpr Color32 INNER_COLOR{222, 204, 172, 255};
-constexpr Color32 ROD_COLOR{128, 104, 76, 255};
-constexpr Color32 BEAM_COLOR{246, 236, 212, 255};
-constexpr Color32 BEAM_EDGE_COLOR{150, 120, 80, 255};
-constexpr Color32 DOT_COLOR{30, 20, 10, 255};
-constexpr Color32 BEAD_COLOR{92, 58, 33, 255};
 constexpr Color32 BUTTON_COLOR{58, 34, 18, 255};
 constexpr Color32 BUTTON_TEXT_COLOR{242, 234, 216, 255};
-
-float InnerHalfWidth(int rodCount) {
-    return INNER_HALF_WIDTH_13 + static_cast<float>(rodCount - ABACUS_ROD_COUNT) * ROD_PITCH * 0.5F;
-}
-
-float RodX(int index, int rodCount) {
-    return (static_cast<float>(rodCount - 1) * 0.5F - static_cast<float>(index)) * ROD_PITCH;
-}
 
 /// A bead: its look, in the colour all beads share, and the box the touch ray hits.
 GameObject& Bead(platform::Scene& scene, std::string name, GameObject& parent, float localY,
@@ -142,9 +103,10 @@ void BuildBeam(platform::Scene& scene, GameObject& abacus, int rodCount) {
                Sprite::Rect, BEAM_EDGE_COLOR);
     Decoration(scene, "SorobanBeamBottomEdge", &beam, {0.0F, -BEAM * 0.5F + 1.0F, 0.0F}, {width, 2.0F},
                Sprite::Rect, BEAM_EDGE_COLOR);
-    // A dot between every third place and the one below it: thousands|hundreds, millions|hundred-thousands...
+    // A dot where every third rod from the ones place crosses the beam, as on a real soroban: on the
+    // thousands, millions, billions and trillions rods, so that a digit's place is read off the dots.
     for (int i = UNIT_DOT_STEP; i < rodCount; i += UNIT_DOT_STEP) {
-        const float x = (RodX(i, rodCount) + RodX(i - 1, rodCount)) * 0.5F;
+        const float x = RodX(i, rodCount);
         Decoration(scene, "SorobanUnitDot" + std::to_string(i), &beam, {x, 0.0F, 0.0F}, {UNIT_DOT, UNIT_DOT},
                    Sprite::Circle, DOT_COLOR);
     }

@@ -5,6 +5,7 @@
 #include "ads/RateReqData.h"
 #include "ads/RewardData.h"
 #include "app/AbacusScene.h"
+#include "app/KeysScene.h"
 #include "app/MenuScene.h"
 #include "app/QuestionWindowScene.h"
 #include "app/QuitTestScene.h"
@@ -91,7 +92,7 @@ void BuildLocalAdNetwork(platform::Scene& scene) {
 
 } // namespace
 
-void BuildAppScene(platform::Scene& scene) {
+void BuildAppScene(platform::Scene& scene, const AppSceneOptions& options) {
     // The front end refits the camera's size to its window.
     scene.camera().AimAtReferenceScreen();
     BuildServices(scene);
@@ -109,7 +110,8 @@ void BuildAppScene(platform::Scene& scene) {
     BuildSettingMenus(scene, abacus, questionWindow, menus);
     // The pop-up covers the whole screen; the window that opens it at start is placed after it.
     GameObject& rating = BuildRatingWindow(scene);
-    PlaceQuestionWindow(questionWindow, *scene.Find("RateReqData"), rating);
+    PlaceQuestionWindow(questionWindow, *scene.Find("RateReqData"), options.askForRating ? &rating : nullptr);
+    BuildKeys(scene);
     BuildLocalAdNetwork(scene);
 }
 

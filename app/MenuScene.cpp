@@ -7,6 +7,7 @@
 #include "app/TestRunScene.h"
 #include "grading/AddSubSettingWindow.h"
 #include "grading/DivSettingWindow.h"
+#include "grading/GradeBadges.h"
 #include "grading/GradeExplainText.h"
 #include "grading/GradeOrdinal.h"
 #include "grading/GradeText.h"
@@ -33,6 +34,7 @@
 namespace app {
 namespace {
 
+using platform::Color32;
 using platform::GameObject;
 using platform::Sprite;
 using platform::Vector2;
@@ -53,6 +55,11 @@ constexpr float CAPTION_Y = 270.0F;
 constexpr float GRADE_ROW_Y[2] = {192.0F, 114.0F};
 constexpr float GRADE_PITCH = 128.0F;
 constexpr Vector2 GRADE_BUTTON_SIZE{116.0F, 66.0F};
+// A grade's lock or passed mark, in its button's upper right corner.
+constexpr float BADGE_SIZE = 24.0F;
+constexpr float BADGE_INSET = 19.0F;
+constexpr Color32 BADGE_LOCK{120, 110, 96, 255};
+constexpr Color32 BADGE_PASSED{34, 140, 70, 255};
 constexpr float EXPLAIN_Y = 45.0F;
 constexpr float STAR_Y = -25.0F;
 constexpr float STAR_PITCH = 80.0F;
@@ -75,11 +82,32 @@ constexpr Kind KINDS[3] = {{"AddSub", "たし算・ひき算", "Add & Subtract"}
                            {"Multi", "かけ算", "Multiplication"},
                            {"Div", "わり算", "Division"}};
 
+/// A grade button's badges in its upper right corner, over either look: a padlock (a ring for its
+/// shackle, half hidden by its body) and a check mark for a passed grade. `name` is the kind's prefix
+/// and the grade's number.
+void AddGradeBadges(platform::Scene& scene, const std::string& name, GameObject& window, Vector3 buttonAt,
+                    GradeBadges& badges, int grade) {
+    const Vector3 at{buttonAt.x + GRADE_BUTTON_SIZE.x * 0.5F - BADGE_INSET, buttonAt.y + GRADE_BUTTON_SIZE.y * 0.5F - BADGE_INSET,
+                     0.0F};
+    GameObject& lock = scene.CreateObject(name + "GradeLock", &window);
+    lock.transform().SetLocalPosition(at);
+    Decoration(scene, name + "GradeLockShackle", &lock, {0.0F, BADGE_SIZE * 0.3F, 0.0F},
+               {BADGE_SIZE * 0.7F, BADGE_SIZE * 0.7F}, Sprite::Ring, BADGE_LOCK);
+    Decoration(scene, name + "GradeLockBody", &lock, {0.0F, -BADGE_SIZE * 0.15F, 0.0F},
+               {BADGE_SIZE, BADGE_SIZE * 0.7F}, Sprite::RoundedRect, BADGE_LOCK);
+    GameObject& passed = Decoration(scene, name + "GradePassed", &window, at, {BADGE_SIZE, BADGE_SIZE},
+                                    Sprite::Check, BADGE_PASSED);
+    badges.LockBadges[static_cast<std::size_t>(grade - 1)] = &lock;
+    badges.PassedBadges[static_cast<std::size_t>(grade - 1)] = &passed;
+}
+
 /// The grade buttons of one window: each grade in its normal and its selected look, grade 10 on the
-/// left of the upper row down to grade 1 on the right of the lower row.
-SelectGrade& BuildGradeButtons(platform::Scene& scene, const std::string& prefix, GameObject& window,
-                               SettingWindow& setting) {
+/// left of the upper row down to grade 1 on the right of the lower row, with their badges.
+SelectGrade& BuildGradeButtons(platform::Scene& scene, int kind, GameObject& window, SettingWindow& setting) {
+    const std::string prefix = KINDS[kind].prefix;
     SelectGrade& select = scene.CreateObject(prefix + "SelectGrade", &window).AddComponent<SelectGrade>();
+    auto& badges = select.gameObject().AddComponent<GradeBadges>();
+    badges.TestKind = kind;
     for (int grade = SelectGrade::GRADE_COUNT; grade >= 1; --grade) {
         const int slot = SelectGrade::GRADE_COUNT - grade;
         const Vector3 at{(static_cast<float>(slot % 5) - 2.0F) * GRADE_PITCH, GRADE_ROW_Y[slot / 5], 0.0F};
@@ -100,6 +128,7 @@ SelectGrade& BuildGradeButtons(platform::Scene& scene, const std::string& prefix
         }
         select.GradeButton[static_cast<std::size_t>(grade - 1)] = &normal.gameObject();
         select.SelectedGradeButton[static_cast<std::size_t>(grade - 1)] = &selected.gameObject();
+        AddGradeBadges(scene, prefix + std::to_string(grade), window, at, badges, grade);
     }
     return select;
 }
@@ -115,7 +144,7 @@ template <typename Window> Window& BuildSettingWindow(platform::Scene& scene, in
                                     {640.0F, 44.0F}, 32.0F, MENU_INK);
     caption.gameObject().AddComponent<GradeText>();
     window.GradeText = &caption.gameObject();
-    window.SelectGrade = &BuildGradeButtons(scene, prefix, object, window).gameObject();
+    window.SelectGrade = &BuildGradeButtons(scene, kind, object, window).gameObject();
     platform::Text& explain = Label(scene, prefix + "GradeExplainText", &object, {0.0F, EXPLAIN_Y, 0.0F},
                                     {660.0F, 40.0F}, 26.0F, MENU_INK);
     explain.gameObject().AddComponent<GradeExplainText>();
@@ -150,6 +179,7 @@ template <typename Window> Window& BuildSettingWindow(platform::Scene& scene, in
     window.StartButton = &start.gameObject();
 
     window.GradeData = scene.Find("GradeData");
+    window.SelectGrade->template GetComponent<GradeBadges>()->GradeData = window.GradeData;
     window.RewardData = scene.Find("RewardData");
     window.SelectMenuWindow = &menu;
     return window;

@@ -72,10 +72,10 @@ void PutRunsInQuestionWindow(GameObject& window, const TestRunObjects& runs) {
     }
 }
 
-MainWindowLayout& PlaceQuestionWindow(GameObject& window, GameObject& rateReqData, GameObject& ratingWindow) {
+MainWindowLayout& PlaceQuestionWindow(GameObject& window, GameObject& rateReqData, GameObject* ratingWindow) {
     auto& layout = window.AddComponent<MainWindowLayout>();
     layout.RateReqData = &rateReqData;
-    layout.RatingWindow = &ratingWindow;
+    layout.RatingWindow = ratingWindow;
     return layout;
 }
 

@@ -21,9 +21,10 @@ platform::GameObject& BuildQuestionWindow(platform::Scene& scene);
 /// user has hidden it.
 void PutRunsInQuestionWindow(platform::GameObject& window, const TestRunObjects& runs);
 
-/// Gives the window its placement, which counts the launch for the rating request at start. Add it
-/// after the rating pop-up has been made, so that the pop-up has started when the window opens it.
+/// Gives the window its placement, which counts the launch for the rating request at start and
+/// opens the rating pop-up when the request is due, unless there is none (null). Add it after the
+/// rating pop-up has been made, so that the pop-up has started when the window opens it.
 MainWindowLayout& PlaceQuestionWindow(platform::GameObject& window, platform::GameObject& rateReqData,
-                                      platform::GameObject& ratingWindow);
+                                      platform::GameObject* ratingWindow);
 
 } // namespace app

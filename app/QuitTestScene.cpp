@@ -36,11 +36,10 @@ void BuildQuitButton(platform::Scene& scene, const std::string& prefix, TestRun&
     if (run.QuestionNoText == nullptr || run.QuestionWindow == nullptr) {
         return;
     }
-    platform::Button& button =
-        CaptionButton(scene, prefix + "QuitButton", &run.gameObject(), {}, QUIT_SIZE, QUIT_FACE, QUIT_INK,
-                      28.0F, "やめる", "Quit");
-    button.transform().SetPosition({run.QuestionWindow->transform().position().x,
-                                    run.QuestionNoText->transform().position().y, 0.0F});
+    platform::Button& button = CaptionButton(scene, prefix + "QuitButton", &run.gameObject(), {}, QUIT_SIZE,
+                                             QUIT_FACE, QUIT_INK, 28.0F, "やめる", "Quit");
+    button.transform().SetPosition(
+        {run.QuestionWindow->transform().position().x, run.QuestionNoText->transform().position().y, 0.0F});
     button.onClick.AddListener([&quit, &run] { quit.OpenFor(run); });
 }
 
@@ -69,8 +68,8 @@ QuitTestWindow& BuildQuitTest(platform::Scene& scene, const TestRunObjects& runs
         const char* prefix;
         TestRun* run;
     };
-    for (const Screen screen : {Screen{"AddSub", runs.addSubRun}, Screen{"Multi", runs.multiRun},
-                                Screen{"Div", runs.divRun}}) {
+    for (const Screen screen :
+         {Screen{"AddSub", runs.addSubRun}, Screen{"Multi", runs.multiRun}, Screen{"Div", runs.divRun}}) {
         if (screen.run != nullptr) {
             BuildQuitButton(scene, screen.prefix, *screen.run, quit);
         }

@@ -44,8 +44,10 @@ platform::GameObject& BuildRewardNotice(platform::Scene& scene) {
     GameObject& contents = parts.contents;
     GameObject& offer = Dialog(
         scene, "RewardDialog", contents,
-        "本日の受験回数（3回）を使い切りました。\n広告を最後まで見ると、\n24時間制限なく受験できます。",
-        "You have taken today's 3 tests.\nWatch an advert to the end\nto take tests freely for 24 hours.");
+        "本日の受験回数（3回）を使い切りました。\n9級と10級はいつでも受験できます。\n制限は夜0時に解除されます。\n"
+        "広告を最後まで見ると、\n24時間制限なく受験できます。",
+        "You have taken today's 3 tests.\nGrades 9 and 10 stay free,\nand the limit ends at midnight.\n"
+        "Watch an advert to the end\nto take tests freely for 24 hours.");
     platform::Button& watch =
         CaptionButton(scene, "RewardShowButton", &offer, {0.0F, -125.0F, 0.0F}, BUTTON_SIZE, MENU_ACCENT,
                       MENU_LIGHT_INK, 30.0F, "広告を見る", "Watch advert");

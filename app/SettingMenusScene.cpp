@@ -13,13 +13,16 @@
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIRect.h"
 #include "storage/ColorSettingMenu.h"
 #include "storage/SelectMenuWindow.h"
 #include "storage/SorobanColorButton.h"
 #include "storage/SoundSettingMenu.h"
+#include "storage/SwatchHighlight.h"
 #include "ui/SetShownIfPresent.h"
+#include "ui/SliderValueText.h"
 
 #include <string>
 
@@ -45,13 +48,18 @@ constexpr float SWATCH_Y = 200.0F;
 constexpr float SWATCH_PITCH = 105.0F;
 constexpr Vector2 SWATCH_SIZE{96.0F, 96.0F};
 constexpr float SWATCH_DESELECTED = 0.6F;
+constexpr Vector2 SWATCH_CHOSEN_SIZE{104.0F, 104.0F};
 constexpr platform::Color32 SWATCH_RING{58, 34, 18, 255};
+constexpr platform::Color32 SWATCH_OUTLINE{232, 224, 208, 255};
 // The red, green and blue sliders, 0 to 255 in whole steps.
 constexpr float SLIDERS_Y = -20.0F;
 constexpr float SLIDER_PITCH = 90.0F;
 constexpr float SLIDER_LABEL_X = -260.0F;
-constexpr float SLIDER_X = 60.0F;
-constexpr Vector2 SLIDER_SIZE{460.0F, 44.0F};
+constexpr float SLIDER_X = 30.0F;
+constexpr Vector2 SLIDER_SIZE{400.0F, 44.0F};
+// Each slider's value, 0 to 255, at its right.
+constexpr float SLIDER_VALUE_X = 290.0F;
+constexpr Vector2 SLIDER_VALUE_SIZE{90.0F, 50.0F};
 
 constexpr float SOUND_ROW_Y = 150.0F;
 constexpr Vector2 SWITCH_SIZE{120.0F, 60.0F};
@@ -105,13 +113,17 @@ ColorSettingMenu& BuildColorMenu(platform::Scene& scene, GameObject& content, pl
         GameObject& swatchObject = scene.CreateObject(name, &panel);
         swatchObject.transform().SetLocalPosition({x, SWATCH_Y, 0.0F});
         swatchObject.AddComponent<platform::UIRect>().SetSize(SWATCH_SIZE);
-        // The ring shows the swatch's bounds; the colour inside grows when chosen.
-        Decoration(scene, name + "Ring", &swatchObject, {}, SWATCH_SIZE, Sprite::Ring, SWATCH_RING);
+        // A thin outline shows every swatch's bounds; the chosen one also wears a thick ring around
+        // its grown colour.
+        Decoration(scene, name + "Ring", &swatchObject, {}, SWATCH_SIZE, Sprite::Ring, SWATCH_OUTLINE);
+        GameObject& chosenRing = Decoration(scene, name + "ChosenRing", &swatchObject, {}, SWATCH_CHOSEN_SIZE,
+                                            Sprite::Ring, SWATCH_RING);
         GameObject& image =
             Decoration(scene, name + "Img", &swatchObject, {}, {SWATCH_SIZE.x - 12.0F, SWATCH_SIZE.y - 12.0F},
                        Sprite::Circle, MENU_PAPER);
         image.transform().SetLocalScale({SWATCH_DESELECTED, SWATCH_DESELECTED, 1.0F});
         auto& swatch = swatchObject.AddComponent<SorobanColorButton>();
+        swatchObject.AddComponent<SwatchHighlight>().Ring = &chosenRing;
         swatch.PaletIndex = i;
         swatch.DeselectedScale = SWATCH_DESELECTED;
         swatch.ButtonImg = &image;
@@ -136,6 +148,10 @@ ColorSettingMenu& BuildColorMenu(platform::Scene& scene, GameObject& content, pl
         slider.SetWholeNumbers(true);
         slider.onValueChanged.AddListener([&menu](float) { menu.OnSloderValueChanged(); });
         menu.ColorSlider.push_back(&sliderObject);
+        platform::Text& value = Label(scene, std::string("ColorSliderValue") + CHANNELS[c].english, &sliders,
+                                      {SLIDER_VALUE_X, y, 0.0F}, SLIDER_VALUE_SIZE, 28.0F, MENU_INK);
+        value.SetAlignment(platform::TextAlignment::Right);
+        value.gameObject().AddComponent<SliderValueText>().Slider = &sliderObject;
     }
     return menu;
 }
@@ -163,6 +179,8 @@ LayoutSettingMenu& BuildLayoutOverlay(platform::Scene& scene, const AbacusObject
     auto& menu = overlay.AddComponent<LayoutSettingMenu>();
     menu.MainWindowLayout = &questionWindow;
     menu.SorobanArea = abacus.panel;
+    // The settings and clear buttons' row would hide the beads of the rods beneath it.
+    menu.KeepClearOf = scene.Find("MainWindowButtons");
 
     Caption(scene, "LayoutSettingMenuHint", &overlay, {0.0F, OVERLAY_HINT_Y, 0.0F}, {660.0F, 44.0F}, 24.0F,
             MENU_INK, "指で動かし、2本の指で大きさを変えます", "Drag to move, pinch to resize");

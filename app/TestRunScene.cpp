@@ -8,6 +8,7 @@
 #include "grading/DivResultWindow.h"
 #include "grading/MultiResultItem.h"
 #include "grading/MultiResultWindow.h"
+#include "grading/PassCelebration.h"
 #include "platform/Color.h"
 #include "platform/GameObject.h"
 #include "platform/ReferenceScreen.h"
@@ -29,10 +30,13 @@
 #include "questions/InputAnswerPanel.h"
 #include "questions/MultiQuestionsWindow.h"
 #include "questions/Timer.h"
+#include "questions/TimerWarning.h"
 #include "questions/WaitReadyWindow.h"
+#include "ui/ButtonDimmer.h"
 #include "ui/Buttonlocalization.h"
 #include "ui/PanelDimmer.h"
 #include "ui/PopupWindow.h"
+#include "ui/PressedLook.h"
 #include "ui/TextLocalization.h"
 
 #include <string>
@@ -58,8 +62,10 @@ constexpr float WINDOW_CENTRE_Y = (WINDOW_TOP + WINDOW_BOTTOM) * 0.5F;
 
 // The header row: question number at the left, the clock at the right.
 constexpr float HEADER_Y = 588.0F;
-constexpr Vector2 NUMBER_SIZE{180.0F, 64.0F};
-constexpr float NUMBER_X = -240.0F;
+// The number reads "Q10 / 10" at the longest.
+constexpr Vector2 NUMBER_SIZE{200.0F, 64.0F};
+constexpr float NUMBER_X = -230.0F;
+constexpr float NUMBER_FONT = 42.0F;
 constexpr float CLOCK_X = 230.0F;
 constexpr float CLOCK_DIGITS_WIDTH = 64.0F;
 constexpr float CLOCK_FONT = 48.0F;
@@ -69,11 +75,17 @@ constexpr float COLUMN_CENTRE_Y = 282.0F;
 constexpr Vector2 COLUMN_SIZE{520.0F, 530.0F};
 constexpr float LINE_WIDTH = 440.0F;
 
-// The answer display: below the column for add/subtract, below the digit cells otherwise.
+// The answer display: below the column for add/subtract, below the digit cells otherwise. Its
+// left end carries the cue that a tap on it hands the answer in: a tick and "Answer" on the look
+// of a button, which the keypad's enter key wears too.
 constexpr Vector2 ANSWER_SIZE{680.0F, 104.0F};
 constexpr float ADD_SUB_ANSWER_Y = -74.0F;
 constexpr float DIGIT_ANSWER_Y = 352.0F;
 constexpr float ANSWER_FONT = 60.0F;
+constexpr Vector2 HAND_IN_CUE_SIZE{196.0F, 68.0F};
+constexpr float HAND_IN_CUE_X = -ANSWER_SIZE.x * 0.5F + 16.0F + HAND_IN_CUE_SIZE.x * 0.5F;
+constexpr float HAND_IN_TICK = 34.0F;
+constexpr float HAND_IN_FONT = 28.0F;
 
 // The digit cells of a multiplication or division: twelve cells hold the longest question, six
 // digits divided by four.
@@ -87,11 +99,13 @@ constexpr float DIGIT_WIDTH = 38.0F;
 constexpr float DIGIT_COMMA_WIDTH = 18.0F;
 constexpr float DIGIT_SIGN_WIDTH = 96.0F;
 
-// The keypad: 7 8 9 / 4 5 6 / 1 2 3 / Clear 0 Delete, below the answer display.
-constexpr Vector2 KEY_SIZE{204.0F, 76.0F};
+// The keypad: 7 8 9 / 4 5 6 / 1 2 3 / Clear 0 Delete, below the answer display, and the enter key
+// across the bottom row.
+constexpr Vector2 KEY_SIZE{204.0F, 70.0F};
 constexpr float KEY_PITCH_X = 222.0F;
-constexpr float KEY_PITCH_Y = 86.0F;
-constexpr float KEY_TOP_Y = 224.0F;
+constexpr float KEY_PITCH_Y = 80.0F;
+constexpr float KEY_TOP_Y = 238.0F;
+constexpr int KEY_ROWS = 4;
 
 // The ready count-down sits where the question will appear.
 constexpr Vector2 READY_SIZE{240.0F, 240.0F};
@@ -108,19 +122,39 @@ constexpr float RESULT_COMMENT_Y = -372.0F;
 constexpr float RESULT_COMMENT_FONT = 20.0F;
 constexpr float RESULT_CLOSE_Y = -470.0F;
 constexpr Vector2 RESULT_CLOSE_SIZE{260.0F, 72.0F};
-// Add/subtract results show each column as written: two rows of five columns.
+// Add/subtract results show each column as written: two rows of five columns. Each cell holds, top
+// down, its question's number, the column and the answer; the result window sizes the column's and
+// the answer's digits as large as the widest line of the test lets them be, up to these fonts.
 constexpr int ADD_SUB_RESULT_COLUMNS = 5;
 constexpr Vector2 ADD_SUB_CELL_SIZE{132.0F, 420.0F};
 constexpr float ADD_SUB_CELL_FONT = 22.0F;
-// Multiplication and division results: one line per question.
+constexpr float ADD_SUB_CELL_FONT_MAX = 48.0F;
+constexpr float ADD_SUB_ANSWER_FONT_MAX = 40.0F;
+constexpr float ADD_SUB_NUMBER_HEIGHT = 30.0F;
+constexpr float ADD_SUB_ANSWER_HEIGHT = 52.0F;
+// Multiplication and division results: one line per question, numbered at its left.
 constexpr Vector2 DIGIT_ROW_SIZE{660.0F, 80.0F};
+constexpr float DIGIT_ROW_FONT = 36.0F;
+constexpr float DIGIT_ROW_FONT_MAX = 60.0F;
+constexpr float DIGIT_ROW_NUMBER_WIDTH = 56.0F;
+constexpr Vector2 DIGIT_ROW_QUESTION_SIZE{360.0F, 74.0F};
+constexpr Vector2 DIGIT_ROW_ANSWER_SIZE{210.0F, 74.0F};
+constexpr float ROW_NUMBER_FONT = 24.0F;
+// The banner of a grade passed lies over the middle of the table.
+constexpr float CELEBRATION_Y = 100.0F;
+constexpr Vector2 CELEBRATION_SIZE{600.0F, 240.0F};
+// A mark is a shade over the question, drawn under its digits, which stay readable through it.
+constexpr float MARK_ALPHA = 0.55F;
 
 constexpr Color32 WINDOW_COLOR{28, 64, 52, 255};
 constexpr Color32 COLUMN_COLOR{36, 80, 64, 255};
 constexpr Color32 PANEL_TEXT_COLOR{255, 255, 255, 255};
+// The clock in its last minute.
+constexpr Color32 CLOCK_WARNING_COLOR{255, 92, 72, 255};
 constexpr Color32 ANSWER_BOX_COLOR{246, 240, 226, 255};
 constexpr Color32 ANSWER_TEXT_COLOR{24, 24, 24, 255};
-constexpr Color32 CAPTION_COLOR{120, 110, 96, 255};
+constexpr Color32 HAND_IN_COLOR{58, 34, 18, 255};
+constexpr Color32 HAND_IN_TEXT_COLOR{242, 234, 216, 255};
 constexpr Color32 KEY_COLOR{236, 228, 210, 255};
 constexpr Color32 KEY_TEXT_COLOR{40, 30, 20, 255};
 constexpr Color32 LINE_HIGHLIGHT_COLOR{255, 235, 4, 64};
@@ -129,6 +163,10 @@ constexpr Color32 DIM_COLOR{0, 0, 0, 150};
 constexpr Color32 RESULT_COLOR{250, 248, 242, 255};
 constexpr Color32 RESULT_TEXT_COLOR{30, 30, 30, 255};
 constexpr Color32 RESULT_GRID_COLOR{226, 220, 206, 255};
+constexpr Color32 ROW_NUMBER_COLOR{120, 110, 96, 255};
+constexpr Color32 CELEBRATION_COLOR{58, 34, 18, 240};
+constexpr Color32 CELEBRATION_TEXT_COLOR{255, 244, 214, 255};
+constexpr Color32 CELEBRATION_STAR_COLOR{232, 176, 36, 255};
 constexpr Color32 SEPARATOR_COLOR{58, 34, 18, 255};
 constexpr Color32 BUTTON_COLOR{58, 34, 18, 255};
 constexpr Color32 BUTTON_TEXT_COLOR{242, 234, 216, 255};
@@ -211,11 +249,16 @@ GameObject& BuildTimer(platform::Scene& scene, const std::string& prefix, GameOb
     timer.MinText = &Label(scene, prefix + "TimerMin", &object, {-CLOCK_DIGITS_WIDTH * 0.6F, 0.0F, 0.0F},
                            digits, CLOCK_FONT, PANEL_TEXT_COLOR)
                          .gameObject();
-    Label(scene, prefix + "TimerColon", &object, {}, {20.0F, NUMBER_SIZE.y}, CLOCK_FONT, PANEL_TEXT_COLOR)
-        .SetText(":");
+    auto& colon =
+        Label(scene, prefix + "TimerColon", &object, {}, {20.0F, NUMBER_SIZE.y}, CLOCK_FONT, PANEL_TEXT_COLOR);
+    colon.SetText(":");
     timer.SecText = &Label(scene, prefix + "TimerSec", &object, {CLOCK_DIGITS_WIDTH * 0.6F, 0.0F, 0.0F},
                            digits, CLOCK_FONT, PANEL_TEXT_COLOR)
                          .gameObject();
+    auto& warning = object.AddComponent<TimerWarning>();
+    warning.Labels = {timer.MinText, &colon.gameObject(), timer.SecText};
+    warning.NormalColor = PANEL_TEXT_COLOR.ToColor();
+    warning.WarningColor = CLOCK_WARNING_COLOR.ToColor();
     return object;
 }
 
@@ -235,15 +278,29 @@ GameObject& BuildReady(platform::Scene& scene, const std::string& prefix, GameOb
     return object;
 }
 
+/// A tick and "Answer" in the middle of the control they sit on, over `width` of it.
+void HandInCue(platform::Scene& scene, const std::string& name, GameObject& parent, float width) {
+    const float tickX = -width * 0.5F + 16.0F + HAND_IN_TICK * 0.5F;
+    const float textLeft = tickX + HAND_IN_TICK * 0.5F + 6.0F;
+    const float textRight = width * 0.5F - 12.0F;
+    Paint(Rect(scene, name + "Tick", &parent, {tickX, 0.0F, 0.0F}, {HAND_IN_TICK, HAND_IN_TICK}),
+          Sprite::Check, HAND_IN_TEXT_COLOR);
+    Localize(Label(scene, name + "Text", &parent, {(textLeft + textRight) * 0.5F, 0.0F, 0.0F},
+                   {textRight - textLeft, HAND_IN_CUE_SIZE.y}, HAND_IN_FONT, HAND_IN_TEXT_COLOR),
+             "答える", "Answer");
+}
+
 GameObject& BuildAnswerArea(platform::Scene& scene, const std::string& prefix, GameObject& window, float y,
                             GameObject& soroban) {
     GameObject& object = Rect(scene, prefix + "AnswerArea", &window, {0.0F, y, 0.0F}, ANSWER_SIZE, true);
     Paint(object, Sprite::RoundedRect, ANSWER_BOX_COLOR);
     auto& area = object.AddComponent<AnswerArea>();
     area.Soroban = &soroban;
-    Localize(Label(scene, prefix + "AnswerCaption", &object, {-ANSWER_SIZE.x * 0.5F + 70.0F, 0.0F, 0.0F},
-                   {120.0F, ANSWER_SIZE.y}, 28.0F, CAPTION_COLOR),
-             "答え", "Answer");
+    object.AddComponent<PressedLook>();
+    GameObject& cue =
+        Rect(scene, prefix + "AnswerCaption", &object, {HAND_IN_CUE_X, 0.0F, 0.0F}, HAND_IN_CUE_SIZE);
+    Paint(cue, Sprite::RoundedRect, HAND_IN_COLOR);
+    HandInCue(scene, prefix + "AnswerCaption", cue, HAND_IN_CUE_SIZE.x);
     area.AnswerText =
         &Label(scene, prefix + "AnswerText", &object, {50.0F, 0.0F, 0.0F},
                {ANSWER_SIZE.x - 140.0F, ANSWER_SIZE.y}, ANSWER_FONT, ANSWER_TEXT_COLOR, TextAlignment::Right)
@@ -263,7 +320,7 @@ RunScreen BuildRunScreen(platform::Scene& scene, const std::string& prefix, Game
     Paint(*screen.window, Sprite::RoundedRect, WINDOW_COLOR);
     screen.number =
         &Label(scene, prefix + "QuestionNoText", screen.window, {NUMBER_X, HEADER_Y - WINDOW_CENTRE_Y, 0.0F},
-               NUMBER_SIZE, 48.0F, PANEL_TEXT_COLOR, TextAlignment::Left)
+               NUMBER_SIZE, NUMBER_FONT, PANEL_TEXT_COLOR, TextAlignment::Left)
              .gameObject();
     screen.answerArea = &BuildAnswerArea(scene, prefix, *screen.window, answerY - WINDOW_CENTRE_Y, soroban);
     screen.answer = screen.answerArea->GetComponent<AnswerArea>();
@@ -362,9 +419,10 @@ GameObject& BuildDigitPanel(platform::Scene& scene, const std::string& prefix, G
     return object;
 }
 
-GameObject& BuildKeypad(platform::Scene& scene, const std::string& prefix, GameObject& window) {
-    GameObject& object =
-        Rect(scene, prefix + "InputAnswerPanel", &window, {}, {WINDOW_WIDTH, 4.0F * KEY_PITCH_Y});
+GameObject& BuildKeypad(platform::Scene& scene, const std::string& prefix, GameObject& window,
+                        AnswerArea& answer) {
+    GameObject& object = Rect(scene, prefix + "InputAnswerPanel", &window, {},
+                              {WINDOW_WIDTH, (KEY_ROWS + 1.0F) * KEY_PITCH_Y});
     object.AddComponent<platform::UIGroup>();
     object.AddComponent<PanelDimmer>();
     auto& keypad = object.AddComponent<InputAnswerPanel>();
@@ -381,7 +439,7 @@ GameObject& BuildKeypad(platform::Scene& scene, const std::string& prefix, GameO
          {0, "0", "0"},
          {InputAnswerPanel::DELETE_BUTTON, "1字消す", "Delete"}},
     };
-    for (int row = 0; row < 4; ++row) {
+    for (int row = 0; row < KEY_ROWS; ++row) {
         for (int col = 0; col < 3; ++col) {
             const Key& key = KEYS[row][col];
             const Vector3 at{KEY_PITCH_X * static_cast<float>(col - 1),
@@ -394,6 +452,16 @@ GameObject& BuildKeypad(platform::Scene& scene, const std::string& prefix, GameO
             keypad.InputButtons.push_back(&button.gameObject());
         }
     }
+    // The enter key hands the typed answer in exactly as a tap on the answer box does.
+    const Vector2 enterSize{2.0F * KEY_PITCH_X + KEY_SIZE.x, KEY_SIZE.y};
+    GameObject& enter =
+        Rect(scene, prefix + "KeyEnter", &object,
+             {0.0F, KEY_TOP_Y - KEY_PITCH_Y * KEY_ROWS - WINDOW_CENTRE_Y, 0.0F}, enterSize, true);
+    Paint(enter, Sprite::RoundedRect, HAND_IN_COLOR);
+    enter.AddComponent<PressedLook>();
+    HandInCue(scene, prefix + "KeyEnter", enter, HAND_IN_CUE_SIZE.x);
+    enter.AddComponent<platform::Button>().onClick.AddListener([&answer] { answer.HandIn(); });
+    keypad.InputButtons.push_back(&enter);
     return object;
 }
 
@@ -403,7 +471,7 @@ Run& BuildDigitRun(platform::Scene& scene, const std::string& prefix, const Abac
     const RunScreen screen = BuildRunScreen(scene, prefix, nullptr, DIGIT_ANSWER_Y, *abacus.soroban);
     auto& run = screen.run->AddComponent<Run>();
     run.QuestionPanel = &BuildDigitPanel(scene, prefix, *screen.window);
-    run.InputAnswerPanel = &BuildKeypad(scene, prefix, *screen.window);
+    run.InputAnswerPanel = &BuildKeypad(scene, prefix, *screen.window, *screen.answer);
     screen.answer->InputAnswerPanel = run.InputAnswerPanel;
     run.AnswerArea = screen.answerArea;
     WireRun(run, screen, abacus, admobMng);
@@ -442,6 +510,9 @@ ResultScreen<Window> BuildResultFrame(platform::Scene& scene, const std::string&
     buttons.AddComponent<platform::UIGroup>().blocksRaycasts = false;
     auto& close = TextButton(scene, prefix + "ResultCloseButton", &buttons, {}, RESULT_CLOSE_SIZE,
                              BUTTON_COLOR, BUTTON_TEXT_COLOR, 34.0F, "閉じる", "Close");
+    // Faded while the rows are under check, as the main screen's buttons are while they are locked.
+    close.gameObject().AddComponent<platform::UIGroup>();
+    close.gameObject().AddComponent<ButtonDimmer>();
 
     GameObject& windowObject = scene.CreateObject(prefix + "ResultWindow", &root);
     windowObject.AddComponent<platform::UIGroup>();
@@ -477,26 +548,43 @@ ResultScreen<Window> BuildResultFrame(platform::Scene& scene, const std::string&
     return {&window, &content, &close.gameObject()};
 }
 
-/// A row's marks: the circle, check or cross at `markAt`, and the line that strikes a wrong answer
-/// through, over the answer at `answerAt`. Each grows by its fill amount.
+GameObject& Mark(platform::Scene& scene, const std::string& name, GameObject& row, Sprite sprite, Vector3 at,
+                 Vector2 size, platform::FillMethod fill) {
+    GameObject& object = Rect(scene, name, &row, at, size);
+    auto& image = Paint(object, sprite, {255, 0, 0, 255});
+    image.SetFilled(true);
+    image.SetFillMethod(fill);
+    image.SetFillAmount(0.0F);
+    return object;
+}
+
+/// A row's marks: the circle, check or cross at `markAt`, over the question, each growing by its
+/// fill amount. Made before the row's texts, so that the texts are drawn over their shade.
 template <typename Item>
 void AddMarks(platform::Scene& scene, const std::string& name, GameObject& row, Item& item, Vector3 markAt,
-              float markSize, Vector3 answerAt, float answerWidth) {
-    auto mark = [&](const std::string& part, Sprite sprite, Vector3 at, Vector2 extent,
-                    platform::FillMethod fill) {
-        GameObject& object = Rect(scene, name + part, &row, at, extent);
-        auto& image = Paint(object, sprite, {255, 0, 0, 255});
-        image.SetFilled(true);
-        image.SetFillMethod(fill);
-        image.SetFillAmount(0.0F);
+              float markSize) {
+    auto mark = [&](const std::string& part, Sprite sprite, platform::FillMethod fill) {
+        GameObject& object = Mark(scene, name + part, row, sprite, markAt, {markSize, markSize}, fill);
+        object.AddComponent<platform::UIGroup>().SetAlpha(MARK_ALPHA);
         return &object;
     };
-    const Vector2 square{markSize, markSize};
-    item.MaruImage = mark("Maru", Sprite::Ring, markAt, square, platform::FillMethod::Radial360);
-    item.CheckImage = mark("Check", Sprite::Check, markAt, square, platform::FillMethod::Horizontal);
-    item.BatsuImage = mark("Batsu", Sprite::Cross, markAt, square, platform::FillMethod::Radial360);
+    item.MaruImage = mark("Maru", Sprite::Ring, platform::FillMethod::Radial360);
+    item.CheckImage = mark("Check", Sprite::Check, platform::FillMethod::Horizontal);
+    item.BatsuImage = mark("Batsu", Sprite::Cross, platform::FillMethod::Radial360);
+}
+
+/// The line that strikes a wrong answer through, drawn over it; the row lays it across the answer's
+/// digits when it sizes them.
+template <typename Item> void AddStrike(platform::Scene& scene, const std::string& name, GameObject& row, Item& item) {
     item.NgLineImage =
-        mark("NgLine", Sprite::Line, answerAt, {answerWidth, 28.0F}, platform::FillMethod::Horizontal);
+        &Mark(scene, name + "NgLine", row, Sprite::Rect, {}, {1.0F, 4.0F}, platform::FillMethod::Horizontal);
+}
+
+/// The row's number as a learner counts it, from 1.
+void AddRowNumber(platform::Scene& scene, const std::string& name, GameObject& row, int index, Vector3 at,
+                  Vector2 size) {
+    Label(scene, name + "Number", &row, at, size, ROW_NUMBER_FONT, ROW_NUMBER_COLOR, TextAlignment::Left)
+        .SetText(std::to_string(index + 1));
 }
 
 template <typename Window, typename Item> void WireRow(Window& window, Item& item, int index) {
@@ -505,11 +593,41 @@ template <typename Window, typename Item> void WireRow(Window& window, Item& ite
     window.ResultItems.push_back(&item.gameObject());
 }
 
+/// The banner that celebrates a grade passed, over the middle of the table; made after the rows so
+/// that it is drawn over them. The window raises the moment; closing the window ends it.
+template <typename Window>
+void AddCelebration(platform::Scene& scene, const std::string& prefix, const ResultScreen<Window>& frame) {
+    GameObject& banner = Rect(scene, prefix + "ResultPassedBanner", frame.content,
+                              {0.0F, CELEBRATION_Y - RESULT_CENTRE_Y, 0.0F}, CELEBRATION_SIZE);
+    HiddenGroup(banner);
+    Paint(banner, Sprite::RoundedRect, CELEBRATION_COLOR);
+    auto& celebration = banner.AddComponent<PassCelebration>();
+    celebration.Banner = &banner;
+    celebration.BannerText = &Label(scene, prefix + "ResultPassedText", &banner, {0.0F, 50.0F, 0.0F},
+                                    {CELEBRATION_SIZE.x - 40.0F, 70.0F}, 40.0F, CELEBRATION_TEXT_COLOR)
+                                  .gameObject();
+    for (int i = 0; i < 3; ++i) {
+        GameObject& star = Rect(scene, prefix + "ResultPassedStar" + std::to_string(i), &banner,
+                                {(static_cast<float>(i) - 1.0F) * 110.0F, -50.0F, 0.0F}, {96.0F, 96.0F});
+        Paint(star, Sprite::Star, CELEBRATION_STAR_COLOR);
+        celebration.Stars.push_back(&star);
+    }
+    frame.window->onGradePassedEvent().AddListener([&celebration](int grade) { celebration.Play(grade); });
+    GameObject& close = *frame.closeButton;
+    close.GetComponent<platform::Button>()->onClick.AddListener([&celebration] { celebration.Stop(); });
+}
+
 GameObject& BuildAddSubResults(platform::Scene& scene, GameObject& run, GameObject& gradeData,
                                GameObject& admobMng, GameObject*& closeButton) {
     auto frame = BuildResultFrame<AddSubResultWindow>(scene, "AddSub", gradeData, admobMng);
     frame.window->AddSubQuestionsWindow = &run;
     const float pitchX = (RESULT_SIZE.x - 20.0F) / static_cast<float>(ADD_SUB_RESULT_COLUMNS);
+    const Vector2 cellSize{ADD_SUB_CELL_SIZE.x - 4.0F, ADD_SUB_CELL_SIZE.y - 8.0F};
+    const float textWidth = cellSize.x - 12.0F;
+    const float top = cellSize.y * 0.5F;
+    const float bottom = -cellSize.y * 0.5F;
+    const float questionTop = top - ADD_SUB_NUMBER_HEIGHT;
+    const float questionBottom = bottom + ADD_SUB_ANSWER_HEIGHT + 8.0F;
     for (int i = 0; i < ResultWindow::QUESTION_COUNT; ++i) {
         const int col = i % ADD_SUB_RESULT_COLUMNS;
         const int row = i / ADD_SUB_RESULT_COLUMNS;
@@ -517,25 +635,28 @@ GameObject& BuildAddSubResults(platform::Scene& scene, GameObject& run, GameObje
         const Vector3 at{
             pitchX * (static_cast<float>(col) - 2.0F),
             RESULT_ROWS_TOP - RESULT_CENTRE_Y - ADD_SUB_CELL_SIZE.y * (static_cast<float>(row) + 0.5F), 0.0F};
-        GameObject& cell = Rect(scene, name, frame.content, at,
-                                {ADD_SUB_CELL_SIZE.x - 4.0F, ADD_SUB_CELL_SIZE.y - 8.0F}, true);
+        GameObject& cell = Rect(scene, name, frame.content, at, cellSize, true);
         Paint(cell, Sprite::Rect, RESULT_GRID_COLOR);
         auto& item = cell.AddComponent<AddSubResultItem>();
-        const float questionHeight = ADD_SUB_CELL_SIZE.y - 90.0F;
-        item.QuestionText = &Label(scene, name + "Question", &cell,
-                                   {0.0F, (ADD_SUB_CELL_SIZE.y - questionHeight) * 0.5F - 10.0F, 0.0F},
-                                   {ADD_SUB_CELL_SIZE.x - 12.0F, questionHeight}, ADD_SUB_CELL_FONT,
-                                   RESULT_TEXT_COLOR, TextAlignment::Right)
-                                 .gameObject();
-        const Vector3 answerAt{0.0F, -ADD_SUB_CELL_SIZE.y * 0.5F + 48.0F, 0.0F};
-        item.AnswerText =
-            &Label(scene, name + "Answer", &cell, answerAt, {ADD_SUB_CELL_SIZE.x - 12.0F, 44.0F}, 24.0F,
-                   RESULT_TEXT_COLOR, TextAlignment::Right)
+        item.QuestionFontMax = ADD_SUB_CELL_FONT_MAX;
+        item.AnswerFontMax = ADD_SUB_ANSWER_FONT_MAX;
+        // The mark goes over the column, as on a marked sheet.
+        AddMarks(scene, name, cell, item, {0.0F, (questionTop + questionBottom) * 0.5F, 0.0F}, 104.0F);
+        AddRowNumber(scene, name, cell, i, {0.0F, top - ADD_SUB_NUMBER_HEIGHT * 0.5F, 0.0F},
+                     {textWidth, ADD_SUB_NUMBER_HEIGHT});
+        item.QuestionText =
+            &Label(scene, name + "Question", &cell, {0.0F, (questionTop + questionBottom) * 0.5F, 0.0F},
+                   {textWidth, questionTop - questionBottom}, ADD_SUB_CELL_FONT, RESULT_TEXT_COLOR,
+                   TextAlignment::Right)
                  .gameObject();
-        // The mark goes over the column, as on a marked sheet, and leaves the answer readable.
-        AddMarks(scene, name, cell, item, {0.0F, 20.0F, 0.0F}, 104.0F, answerAt, ADD_SUB_CELL_SIZE.x - 16.0F);
+        item.AnswerText = &Label(scene, name + "Answer", &cell,
+                                 {0.0F, bottom + ADD_SUB_ANSWER_HEIGHT * 0.5F + 4.0F, 0.0F},
+                                 {textWidth, ADD_SUB_ANSWER_HEIGHT}, 24.0F, RESULT_TEXT_COLOR, TextAlignment::Right)
+                               .gameObject();
+        AddStrike(scene, name, cell, item);
         WireRow(*frame.window, item, i);
     }
+    AddCelebration(scene, "AddSub", frame);
     closeButton = frame.closeButton;
     return frame.window->gameObject();
 }
@@ -545,6 +666,9 @@ GameObject& BuildDigitResults(platform::Scene& scene, const std::string& prefix,
                               GameObject& gradeData, GameObject& admobMng, GameObject*& closeButton) {
     auto frame = BuildResultFrame<Window>(scene, prefix, gradeData, admobMng);
     frame.window->QuestionsWindow = &run;
+    const float left = -DIGIT_ROW_SIZE.x * 0.5F;
+    const float questionX = left + DIGIT_ROW_NUMBER_WIDTH + DIGIT_ROW_QUESTION_SIZE.x * 0.5F;
+    const float answerX = DIGIT_ROW_SIZE.x * 0.5F - 16.0F - DIGIT_ROW_ANSWER_SIZE.x * 0.5F;
     for (int i = 0; i < ResultWindow::QUESTION_COUNT; ++i) {
         const std::string name = prefix + "ResultItem" + std::to_string(i);
         const Vector3 at{
@@ -554,17 +678,22 @@ GameObject& BuildDigitResults(platform::Scene& scene, const std::string& prefix,
             Rect(scene, name, frame.content, at, {DIGIT_ROW_SIZE.x, DIGIT_ROW_SIZE.y - 6.0F}, true);
         Paint(row, Sprite::Rect, RESULT_GRID_COLOR);
         auto& item = row.AddComponent<Item>();
-        item.QuestionText = &Label(scene, name + "Question", &row, {-110.0F, 0.0F, 0.0F},
-                                   {400.0F, DIGIT_ROW_SIZE.y}, 36.0F, RESULT_TEXT_COLOR, TextAlignment::Right)
+        item.QuestionFontMax = DIGIT_ROW_FONT_MAX;
+        item.AnswerFontMax = DIGIT_ROW_FONT_MAX;
+        // The mark sits over the right of the question, where its last digits and "＝" always are.
+        AddMarks(scene, name, row, item, {questionX + DIGIT_ROW_QUESTION_SIZE.x * 0.5F - 90.0F, 0.0F, 0.0F}, 70.0F);
+        AddRowNumber(scene, name, row, i, {left + 12.0F + DIGIT_ROW_NUMBER_WIDTH * 0.5F, 0.0F, 0.0F},
+                     {DIGIT_ROW_NUMBER_WIDTH, DIGIT_ROW_SIZE.y});
+        item.QuestionText = &Label(scene, name + "Question", &row, {questionX, 0.0F, 0.0F},
+                                   DIGIT_ROW_QUESTION_SIZE, DIGIT_ROW_FONT, RESULT_TEXT_COLOR, TextAlignment::Right)
                                  .gameObject();
-        const Vector3 answerAt{200.0F, 0.0F, 0.0F};
-        item.AnswerText = &Label(scene, name + "Answer", &row, answerAt, {220.0F, DIGIT_ROW_SIZE.y}, 36.0F,
-                                 RESULT_TEXT_COLOR, TextAlignment::Right)
+        item.AnswerText = &Label(scene, name + "Answer", &row, {answerX, 0.0F, 0.0F}, DIGIT_ROW_ANSWER_SIZE,
+                                 DIGIT_ROW_FONT, RESULT_TEXT_COLOR, TextAlignment::Right)
                                .gameObject();
-        // The strike-through covers the answer's digits and stops short of the mark beside them.
-        AddMarks(scene, name, row, item, {130.0F, 0.0F, 0.0F}, 64.0F, {235.0F, 0.0F, 0.0F}, 150.0F);
+        AddStrike(scene, name, row, item);
         WireRow(*frame.window, item, i);
     }
+    AddCelebration(scene, prefix, frame);
     closeButton = frame.closeButton;
     return frame.window->gameObject();
 }

@@ -28,7 +28,9 @@ struct AbacusObjects;
 /// The runs' InfoButton and SettingButton (the main screen's buttons, locked during a test) are left
 /// for the menus to set. Objects by name, for prefix AddSub, Multi or Div: the run "<p>QuestionsWindow",
 /// its question panel "<p>QuestionWindow", "<p>AnswerArea", "<p>Timer", "<p>WaitReady", the keypad
-/// keys "<p>Key0".."<p>Key11" (7 8 9 / 4 5 6 / 1 2 3 / Clear 0 Delete), the result pop-up
+/// keys "<p>Key0".."<p>Key11" (7 8 9 / 4 5 6 / 1 2 3 / Clear 0 Delete) and "<p>KeyEnter" below them
+/// (it hands the answer in as a tap on the answer area does), the quit control "<p>QuitButton"
+/// (BuildQuitTest), the result pop-up
 /// "<p>ResultWindow" with its rows "<p>ResultItem0".."9" and "<p>ResultCloseButton".
 struct TestRunObjects {
     AddSubQuestions::AddSubQuestionsWindow* addSubRun = nullptr;

@@ -49,6 +49,10 @@ private:
 public:
     /// Seconds a mark takes to grow to whole.
     float PLAYING_TIME = 0.5F;
+    /// The largest font sizes of the question and the answer (world units) that FitTexts gives; 0
+    /// leaves that text as the scene made it.
+    float QuestionFontMax = 0.0F;
+    float AnswerFontMax = 0.0F;
 
 private:
     OnClickQuestionResultItemEvent _onClickQuestionResultItemEvent;
@@ -73,6 +77,14 @@ public:
     void SetRetryEnable(bool enable) { _retryEnabled = enable; }
     /// Colours the four marks; the texts keep theirs.
     void SetColor(platform::Color color);
+    /// Widths in ems of the question's widest line and of the answer as they stand (TextEms).
+    float QuestionEms() const;
+    float AnswerEms() const;
+    /// Sizes the texts as large as their rectangles allow for the widest question line and answer of
+    /// the whole result (in ems), so that the rows share one size, capped at the Max fields; a text
+    /// wider than those is made smaller to fit. Then lays the strike-through line across the
+    /// answer's digits through their middle: it and the answer label must share a parent.
+    void FitTexts(float questionEms, float answerEms);
 
     platform::EventSink<int> onClickQuestionResultItemEvent() {
         return platform::EventSink{_onClickQuestionResultItemEvent};

@@ -74,16 +74,22 @@ void ResultWindow::PreviewResults(int grade, const std::vector<DoQuestionList>& 
         }
     }
     _questionCount = rows;
+    FitRows();
     LockCloseButton(true);
     _playcount = rows;
     _playingIndex = 0;
 
+    _passedGrade = 0;
     if (GradeData != nullptr) {
         if (auto* records = GradeData->GetComponent<::GradeData>()) {
+            const bool passedBefore = records->IsGradePassed(_testKind, grade);
             if (_okCount >= PASS_SCORE) {
                 records->AddGradeStar(_testKind, grade);
             } else {
                 records->ResetGradeStar(_testKind, grade);
+            }
+            if (!passedBefore && records->IsGradePassed(_testKind, grade)) {
+                _passedGrade = grade;
             }
         }
     }
@@ -99,6 +105,7 @@ void ResultWindow::PreviewRetryResults(const std::vector<DoQuestionList>& qlist,
         const DoQuestionList& asked = qlist[static_cast<std::size_t>(index)];
         item->SetRetryEnable(!item->SetQuestion(asked.question, asked.answer));
         item->SetColor(RETRY_MARK_COLOR);
+        FitRows();
     }
     LockCloseButton(true);
     _playcount = item != nullptr ? 1 : 0;
@@ -158,6 +165,23 @@ ResultItem* ResultWindow::ItemAt(int row) const {
     return object != nullptr ? ItemOf(*object) : nullptr;
 }
 
+void ResultWindow::FitRows() {
+    float questionEms = 0.0F;
+    float answerEms = 0.0F;
+    for (int i = 0; i < _questionCount; ++i) {
+        // A time-out's words are not a number: they fit on their own and size no other row.
+        if (const ResultItem* item = ItemAt(i)) {
+            questionEms = std::max(questionEms, item->QuestionEms());
+            answerEms = item->answer() == -1 ? answerEms : std::max(answerEms, item->AnswerEms());
+        }
+    }
+    for (int i = 0; i < _questionCount; ++i) {
+        if (ResultItem* item = ItemAt(i)) {
+            item->FitTexts(questionEms, answerEms);
+        }
+    }
+}
+
 void ResultWindow::OpenPopup() {
     // A new fill abandons any check run still under way; the opened event starts the next one.
     _isChecking = false;
@@ -187,6 +211,11 @@ void ResultWindow::EndCheckRun() {
     LockCloseButton(false);
     SetShownIfPresent(ResultTitleText, false);
     SetShownIfPresent(CommentArea, true);
+    if (_passedGrade > 0) {
+        const int passed = _passedGrade;
+        _passedGrade = 0;
+        _onGradePassedEvent.Invoke(passed);
+    }
 }
 
 void ResultWindow::RemoveAdverts() {

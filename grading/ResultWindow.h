@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/EventSink.h"
 #include "questions/DoQuestionList.h"
 #include "questions/IResultPreview.h"
 
@@ -23,6 +24,10 @@ class ResultItem;
 /// The test kinds differ in their kind index, their row component and the test run they retry with.
 class ResultWindow : public platform::Component, public IResultPreview {
 public:
+    /// Raised with the grade when a full result has passed it (its third star in a row), once that
+    /// result's check run is over.
+    using OnGradePassedEvent = platform::Event<int>;
+
     /// The table rows in display order, each with the kind's row component.
     std::vector<platform::GameObject*> ResultItems;
     /// Holds a platform::Button; not interactable while rows are under check.
@@ -43,6 +48,9 @@ private:
     bool _awaitingOpen = false;
     /// Rows filled by the last full result; retries outside them are ignored.
     int _questionCount = 0;
+    /// The grade the last full result passed, until its check run is over; 0 for none.
+    int _passedGrade = 0;
+    OnGradePassedEvent _onGradePassedEvent;
 
 public:
     static constexpr int PASS_SCORE = 8;
@@ -63,6 +71,7 @@ public:
     /// Writes the comment and the "Pass!(8/10)" line (「合格！(8/10)」) in the current language.
     void setComment(int score);
 
+    platform::EventSink<int> onGradePassedEvent() { return platform::EventSink{_onGradePassedEvent}; }
     int okCount() const { return _okCount; }
     bool isChecking() const { return _isChecking; }
     int playingIndex() const { return _playingIndex; }
@@ -77,6 +86,8 @@ protected:
 
 private:
     ResultItem* ItemAt(int row) const;
+    /// Sizes every shown row's texts for the widest question and answer among them.
+    void FitRows();
     void OpenPopup();
     void LockCloseButton(bool locked);
     void StartCheck(int row);

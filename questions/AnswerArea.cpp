@@ -22,6 +22,10 @@ void AnswerArea::Update() {
 }
 
 void AnswerArea::OnPointerDown(const platform::PointerEventData& /*data*/) {
+    HandIn();
+}
+
+void AnswerArea::HandIn() {
     if (_isTimeout) {
         return;
     }

@@ -30,7 +30,11 @@ public:
     static constexpr const char* TIME_UP_TEXT = "Time is up!";
 
     void Update() override;
+    /// A press hands the answer in.
     void OnPointerDown(const platform::PointerEventData& data) override;
+    /// Hands the shown value in, as a press on the area does: raises the event with it, unless input
+    /// is blocked or the abacus clears. The keypad's enter key comes here too.
+    void HandIn();
 
     /// True: the answer is the abacus value; false: the keypad's.
     void SetAutoInput(bool enable) { _isSorobanInput = enable; }

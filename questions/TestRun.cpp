@@ -193,7 +193,7 @@ void TestRun::BeginQuestions(std::vector<std::vector<int>> questions) {
 
 void TestRun::ShowQuestionNumber(int index) {
     if (auto* label = ComponentOf<platform::Text>(QuestionNoText)) {
-        label->SetText("Q" + std::to_string(index + 1));
+        label->SetText("Q" + std::to_string(index + 1) + " / " + std::to_string(_doQuestionList.size()));
     }
 }
 

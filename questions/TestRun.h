@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventSink.h"
 #include "questions/DoQuestionList.h"
 #include "questions/IRetryQuestion.h"
 
@@ -72,8 +72,8 @@ public:
     bool CanQuit() const { return _isOpen && !_isShowingResults && !_isTimeoutWait; }
 
     /// Raised when a start opens the test screen, and when CloseWindow closes it.
-    platform::Event<>& onOpenedRunEvent() { return _onOpenedRunEvent; }
-    platform::Event<>& onClosedRunEvent() { return _onClosedRunEvent; }
+    platform::EventSink<> onOpenedRunEvent() { return platform::EventSink{_onOpenedRunEvent}; }
+    platform::EventSink<> onClosedRunEvent() { return platform::EventSink{_onClosedRunEvent}; }
 
     const std::vector<DoQuestionList>& doQuestionList() const { return _doQuestionList; }
     int nowQuestionIndex() const { return _nowQuestionIndex; }
@@ -103,7 +103,7 @@ protected:
     void OpenRun(int grade);
     /// The last steps of a start: the list of asked questions, question 0 and the ready count-down.
     void BeginQuestions(std::vector<std::vector<int>> questions);
-    /// Writes "Q" and the 1-based number of question `index`.
+    /// Writes the progress: "Q", the 1-based number of question `index`, and out of how many ("Q3 / 10").
     void ShowQuestionNumber(int index);
     /// Puts the current question's answer on the abacus when the build asks for it.
     void DebugAutoInput();

@@ -15,5 +15,6 @@ target_sources(components PRIVATE
     questions/CreateMulQuestions.cpp
     questions/DigitQuestionPanel.cpp
     questions/Timer.cpp
+    questions/TimerWarning.cpp
     questions/WaitReadyWindow.cpp
 )

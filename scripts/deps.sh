@@ -6,10 +6,11 @@
 set -euo pipefail
 
 # clang and its runtime libraries build the sanitizer and fuzzer passes; xvfb, xdotool and imagemagick
-# run the desktop app in a virtual display for the end-to-end test.
+# run the desktop app in a virtual display for the end-to-end test; desktop-file-utils, appstream,
+# dpkg-dev and lintian check the install and the Debian package.
 packages=(cmake make g++ clang libclang-rt-14-dev pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libpugixml-dev libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-ipaexfont-gothic libstb-dev
-          xvfb xdotool imagemagick)
+          xvfb xdotool imagemagick desktop-file-utils appstream dpkg-dev lintian)
 if [ $# -gt 0 ]; then
     packages=("$@")
 fi

@@ -3,8 +3,11 @@
 #   scripts/test.sh             GCC, in build/
 #   scripts/test.sh --sanitize  Clang with AddressSanitizer and UndefinedBehaviorSanitizer, in build-sanitize/
 #   scripts/test.sh --clang     Clang, in build-clang/
-#   scripts/test.sh --fuzz      the record reader under Clang's libFuzzer for a few seconds, in build-fuzz/
+#   scripts/test.sh --fuzz      the record and start-lines readers under Clang's libFuzzer for a few seconds
+#                               each, in build-fuzz/
 #   scripts/test.sh --web       the browser app, built in build-web/ and tested in headless Chromium
+#   scripts/test.sh --package   the desktop app built with GCC in build/, its install and its Debian
+#                               package checked by scripts/package.sh
 #   scripts/test.sh --tidy      clang-tidy over every file of ours the build compiles (build-tidy/ holds the
 #                               compile commands); any finding fails, --werror or not
 # With --werror as well, in any order, warnings are errors. CMAKE_BUILD_PARALLEL_LEVEL or JOBS caps the
@@ -14,7 +17,7 @@ cd "$(dirname "$0")/.."
 
 . scripts/options.sh
 if ! parse_test_options "$@"; then
-    echo "usage: $0 [--sanitize | --clang | --fuzz | --web | --tidy] [--werror]  (in any order)" >&2
+    echo "usage: $0 [--sanitize | --clang | --fuzz | --web | --package | --tidy] [--werror]  (in any order)" >&2
     exit 2
 fi
 jobs=$(build_jobs)
@@ -26,7 +29,7 @@ if [ "$pass" = web ]; then
 fi
 
 case "$pass" in
-    gcc)
+    gcc | package)
         build=build
         flags=(-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=RelWithDebInfo)
         ;;
@@ -63,12 +66,19 @@ if [ "$pass" = tidy ]; then
 fi
 
 if [ "$pass" = fuzz ]; then
-    cmake --build "$build" -j "$jobs" --target record_reader_fuzz
-    # New inputs go to a corpus of the build's own; the fixture files are the seeds.
-    mkdir -p "$build/corpus"
+    cmake --build "$build" -j "$jobs" --target record_reader_fuzz start_lines_fuzz
+    # New inputs go to a corpus of the build's own for each reader; the fixture files are the seeds.
+    mkdir -p "$build/corpus" "$build/corpus-start-lines"
     "$build/tests/fuzz/record_reader_fuzz" -max_total_time="${FUZZ_SECONDS:-10}" -timeout=10 \
         -artifact_prefix="$build/" "$build/corpus" tests/fixtures/records tests/fixtures/records/written
+    "$build/tests/fuzz/start_lines_fuzz" -max_total_time="${FUZZ_SECONDS:-10}" -timeout=10 \
+        -artifact_prefix="$build/start-lines-" "$build/corpus-start-lines" tests/fixtures/start-lines
     exit 0
+fi
+
+if [ "$pass" = package ]; then
+    cmake --build "$build" -j "$jobs" --target soroban install_data install_documents
+    exec scripts/package.sh "$build"
 fi
 
 cmake --build "$build" -j "$jobs"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser app into build-web/ with Debian's Emscripten, installing what is missing.
 #   scripts/web.sh          build, then say how to serve it
-#   scripts/web.sh --serve  build, then serve it on http://localhost:8080 (PORT overrides the port)
+#   scripts/web.sh --serve  build, then serve it on http://127.0.0.1:8080 (PORT overrides the port)
 #   scripts/web.sh --test   build, then run the page tests in headless Chromium (tests/web)
 # With --werror after the mode, warnings are errors. CMAKE_BUILD_PARALLEL_LEVEL or JOBS caps the build
 # jobs (every processor otherwise).
@@ -13,7 +13,7 @@ build=build-web
 mode=${1:-}
 werror=OFF
 [ "${2:-}" = "--werror" ] && werror=ON
-packages=(emscripten cmake make python3 dpkg-dev)
+packages=(emscripten cmake make python3 dpkg-dev brotli libstb-dev)
 if [ "$mode" = "--test" ]; then
     packages+=(chromium fonts-ipaexfont-gothic)
 fi
@@ -53,21 +53,21 @@ fi
 
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSOROBAN_DESKTOP=OFF -DSOROBAN_TESTS=OFF \
     -DSOROBAN_BENCHMARKS=OFF -DSOROBAN_WERROR="$werror" -DSOROBAN_PUGIXML_SOURCE="$PWD/$pugixml_dir" >/dev/null
-targets=(soroban-web)
+targets=(soroban-web-site)
 [ "$mode" = "--test" ] && targets+=(soroban-web-drawlist)
 cmake --build "$build" -j "$(build_jobs)" --target "${targets[@]}"
-site="$build/frontend/web"
+site="$build/site"
 
 if [ "$mode" = "--test" ]; then
     # playwright-core only, at the version the lock file pins; it drives the system's chromium.
     (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
-    export SOROBAN_WEB_SITE="$PWD/$site"
+    export SOROBAN_WEB_SITE="$PWD/$site" SOROBAN_WEB_BUILD="$PWD/$build/frontend/web"
     cd tests/web
     exec node --test
 fi
 if [ "$mode" = "--serve" ]; then
     port=${PORT:-8080}
-    echo "Serving $site on http://localhost:$port/ (Ctrl-C stops it)"
-    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
+    echo "Serving $site, compressed where the browser takes it (Ctrl-C stops it):"
+    exec python3 scripts/web-serve.py "$site" "$port"
 fi
-echo "Built $site. Serve it with:  scripts/web.sh --serve   (then open http://localhost:8080/)"
+echo "Built $site. Serve it with:  scripts/web.sh --serve   (then open http://127.0.0.1:8080/)"

@@ -1,6 +1,7 @@
 #include "storage/ApolicationData.h"
 
 #include "platform/FileSystem.h"
+#include "platform/PrivateDirectories.h"
 #include "platform/SafeFileWriter.h"
 #include "platform/Services.h"
 
@@ -10,14 +11,6 @@
 #include <vector>
 
 namespace {
-
-std::string DirectoryOf(const std::string& filename) {
-    const auto slash = filename.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? std::string("/") : filename.substr(0, slash);
-}
 
 constexpr std::string_view RECORD_EXTENSION = ".xml";
 
@@ -40,7 +33,8 @@ bool IsNumberedTemporaryName(std::string_view name, std::string_view& record) {
     const std::string_view stamp = name.substr(dot + 1);
     const auto dash = stamp.find('-');
     record = name.substr(0, dot);
-    return dash != std::string_view::npos && AllDigits(stamp.substr(0, dash)) && AllDigits(stamp.substr(dash + 1));
+    return dash != std::string_view::npos && AllDigits(stamp.substr(0, dash)) &&
+           AllDigits(stamp.substr(dash + 1));
 }
 
 /// Whether `name` is the temporary file of a save of a record file.
@@ -84,16 +78,8 @@ std::string Describe(const std::error_code& error) {
 }
 
 /// Makes `path` and its missing parents, each with mode 0700.
-void MakeDirectories(platform::IFileSystem& files, const std::string& path) {
-    if (path.empty() || files.IsDirectory(path)) {
-        return;
-    }
-    const std::string parent = DirectoryOf(path);
-    if (parent != path && parent != ".") {
-        MakeDirectories(files, parent);
-    }
-    const std::error_code error = files.MakeDirectory(path, 0700);
-    if (error && !(error == std::errc::file_exists && files.IsDirectory(path))) {
+void MakeDirectories(const std::string& path) {
+    if (const std::error_code error = platform::MakePrivateDirectories(path)) {
         throw RecordError(RecordError::Reason::NoDataDirectory,
                           path + ": cannot create the directory: " + Describe(error));
     }
@@ -140,7 +126,7 @@ std::string ApolicationData::InitRootDirectory() {
                               "the application's data directory is unknown");
         }
         path = directory + "/AppData";
-        MakeDirectories(platform::FileSystem(), path);
+        MakeDirectories(path);
     }
     platform::IFileSystem& files = platform::FileSystem();
     WarnIfOthersCanWrite(files, path);

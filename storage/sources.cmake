@@ -7,6 +7,7 @@ target_sources(components PRIVATE
     storage/SettingData.cpp
     storage/ColorSettingMenu.cpp
     storage/SorobanColorButton.cpp
+    storage/SwatchHighlight.cpp
     storage/SoundSettingMenu.cpp
     storage/VibrationMng.cpp
     storage/SettingMenuButtons.cpp

@@ -1,6 +1,8 @@
 target_sources(components PRIVATE
     ui/ButtonDimmer.cpp
+    ui/SliderValueText.cpp
     ui/PanelDimmer.cpp
+    ui/PressedLook.cpp
     ui/BuildTargetManager.cpp
     ui/MenuFade.cpp
     ui/Misc.cpp

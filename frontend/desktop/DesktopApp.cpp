@@ -1,13 +1,17 @@
 #include "frontend/desktop/DesktopApp.h"
 
 #include "frontend/desktop/FontLocator.h"
+#include "frontend/desktop/QuitSignals.h"
 #include "frontend/desktop/RendererChoice.h"
+#include "frontend/desktop/SdlKeys.h"
+#include "frontend/desktop/WindowPlacement.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
 
 #include <algorithm>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace desktop {
 
@@ -36,7 +40,8 @@ bool DesktopApp::Open(std::string& error, const std::function<void()>& meanwhile
     const std::filesystem::path lookupCache = FontLocator::CacheFile();
     auto lines = std::make_unique<LineRasterizer>(
         &FontLocator::FindJapaneseFont, LineRasterizer::DefaultThreads(),
-        lookupCache.empty() ? std::filesystem::path() : lookupCache.parent_path() / "start-lines");
+        lookupCache.empty() ? std::filesystem::path() : lookupCache.parent_path() / "start-lines",
+        &FontLocator::FindAnotherAfter);
     if (meanwhile) {
         meanwhile();
     }
@@ -52,13 +57,36 @@ bool DesktopApp::Open(std::string& error, const std::function<void()>& meanwhile
                 "\"); set DISPLAY or WAYLAND_DISPLAY, or use --screenshot FILE";
         return false;
     }
-    _window = SDL_CreateWindow("Soroban", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, DEFAULT_WIDTH,
-                               DEFAULT_HEIGHT, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    ScreenRect placed{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                      DEFAULT_WIDTH, DEFAULT_HEIGHT};
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    bool restored = false;
+    if (_saved) {
+        std::vector<ScreenRect> screens;
+        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+            SDL_Rect usable;
+            if (SDL_GetDisplayUsableBounds(i, &usable) == 0) {
+                screens.push_back({usable.x, usable.y, usable.w, usable.h});
+            }
+        }
+        if (const std::optional<ScreenRect> fitted = WindowPlacement::Fit(*_saved, screens)) {
+            placed = *fitted;
+            restored = true;
+            flags |= _saved->maximized ? SDL_WINDOW_MAXIMIZED : 0;
+        }
+    }
+    _window = SDL_CreateWindow(_title.c_str(), placed.x, placed.y, placed.width, placed.height, flags);
     if (_window == nullptr) {
         error = std::string("cannot open the window (") + SDL_GetError() + ")";
         return false;
     }
-    SDL_SetWindowMinimumSize(_window, 180, 320);
+    SDL_SetWindowMinimumSize(_window, WindowPlacement::MIN_WIDTH, WindowPlacement::MIN_HEIGHT);
+    if (restored && (flags & SDL_WINDOW_MAXIMIZED) == 0) {
+        _placing = placed;
+    }
+    // Opened maximized, the window keeps the fitted rectangle as its plain one.
+    _plain = {placed.x, placed.y, placed.width, placed.height, false};
+    KeepPlainGeometry();
     _renderer = soroban_create_window_renderer(_window);
     if (_renderer == nullptr) {
         error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
@@ -78,6 +106,69 @@ bool DesktopApp::Open(std::string& error, const std::function<void()>& meanwhile
         return false;
     }
     return true;
+}
+
+void DesktopApp::SettlePlacement() {
+    int top = 0;
+    int left = 0;
+    if (SDL_GetWindowBordersSize(_window, &top, &left, nullptr, nullptr) != 0 || (top == 0 && left == 0)) {
+        if (--_placingFrames <= 0) {
+            _placing.reset();
+        }
+        return;
+    }
+    // A window manager puts its frame, not the window, where a new window asks to be; once the frame's
+    // size is known, a move puts the window itself there, as it was at the last exit.
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(_window, &x, &y);
+    if (x != _placing->x || y != _placing->y) {
+        // SDL takes the move as done at once and tells no move of it.
+        SDL_SetWindowPosition(_window, _placing->x, _placing->y);
+        KeepPlainGeometry();
+    }
+    _placing.reset();
+}
+
+void DesktopApp::KeepPlainGeometry() {
+    const Uint32 flags = SDL_GetWindowFlags(_window);
+    if ((flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) != 0) {
+        return;
+    }
+    SDL_GetWindowPosition(_window, &_plain.x, &_plain.y);
+    SDL_GetWindowSize(_window, &_plain.width, &_plain.height);
+}
+
+WindowState DesktopApp::State() const {
+    WindowState state = _plain;
+    if (_window != nullptr) {
+        const Uint32 flags = SDL_GetWindowFlags(_window);
+        state.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0 && (flags & SDL_WINDOW_FULLSCREEN) == 0;
+    }
+    return state;
+}
+
+bool DesktopApp::fullscreen() const {
+    return _window != nullptr && (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void DesktopApp::ToggleFullscreen() {
+    if (_window == nullptr) {
+        return;
+    }
+    _redraw = true;
+    if (!fullscreen()) {
+        KeepPlainGeometry();
+        // The desktop's own mode: no mode switch.
+        SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(_window, 0);
+    // Without a window manager to put it back, the window would keep the screen's size.
+    if ((SDL_GetWindowFlags(_window) & SDL_WINDOW_MAXIMIZED) == 0) {
+        SDL_SetWindowSize(_window, _plain.width, _plain.height);
+        SDL_SetWindowPosition(_window, _plain.x, _plain.y);
+    }
 }
 
 std::string DesktopApp::rendererName() const {
@@ -117,6 +208,17 @@ void DesktopApp::HandleEvent(const SDL_Event& event) {
             _feed.pointers().CancelAll();
         } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
             _redraw = true;
+        } else if (event.window.event == SDL_WINDOWEVENT_MOVED ||
+                   event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            KeepPlainGeometry();
+        }
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
+            ToggleFullscreen();
+        } else if (const std::optional<platform::Key> key = KeyOf(event.key.keysym)) {
+            _feed.PressKey(*key, event.key.repeat != 0 ? feed::FrameFeed::KeyPress::Repeat
+                                                       : feed::FrameFeed::KeyPress::First);
         }
         break;
     case SDL_RENDER_TARGETS_RESET:
@@ -190,8 +292,12 @@ void DesktopApp::Run(platform::Scene& scene, int frameLimit) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     SDL_Event event;
-    for (int frame = 0; _running && (frameLimit <= 0 || frame < frameLimit); ++frame) {
+    for (int frame = 0; _running && !QuitSignals::Raised() && (frameLimit <= 0 || frame < frameLimit);
+         ++frame) {
         FollowWindowSize(scene);
+        if (_placing) {
+            SettlePlacement();
+        }
         while (SDL_PollEvent(&event) != 0) {
             HandleEvent(event);
         }

@@ -2,7 +2,9 @@
 
 #include "frontend/desktop/ObjectMapWriter.h"
 #include "frontend/desktop/SdlRenderBackend.h"
+#include "frontend/desktop/WindowPlacement.h"
 #include "frontend/desktop/WindowSize.h"
+#include "frontend/desktop/WindowState.h"
 #include "frontend/feed/FrameFeed.h"
 #include "frontend/render/DrawList.h"
 #include "frontend/render/SceneRenderer.h"
@@ -39,6 +41,16 @@ public:
     /// `meanwhile`, when given, is called once SDL's video has started and before the window is
     /// made, to start work of the caller's own that is done while the window opens.
     bool Open(std::string& error, const std::function<void()>& meanwhile = {});
+    /// Before Open: the title, and the size and position kept from the last run, which Open fits to
+    /// the screens there now (see WindowPlacement).
+    void SetTitle(std::string title) { _title = std::move(title); }
+    void RestoreState(const WindowState& saved) { _saved = saved; }
+    /// The size and position to keep for the next start: the window's own, or when it is maximized
+    /// or full screen the last it had as a plain window.
+    WindowState State() const;
+    /// Between full screen on the window's display and the window it was (F11).
+    void ToggleFullscreen();
+    bool fullscreen() const;
     /// Runs frames until the window is closed, or `frameLimit` frames when it is above 0.
     void Run(platform::Scene& scene, int frameLimit = 0);
     /// The name of the SDL renderer the window draws with ("software", "opengl", ...); empty before Open.
@@ -54,10 +66,21 @@ public:
 private:
     void HandleEvent(const SDL_Event& event);
     void FollowWindowSize(platform::Scene& scene);
+    /// Notes the window's position and size while it is a plain window.
+    void KeepPlainGeometry();
+    /// Moves a restored window to where it was once its frame is known (see _placing).
+    void SettlePlacement();
     void WriteObjectMap(const platform::Scene& scene, float elapsed);
     /// A point in window coordinates as screen pixels, origin bottom-left.
     platform::Vector2 ToScreen(float windowX, float windowY) const;
 
+    std::string _title = "Soroban";
+    std::optional<WindowState> _saved;
+    WindowState _plain;
+    /// Where a restored window belongs, until the window manager's frame around it is known or, when
+    /// there is no frame, for the first frames.
+    std::optional<ScreenRect> _placing;
+    int _placingFrames = 30;
     bool _video = false;
     bool _running = true;
     bool _vsync = false;

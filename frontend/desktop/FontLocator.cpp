@@ -1,9 +1,12 @@
 #include "frontend/desktop/FontLocator.h"
 
+#include "frontend/desktop/FontFileCheck.h"
 #include "frontend/desktop/FontconfigLibrary.h"
+#include "platform/FileSystem.h"
+#include "platform/PrivateDirectories.h"
+#include "platform/SafeFileWriter.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <future>
 #include <mutex>
 #include <system_error>
@@ -17,31 +20,29 @@ constexpr std::size_t LONGEST_PATH = 4096;
 std::once_flag started;
 std::shared_future<std::string> lookup;
 
+/// The font the cache names, or empty when the cache is missing, is no file this program wrote (read
+/// only up to the longest line it writes, never through a link, a pipe or a device) or names a file
+/// that is gone or no usable font.
 std::string ReadCachedPath(const std::filesystem::path& cacheFile) {
-    std::ifstream in(cacheFile);
-    std::string path;
-    if (!in || !std::getline(in, path) || path.empty() || path.size() > LONGEST_PATH) {
+    std::string contents;
+    if (platform::FileSystem().ReadAll(cacheFile.string(), contents, LONGEST_PATH + 1)) {
         return {};
     }
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error) ? path : std::string();
+    const auto end = contents.find('\n');
+    if (end == std::string::npos || end == 0 || end + 1 != contents.size()) {
+        return {};
+    }
+    contents.resize(end);
+    return FontFileCheck::LooksUsable(contents) ? contents : std::string();
 }
 
-/// Written beside and renamed into place, so that a start that reads it meanwhile sees all or nothing.
 void WriteCachedPath(const std::filesystem::path& cacheFile, const std::string& path) {
-    std::error_code error;
-    std::filesystem::create_directories(cacheFile.parent_path(), error);
-    std::filesystem::path partial = cacheFile;
-    partial += ".partial";
-    {
-        std::ofstream out(partial, std::ios::trunc);
-        out << path << '\n';
-        if (!out.flush()) {
-            std::filesystem::remove(partial, error);
-            return;
-        }
+    if (platform::MakePrivateDirectories(cacheFile.parent_path().string())) {
+        return;
     }
-    std::filesystem::rename(partial, cacheFile, error);
+    platform::SafeFileWriter::RemoveLeftovers(cacheFile.string());
+    platform::SafeFileWriter::Write(cacheFile.string(), path + '\n',
+                                    platform::SafeFileWriter::Durability::Unsynced);
 }
 
 } // namespace
@@ -76,8 +77,29 @@ std::string FontLocator::LookUp(const std::filesystem::path& cacheFile) {
         }
     }
     std::string path = AskFontconfig();
-    // Nothing found is not kept: the next start asks again, in case a font was installed.
+    // Nothing found is not kept: the next start asks again, in case a font was installed. A cache
+    // that could not be believed goes, so that it is not read again.
     if (!cacheFile.empty() && !path.empty()) {
+        WriteCachedPath(cacheFile, path);
+    } else if (!cacheFile.empty()) {
+        platform::FileSystem().Remove(cacheFile.string());
+    }
+    return path;
+}
+
+std::string FontLocator::FindAnotherAfter(const std::string& failed) {
+    return LookUpAfter(failed, CacheFile());
+}
+
+std::string FontLocator::LookUpAfter(const std::string& failed, const std::filesystem::path& cacheFile) {
+    std::string path = AskFontconfig();
+    if (path.empty() || path == failed || !FontFileCheck::LooksUsable(path)) {
+        if (!cacheFile.empty()) {
+            platform::FileSystem().Remove(cacheFile.string());
+        }
+        return {};
+    }
+    if (!cacheFile.empty()) {
         WriteCachedPath(cacheFile, path);
     }
     return path;

@@ -16,9 +16,16 @@ public:
     /// empty string when fontconfig knows no font that has Japanese kana. Waits for the lookup.
     static std::string FindJapaneseFont();
 
-    /// The lookup itself: the font named in `cacheFile` while that font file is still there, else
-    /// fontconfig's answer, which is then written to `cacheFile`. An empty path leaves the cache out.
+    /// The lookup itself: the font named in `cacheFile` while that file is still there and looks like
+    /// a usable font, else fontconfig's answer, which then replaces the cache (its directories made
+    /// with mode 0700, the file 0600). An empty path leaves the cache out.
     static std::string LookUp(const std::filesystem::path& cacheFile);
+    /// Another font after `failed` (the path FindJapaneseFont gave) could not be opened: fontconfig's
+    /// answer, which replaces the cache, when it is another file that looks like a usable font; else
+    /// an empty string, and the cache goes so that the next start asks again.
+    static std::string FindAnotherAfter(const std::string& failed);
+    /// The lookup of FindAnotherAfter, with the cache in `cacheFile` (empty: none).
+    static std::string LookUpAfter(const std::string& failed, const std::filesystem::path& cacheFile);
     /// $XDG_CACHE_HOME/soroban/japanese-font, or ~/.cache/soroban/japanese-font; empty without either.
     static std::filesystem::path CacheFile();
 

@@ -30,15 +30,26 @@ std::uint64_t RenderVersionOf(const TtfLibrary& ttf) {
     return (number(linked->major, linked->minor, linked->patch) << 32) | number(major, minor, patch);
 }
 
+/// A face of the font in `file`, or at `path` when it is not mapped; with the lifecycle lock held.
+TTF_Font* OpenFace(const TtfLibrary& ttf, const MappedFile& file, const std::string& path, int size) {
+    if (file.data() != nullptr && file.size() <= static_cast<std::size_t>(INT_MAX)) {
+        // From the mapping when there is one; otherwise from the file.
+        SDL_RWops* memory = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+        return memory != nullptr ? ttf.OpenFontRW(memory, 1, size) : nullptr;
+    }
+    return ttf.OpenFont(path.c_str(), size);
+}
+
 } // namespace
 
 LineRasterizer::LineRasterizer(std::string fontPath, int threads)
     : LineRasterizer([path = std::move(fontPath)] { return path; }, threads) {}
 
 LineRasterizer::LineRasterizer(std::function<std::string()> findFont, int threads,
-                               std::filesystem::path startLines)
+                               std::filesystem::path startLines,
+                               std::function<std::string(const std::string&)> findAnother)
     : _findFont(std::move(findFont)), _startLinesPath(std::move(startLines)),
-      _threadCount(std::max(1, threads)) {
+      _findAnother(std::move(findAnother)), _threadCount(std::max(1, threads)) {
     // The others are made by the first once there is something to load: threads made here would
     // hold up the window's start.
     _first = std::thread([this] { Work(true); });
@@ -80,6 +91,17 @@ void LineRasterizer::FindFont() {
     _changed.notify_all();
 }
 
+void LineRasterizer::FindAnotherFont() {
+    std::string path = _findAnother(_fontPath);
+    if (path.empty() || path == _fontPath) {
+        return;
+    }
+    _anotherFile = std::make_unique<MappedFile>(path);
+    _anotherPath = std::move(path);
+    const std::lock_guard lock(_mutex);
+    _startLinesStale = true;
+}
+
 void LineRasterizer::Work(bool first) {
     // SDL keeps an error message for each thread that sets one, and frees it itself only on threads
     // that it made.
@@ -115,15 +137,21 @@ void LineRasterizer::Work(bool first) {
         if (ttf->Init() != 0) {
             failure = std::string("SDL2_ttf failed to start (") + SDL_GetError() + ")";
             ttf = nullptr;
-        } else if (_fontFile->data() != nullptr && _fontFile->size() <= static_cast<std::size_t>(INT_MAX)) {
-            // From the mapping when there is one; otherwise from the file.
-            SDL_RWops* memory = SDL_RWFromConstMem(_fontFile->data(), static_cast<int>(_fontFile->size()));
-            font = memory != nullptr ? ttf->OpenFontRW(memory, 1, FIRST_SIZE) : nullptr;
         } else {
-            font = ttf->OpenFont(_fontPath.c_str(), FIRST_SIZE);
+            font = OpenFace(*ttf, *_fontFile, _fontPath, FIRST_SIZE);
+            if (font == nullptr) {
+                failure = "cannot open " + _fontPath + " (" + SDL_GetError() + ")";
+                // A font that the lookup believed and that is no font after all (a damaged file
+                // named by its cache, say): another, once, for every thread.
+                if (_findAnother) {
+                    std::call_once(_anotherFound, [this] { FindAnotherFont(); });
+                    if (!_anotherPath.empty()) {
+                        font = OpenFace(*ttf, *_anotherFile, _anotherPath, FIRST_SIZE);
+                    }
+                }
+            }
         }
         if (ttf != nullptr && font == nullptr) {
-            failure = "cannot open " + _fontPath + " (" + SDL_GetError() + ")";
             ttf->Quit();
         }
     }

@@ -47,8 +47,10 @@ public:
 
     /// Starts `threads` threads (at least one) on the font at the path `findFont` gives, which the
     /// first thread asks for: a lookup still going on holds up neither the caller nor a window.
-    /// Lines of the first frame are kept in `startLines` when it is not empty.
-    LineRasterizer(std::function<std::string()> findFont, int threads, std::filesystem::path startLines = {});
+    /// Lines of the first frame are kept in `startLines` when it is not empty. When that font cannot
+    /// be opened, `findAnother`, when given, is asked once, with the failed path, for another.
+    LineRasterizer(std::function<std::string()> findFont, int threads, std::filesystem::path startLines = {},
+                   std::function<std::string(const std::string&)> findAnother = {});
     LineRasterizer(std::string fontPath, int threads);
     /// A few threads render a screen's lines side by side; more would mostly open faces.
     static int DefaultThreads();
@@ -89,6 +91,9 @@ private:
     void Work(bool first);
     /// Finds and maps the font and reads the start-lines file; once, on the first thread to start.
     void FindFont();
+    /// Asks for and maps another font once the first cannot be opened; once, on the first thread
+    /// whose face failed. The start-lines file is no longer used or written: it is the first font's.
+    void FindAnotherFont();
     /// With the mutex held: notes the versions SDL2_ttf renders with, and drops the start-lines
     /// file when it was made with others.
     void NoteRenderVersion(std::uint64_t version);
@@ -108,6 +113,11 @@ private:
     std::once_flag _fontFound;
     std::string _fontPath;
     std::unique_ptr<MappedFile> _fontFile;
+    std::function<std::string(const std::string&)> _findAnother;
+    // Found and mapped once, by the first thread whose face failed; read by others after the once.
+    std::once_flag _anotherFound;
+    std::string _anotherPath;
+    std::unique_ptr<MappedFile> _anotherFile;
     StartLinesFile::Source _source;
     StartLinesFile _startLines;
 

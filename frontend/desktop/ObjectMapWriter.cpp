@@ -1,6 +1,7 @@
 #include "frontend/desktop/ObjectMapWriter.h"
 
 #include "platform/GameObject.h"
+#include "platform/SafeFileWriter.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -9,10 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <ostream>
-#include <system_error>
+#include <sstream>
 
 namespace desktop {
 namespace {
@@ -82,18 +81,14 @@ bool ObjectMapWriter::Update(const platform::Scene& scene, float deltaTime) {
         return true;
     }
     _sinceWrite = 0.0F;
-    const std::string part = _path + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        Write(scene, out);
-        out.flush();
-        if (!out) {
-            return false;
-        }
+    if (!_leftoversRemoved) {
+        platform::SafeFileWriter::RemoveLeftovers(_path);
+        _leftoversRemoved = true;
     }
-    std::error_code error;
-    std::filesystem::rename(part, _path, error);
-    return !error;
+    std::ostringstream out;
+    Write(scene, out);
+    return platform::SafeFileWriter::Write(_path, out.str(), platform::SafeFileWriter::Durability::Unsynced)
+        .ok();
 }
 
 } // namespace desktop

@@ -36,9 +36,10 @@ public:
         _window = window;
     }
 
-    /// Counts the frame's time and rewrites the file once WRITE_INTERVAL has passed. The file is
-    /// written beside its place and renamed over it, so a reader never sees half of it. False when
-    /// the file could not be written (the next interval tries again).
+    /// Counts the frame's time and rewrites the file once WRITE_INTERVAL has passed, through the safe
+    /// writer: a reader never sees half of it, and nothing planted beside it (the map may be in a
+    /// folder others can write to) is written through. False when the file could not be written (the
+    /// next interval tries again).
     bool Update(const platform::Scene& scene, float deltaTime);
 
     /// The map of the scene as it stands.
@@ -52,6 +53,7 @@ private:
     platform::Vector2 _output{1.0F, 1.0F};
     platform::Vector2 _window{1.0F, 1.0F};
     float _sinceWrite = WRITE_INTERVAL;
+    bool _leftoversRemoved = false;
 };
 
 } // namespace desktop

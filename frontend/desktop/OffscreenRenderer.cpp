@@ -2,9 +2,12 @@
 
 #include "frontend/desktop/FontLocator.h"
 #include "frontend/render/ScreenFollower.h"
+#include "platform/SafeFileWriter.h"
 #include "platform/Scene.h"
 
+#include <filesystem>
 #include <stb/stb_image_write.h>
+#include <string_view>
 #include <vector>
 
 namespace desktop {
@@ -76,9 +79,21 @@ std::array<std::uint8_t, 4> OffscreenRenderer::PixelAt(int x, int y) const {
     return {r, g, b, a};
 }
 
-bool OffscreenRenderer::WritePng(const std::string& path) const {
-    if (_surface == nullptr) {
+bool OffscreenRenderer::WritePng(const std::string& path, std::string* error) const {
+    const auto fail = [&](const std::string& why) {
+        if (error != nullptr) {
+            *error = "cannot write " + path + ": " + why;
+        }
         return false;
+    };
+    if (_surface == nullptr) {
+        return fail("nothing was drawn");
+    }
+    // A device or a pipe named as the file would be replaced by the rename, not written to.
+    std::error_code unknown;
+    const std::filesystem::file_status status = std::filesystem::status(path, unknown);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        return fail("it is not a regular file");
     }
     std::vector<std::uint8_t> rgb(static_cast<std::size_t>(_width) * _height * 3);
     for (int y = 0; y < _height; ++y) {
@@ -90,7 +105,18 @@ bool OffscreenRenderer::WritePng(const std::string& path) const {
             out[2] = pixel[2];
         }
     }
-    return stbi_write_png(path.c_str(), _width, _height, 3, rgb.data(), _width * 3) != 0;
+    platform::SafeFileWriter writer(path);
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<platform::SafeFileWriter*>(context)->Append(
+            std::string_view(static_cast<const char*>(data), static_cast<std::size_t>(size)));
+    };
+    if (stbi_write_png_to_func(append, &writer, _width, _height, 3, rgb.data(), _width * 3) == 0) {
+        return fail("the image could not be encoded");
+    }
+    if (!writer.Commit() && !writer.outcome().replaced()) {
+        return fail(writer.outcome().Describe());
+    }
+    return true;
 }
 
 } // namespace desktop

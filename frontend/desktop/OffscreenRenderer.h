@@ -45,8 +45,10 @@ public:
     int height() const { return _height; }
     /// The colour at a pixel (origin top-left) as RGBA bytes.
     std::array<std::uint8_t, 4> PixelAt(int x, int y) const;
-    /// Writes the image as a PNG file; false when it cannot be written.
-    bool WritePng(const std::string& path) const;
+    /// Writes the image as a PNG file through the safe writer, so that a failed write (a full disk,
+    /// say) leaves no partial file and whatever was at `path` as it was. False when it cannot be
+    /// written, with the reason in `error` when given. Refuses to replace anything but a regular file.
+    bool WritePng(const std::string& path, std::string* error = nullptr) const;
 
     const render::DrawList& drawList() const { return _list; }
     /// Where each text command of drawList() put its line (SdlRenderBackend::drawnLines).

@@ -1,6 +1,7 @@
 #include "frontend/desktop/Screenshot.h"
 
 #include "frontend/desktop/OffscreenRenderer.h"
+#include "frontend/desktop/QuitSignals.h"
 #include "frontend/headless/HeadlessRunner.h"
 #include "platform/Scene.h"
 
@@ -9,8 +10,8 @@
 namespace desktop {
 
 bool Screenshot::Take(platform::Scene& scene, int frames, const std::string& path, std::string& error,
-                      std::span<const headless::ScreenStep> steps) {
-    OffscreenRenderer renderer;
+                      std::span<const headless::ScreenStep> steps, int width, int height) {
+    OffscreenRenderer renderer(width, height);
     if (!renderer.ok()) {
         error = renderer.error();
         return false;
@@ -21,11 +22,14 @@ bool Screenshot::Take(platform::Scene& scene, int frames, const std::string& pat
         return false;
     }
     for (int i = 0; i < std::max(1, frames); ++i) {
+        if (QuitSignals::Raised()) {
+            error = "stopped by a signal before the screenshot was taken";
+            return false;
+        }
         runner.Step();
         renderer.Render(scene);
     }
-    if (!renderer.WritePng(path)) {
-        error = "cannot write " + path;
+    if (!renderer.WritePng(path, &error)) {
         return false;
     }
     return true;

@@ -1,9 +1,11 @@
 #include "frontend/desktop/StartLinesFile.h"
 
+#include "platform/PrivateDirectories.h"
+#include "platform/SafeFileWriter.h"
+
 #include <cstring>
-#include <fstream>
+#include <string_view>
 #include <sys/stat.h>
-#include <system_error>
 
 namespace desktop {
 namespace {
@@ -11,6 +13,27 @@ namespace {
 constexpr char MAGIC[8] = {'S', 'R', 'B', 'L', 'I', 'N', 'E', '1'};
 /// Longer paths and texts are not what this program writes.
 constexpr std::uint32_t LONGEST_TEXT = 4096;
+/// The first frame's lines at the default window size take about 140 KB, and grow with the square of
+/// the window's scale: a file larger than this is no first frame's, and is not even mapped.
+constexpr std::size_t LARGEST_FILE = 32U << 20;
+/// A first frame shows a few dozen lines; more is no first frame's, and would make every lookup slow.
+constexpr std::uint32_t MOST_LINES = 512;
+/// The largest text size the scene draws is a few dozen pixels, a few hundred on a large display.
+constexpr std::int32_t LARGEST_PIXEL_SIZE = 1024;
+
+/// Whether a line's metrics are ones the font can make for its text: a font's line height is within
+/// a few times its pixel size, a rendered line is one font line high, and no glyph of its text (one
+/// byte at least) is more than two pixel sizes wide.
+bool PlausibleLine(std::uint32_t textLength, std::int32_t pixelSize, std::int32_t width, std::int32_t height,
+                   std::int32_t fontHeight) {
+    if (pixelSize <= 0 || pixelSize > LARGEST_PIXEL_SIZE || fontHeight <= 0 || fontHeight > 3 * pixelSize ||
+        width <= 0 || height <= 0 || width > StartLinesFile::LONGEST_SIDE ||
+        height > StartLinesFile::LONGEST_SIDE || textLength > LONGEST_TEXT) {
+        return false;
+    }
+    const auto widest = static_cast<std::int64_t>(textLength + 1) * 2 * pixelSize;
+    return height <= 2 * fontHeight && width <= widest;
+}
 
 /// Reads fixed-size fields in turn, failing once any would run past the end.
 class Reader {
@@ -43,9 +66,22 @@ private:
     std::size_t _at = 0;
 };
 
-template <typename T> void Put(std::ofstream& out, const T& value) {
-    out.write(reinterpret_cast<const char*>(&value), sizeof value);
-}
+/// Appends to a SafeFileWriter, keeping count of the bytes for the pixels' alignment.
+class Output {
+public:
+    explicit Output(platform::SafeFileWriter& writer) : _writer(writer) {}
+
+    void Bytes(const void* data, std::size_t size) {
+        _writer.Append(std::string_view(static_cast<const char*>(data), size));
+        _at += size;
+    }
+    template <typename T> void Put(const T& value) { Bytes(&value, sizeof value); }
+    std::size_t at() const { return _at; }
+
+private:
+    platform::SafeFileWriter& _writer;
+    std::size_t _at = 0;
+};
 
 } // namespace
 
@@ -63,7 +99,7 @@ StartLinesFile::Source StartLinesFile::Source::OfFont(const std::string& fontPat
 
 StartLinesFile StartLinesFile::Read(const std::filesystem::path& path, const Source& font) {
     StartLinesFile file;
-    auto mapped = std::make_shared<MappedFile>(path.string());
+    auto mapped = std::make_shared<MappedFile>(path.string(), LARGEST_FILE, MappedFile::Links::Refuse);
     if (mapped->data() == nullptr) {
         return file;
     }
@@ -78,7 +114,7 @@ StartLinesFile StartLinesFile::Read(const std::filesystem::path& path, const Sou
         return file;
     }
     const std::uint8_t* fontPath = in.Span(pathLength);
-    if (fontPath == nullptr || !in.Take(count)) {
+    if (fontPath == nullptr || !in.Take(count) || count > MOST_LINES) {
         return file;
     }
     source.fontPath.assign(reinterpret_cast<const char*>(fontPath), pathLength);
@@ -94,8 +130,8 @@ StartLinesFile StartLinesFile::Read(const std::filesystem::path& path, const Sou
         std::int32_t height = 0;
         std::int32_t fontHeight = 0;
         if (!in.Take(textLength) || !in.Take(pixelSize) || !in.Take(rgb) || !in.Take(width) ||
-            !in.Take(height) || !in.Take(fontHeight) || textLength > LONGEST_TEXT || width <= 0 ||
-            height <= 0 || width > LONGEST_SIDE || height > LONGEST_SIDE) {
+            !in.Take(height) || !in.Take(fontHeight) ||
+            !PlausibleLine(textLength, pixelSize, width, height, fontHeight)) {
             return file;
         }
         const std::uint8_t* text = in.Span(textLength);
@@ -121,48 +157,38 @@ StartLinesFile StartLinesFile::Read(const std::filesystem::path& path, const Sou
 
 bool StartLinesFile::Write(const std::filesystem::path& path, const Source& source,
                            const std::vector<Line>& lines) {
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    std::filesystem::path partial = path;
-    partial += ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(MAGIC, sizeof MAGIC);
-        Put(out, source.fontSize);
-        Put(out, source.fontModified);
-        Put(out, source.renderVersion);
-        Put(out, static_cast<std::uint32_t>(source.fontPath.size()));
-        out.write(source.fontPath.data(), static_cast<std::streamsize>(source.fontPath.size()));
-        Put(out, static_cast<std::uint32_t>(lines.size()));
-        for (const Line& line : lines) {
-            Put(out, static_cast<std::uint32_t>(line.text.size()));
-            Put(out, static_cast<std::int32_t>(line.pixelSize));
-            Put(out, line.rgb);
-            Put(out, static_cast<std::int32_t>(line.width));
-            Put(out, static_cast<std::int32_t>(line.height));
-            Put(out, static_cast<std::int32_t>(line.fontHeight));
-            out.write(line.text.data(), static_cast<std::streamsize>(line.text.size()));
-            // The pixels start on 4 bytes, for the reader to take them in place.
-            const char padding[4] = {};
-            out.write(padding, (4 - out.tellp() % 4) % 4);
-            const std::size_t row = static_cast<std::size_t>(line.width) * 4;
-            const std::size_t pitch = line.pitch > 0 ? static_cast<std::size_t>(line.pitch) : row;
-            const auto* pixels = reinterpret_cast<const char*>(line.pixels);
-            for (int y = 0; y < line.height; ++y) {
-                out.write(pixels + static_cast<std::size_t>(y) * pitch, static_cast<std::streamsize>(row));
-            }
-        }
-        if (!out.flush()) {
-            std::filesystem::remove(partial, error);
-            return false;
-        }
-    }
-    std::filesystem::rename(partial, path, error);
-    if (error) {
-        std::filesystem::remove(partial, error);
+    if (platform::MakePrivateDirectories(path.parent_path().string())) {
         return false;
     }
-    return true;
+    platform::SafeFileWriter::RemoveLeftovers(path.string());
+    platform::SafeFileWriter writer(path.string(), platform::SafeFileWriter::Durability::Unsynced);
+    Output out(writer);
+    out.Bytes(MAGIC, sizeof MAGIC);
+    out.Put(source.fontSize);
+    out.Put(source.fontModified);
+    out.Put(source.renderVersion);
+    out.Put(static_cast<std::uint32_t>(source.fontPath.size()));
+    out.Bytes(source.fontPath.data(), source.fontPath.size());
+    out.Put(static_cast<std::uint32_t>(lines.size()));
+    for (const Line& line : lines) {
+        out.Put(static_cast<std::uint32_t>(line.text.size()));
+        out.Put(static_cast<std::int32_t>(line.pixelSize));
+        out.Put(line.rgb);
+        out.Put(static_cast<std::int32_t>(line.width));
+        out.Put(static_cast<std::int32_t>(line.height));
+        out.Put(static_cast<std::int32_t>(line.fontHeight));
+        out.Bytes(line.text.data(), line.text.size());
+        // The pixels start on 4 bytes, for the reader to take them in place.
+        const char padding[4] = {};
+        out.Bytes(padding, (4 - out.at() % 4) % 4);
+        const std::size_t row = static_cast<std::size_t>(line.width) * 4;
+        const std::size_t pitch = line.pitch > 0 ? static_cast<std::size_t>(line.pitch) : row;
+        const auto* pixels = reinterpret_cast<const char*>(line.pixels);
+        for (int y = 0; y < line.height; ++y) {
+            out.Bytes(pixels + static_cast<std::size_t>(y) * pitch, row);
+        }
+    }
+    return writer.Commit();
 }
 
 const StartLinesFile::Line* StartLinesFile::Find(std::string_view text, int pixelSize,

@@ -50,10 +50,12 @@ public:
     /// No lines.
     StartLinesFile() = default;
     /// The lines in the file at `path` when it is whole and was made from `font`'s file; none when it
-    /// is missing, damaged or made from something else.
+    /// is missing, damaged, made from something else, larger than a first frame's lines can be, not a
+    /// regular file (a link is not followed, a pipe not waited on), or holds a line whose size or
+    /// metrics the font could not have made.
     static StartLinesFile Read(const std::filesystem::path& path, const Source& font);
-    /// Writes `lines` made from `source` to `path`, through a file beside it renamed into place;
-    /// false, with no file changed, when it cannot be written.
+    /// Writes `lines` made from `source` to `path` through the safe writer (its directories made with
+    /// mode 0700, the file 0600); false, with no file changed, when it cannot be written.
     static bool Write(const std::filesystem::path& path, const Source& source,
                       const std::vector<Line>& lines);
 

@@ -2,11 +2,14 @@
 // With SOROBAN_OBJECT_MAP=FILE set, the window keeps a map of where its shown objects are in FILE,
 // for scripts that drive it with synthetic input.
 #include "app/AppScene.h"
+#include "frontend/desktop/CommandLine.h"
 #include "frontend/desktop/DesktopApp.h"
+#include "frontend/desktop/QuitSignals.h"
 #include "frontend/desktop/Screenshot.h"
 #include "frontend/desktop/SdlAudioOutput.h"
+#include "frontend/desktop/WindowStateFile.h"
+#include "frontend/desktop/WindowTitle.h"
 #include "frontend/headless/ScratchDataDevice.h"
-#include "frontend/headless/ScreenScript.h"
 #include "platform/Scene.h"
 #include "platform/review/UnsupportedReviewService.h"
 #include "platform/system/DesktopDevice.h"
@@ -20,67 +23,38 @@
 #include <exception>
 #include <future>
 #include <optional>
+#include <span>
 #include <string>
-#include <vector>
 
 namespace {
 
-int Usage(const char* program) {
-    std::fprintf(stderr,
-                 "usage: %s [--screenshot FILE [--screen NAME] [--tap OBJECT]...] [--frames N] "
-                 "[--print-first-frame-time]\n",
-                 program);
-    std::fprintf(stderr, "screens: %s\n", headless::ScreenScript::Names().c_str());
-    return 2;
-}
-
 int Run(int argc, char** argv) {
-    std::string screenshot;
-    // Unset, a screenshot is taken after 60 frames and the window stays open until it is closed.
-    std::optional<int> frames;
-    std::vector<headless::ScreenStep> steps;
-    bool scripted = false;
-    bool printFirstFrameTime = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--screenshot" && i + 1 < argc) {
-            screenshot = argv[++i];
-        } else if (arg == "--tap" && i + 1 < argc) {
-            steps.push_back(headless::ScreenStep::Tap(argv[++i]));
-        } else if (arg == "--screen" && i + 1 < argc) {
-            const headless::ScreenScript* screen = headless::ScreenScript::Find(argv[++i]);
-            if (screen == nullptr) {
-                return Usage(argv[0]);
-            }
-            steps.insert(steps.end(), screen->steps.begin(), screen->steps.end());
-            scripted = true;
-        } else if (arg == "--frames" && i + 1 < argc) {
-            char* end = nullptr;
-            const long value = std::strtol(argv[++i], &end, 10);
-            if (end == argv[i] || *end != '\0' || value < 1 || value > 1000000) {
-                return Usage(argv[0]);
-            }
-            frames = static_cast<int>(value);
-        } else if (arg == "--print-first-frame-time") {
-            printFirstFrameTime = true;
-        } else {
-            return Usage(argv[0]);
-        }
+    const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc > 0 ? argc : 0));
+    const desktop::CommandLine line =
+        desktop::CommandLine::Parse(arguments.empty() ? arguments : arguments.subspan(1));
+    switch (line.action) {
+    case desktop::CommandLine::Action::Help:
+        std::fputs(desktop::CommandLine::HelpText().c_str(), stdout);
+        return 0;
+    case desktop::CommandLine::Action::Version:
+        std::fputs(desktop::CommandLine::VersionText().c_str(), stdout);
+        return 0;
+    case desktop::CommandLine::Action::Refused:
+        std::fprintf(stderr, "%s\n", line.error.c_str());
+        return 2;
+    case desktop::CommandLine::Action::Run:
+        break;
     }
-
     platform::DesktopDevice device;
     platform::StderrLog log;
     platform::SystemClock clock;
     platform::SystemRandom random;
     platform::UnsupportedReviewService review;
 
-    if (screenshot.empty() && !steps.empty()) {
-        return Usage(argv[0]);
-    }
-    if (!screenshot.empty()) {
+    if (!line.screenshot.empty()) {
         // A named screen is reached from a first start's records, which must not become the user's.
         std::optional<headless::ScratchDataDevice> scratch;
-        if (scripted) {
+        if (line.scripted) {
             scratch.emplace(device);
         }
         platform::IDevice* shown = scratch ? static_cast<platform::IDevice*>(&*scratch) : &device;
@@ -89,7 +63,10 @@ int Run(int argc, char** argv) {
         platform::Scene scene;
         app::BuildAppScene(scene);
         std::string error;
-        if (!desktop::Screenshot::Take(scene, frames.value_or(60), screenshot, error, steps)) {
+        const desktop::CommandLine::Size size = line.size.value_or(
+            desktop::CommandLine::Size{desktop::DEFAULT_WINDOW_WIDTH, desktop::DEFAULT_WINDOW_HEIGHT});
+        if (!desktop::Screenshot::Take(scene, line.frames.value_or(60), line.screenshot, error, line.steps,
+                                       size.width, size.height)) {
             std::fprintf(stderr, "soroban: %s\n", error.c_str());
             return 1;
         }
@@ -104,6 +81,13 @@ int Run(int argc, char** argv) {
                                              .random = &random,
                                              .audio = &audio,
                                              .review = &review});
+    const desktop::WindowStateFile windowState(device.PersistentDataPath());
+    window.SetTitle(std::string(desktop::WindowTitle(device.Language())));
+    // A Wayland compositor finds the window's desktop entry, and so its icon, by the app id, which
+    // SDL takes from this variable or else from the program's name. A value already set is kept.
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", device.PackageIdentifier().c_str(), 0);
+    const desktop::WindowState kept = windowState.Load();
+    window.RestoreState(kept);
     platform::Scene scene;
     // Building the scene needs nothing of SDL's, so it is done while SDL opens the window; it starts
     // once SDL's video has, which goes slower beside it.
@@ -119,17 +103,25 @@ int Run(int argc, char** argv) {
         std::fprintf(stderr, "soroban: %s\n", error.c_str());
         return 1;
     }
+    // Asked to quit during the start: the scene is made, so it goes as at a quit from the window.
+    if (desktop::QuitSignals::Raised()) {
+        return 0;
+    }
     if (const char* map = std::getenv("SOROBAN_OBJECT_MAP"); map != nullptr && *map != '\0') {
         window.WriteObjectMapTo(map);
     }
     // The window shows its first frame before the audio device is opened, which takes a while.
-    const int limit = frames.value_or(0);
+    const int limit = line.frames.value_or(0);
     window.Run(scene, 1);
     audio.Open();
     if (limit != 1) {
         window.Run(scene, limit > 1 ? limit - 1 : 0);
     }
-    if (printFirstFrameTime && window.firstPresented()) {
+    // A save is synced to the disk: not made when the window was left as it was found.
+    if (const desktop::WindowState left = window.State(); left != kept) {
+        windowState.Save(left);
+    }
+    if (line.printFirstFrameTime && window.firstPresented()) {
         // Microseconds since the epoch, for a start-up benchmark to set against the time it started us.
         const auto since = window.firstPresented()->time_since_epoch();
         std::printf(
@@ -144,6 +136,7 @@ int Run(int argc, char** argv) {
 int main(int argc, char** argv) {
     // A failure no component can recover from (the data directory cannot be made, say) ends the app
     // with one line that says why, instead of an abort.
+    desktop::QuitSignals::Install();
     try {
         return Run(argc, argv);
     } catch (const std::exception& error) {

@@ -16,6 +16,16 @@ FrameFeed::FrameFeed() {
     _keys.reserve(KEYS_PER_FRAME);
 }
 
+void FrameFeed::PressKey(platform::Key key, KeyPress press) {
+    using platform::Key;
+    const bool repeats =
+        platform::DigitOf(key) >= 0 || key == Key::Backspace || key == Key::Left || key == Key::Right;
+    if (press == KeyPress::Repeat && !repeats) {
+        return;
+    }
+    _keys.push_back(key);
+}
+
 void FrameFeed::Step(platform::Scene& scene, float deltaTime) {
     platform::Input& input = scene.input();
     input.SetTouches(_pointers.touches());

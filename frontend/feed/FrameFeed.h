@@ -29,8 +29,12 @@ public:
     void MoveMouse(platform::Vector2 screen) { _mouse = screen; }
     /// Notches the wheel turned, positive away from the user; they add up until the next frame.
     void TurnWheel(float notches) { _wheelNotches += notches; }
-    /// A key went down (or repeated while held); the next frame sees it, in the order pressed.
-    void PressKey(platform::Key key) { _keys.push_back(key); }
+    /// Whether a key event is the key going down or the system repeating it while held.
+    enum class KeyPress { First, Repeat };
+    /// A key went down; the next frame sees it, in the order pressed. A held key repeats the keys
+    /// that type or move (digits, Backspace, the arrows), as in a text field; those that act once
+    /// (hand in, close, clear) are left out when repeated, so that holding one does not act again.
+    void PressKey(platform::Key key, KeyPress press = KeyPress::First);
 
     /// Hands the gathered input to the scene and runs one frame of `deltaTime` seconds; the wheel's
     /// notches and the keys are then spent, and the touches move on to their next phase.

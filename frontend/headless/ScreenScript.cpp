@@ -2,6 +2,7 @@
 
 #include "abacus/Soroban.h"
 #include "ads/RewardData.h"
+#include "grading/GradeData.h"
 #include "frontend/headless/HeadlessRunner.h"
 #include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
@@ -19,12 +20,19 @@ using Step = ScreenStep;
 
 /// Past the ready count-down and the abacus's clearing: the first question is up.
 constexpr float FIRST_QUESTION_SECONDS = 3.2F;
+/// The time limit of a grade 10 multiplication test, and the pause after it runs out.
+constexpr float MULTI_GRADE_TEN_SECONDS = 300.0F;
+constexpr float TIME_OUT_PAUSE_SECONDS = 2.5F;
 /// Long enough for a result window to open and mark all ten rows, half a second each.
 constexpr float MARKED_SECONDS = 7.0F;
 /// Frames for the abacus's automatic arithmetic to settle: it moves one rod per frame at most.
 constexpr int ABACUS_SETTLE_FRAMES = 200;
 /// Long enough for the local rewarded advert's count-down to end, so that it offers its reward.
 constexpr float REWARD_READY_SECONDS = 6.0F;
+/// The grade a first start offers, of the add/subtract kind, and the stars it takes to pass one.
+constexpr int LOWEST_GRADE = 10;
+constexpr int ADD_SUB_KIND = 0;
+constexpr int STARS_TO_PASS = 3;
 /// Tests counted against the daily quota: more than any day allows.
 constexpr int QUOTA_TESTS = 10;
 /// Answers given wrong in the scripted results: the third and the seventh.
@@ -79,10 +87,19 @@ const std::vector<ScreenScript>& Table() {
          {Step::Tap("MultiTab"), Step::Tap("MultiStartButton"), Step::Wait(FIRST_QUESTION_SECONDS),
           Answer("Multi", WRONG_ANSWERS), Step::Wait(MARKED_SECONDS)},
          "MultiResultItem6Batsu"},
+        {"results-timeout",
+         {Step::Tap("MultiTab"), Step::Tap("MultiStartButton"),
+          Step::Wait(FIRST_QUESTION_SECONDS + MULTI_GRADE_TEN_SECONDS + TIME_OUT_PAUSE_SECONDS + MARKED_SECONDS)},
+         "MultiResultItem0Batsu"},
         {"retry", Join(AddSubResults(), std::vector{Step::Tap("AddSubResultItem2")}), "AddSubQuestionWindow"},
+        {"passed",
+         Join(std::vector{Step::Make(Step::Action::GiveStars, {}, 0.0F, STARS_TO_PASS - 1)}, AddSubResults()),
+         "AddSubResultPassedBanner"},
         {"settings", {Step::Tap("SettingButton")}, "SettingMenuButtons"},
         {"layout", {Step::Tap("SettingButton"), Step::Tap("LayoutMenuButton")}, "LayoutCloseButton"},
         {"colour", {Step::Tap("SettingButton"), Step::Tap("ColorMenuButton")}, "ColorButton1"},
+        {"colour-sliders", {Step::Tap("SettingButton"), Step::Tap("ColorMenuButton"), Step::Tap("ColorButton3")},
+         "ColorSliderValueRed"},
         {"sound", {Step::Tap("SettingButton"), Step::Tap("SoundMenuButton")}, "SoundSwitch"},
         {"notice",
          {Do(Step::Action::UseUpQuota), Step::Tap("AddSubGradeButton8"), Step::Tap("AddSubStartButton")},
@@ -198,6 +215,18 @@ bool OpenRating(platform::Scene& scene, std::string& error) {
     return true;
 }
 
+bool GiveStars(platform::Scene& scene, int stars, std::string& error) {
+    auto* records = ComponentOf<GradeData>(scene, "GradeData");
+    if (records == nullptr) {
+        error = "no GradeData";
+        return false;
+    }
+    for (int i = 0; i < stars; ++i) {
+        records->AddGradeStar(ADD_SUB_KIND, LOWEST_GRADE);
+    }
+    return true;
+}
+
 bool RunStep(HeadlessRunner& runner, const Step& step, std::string& error) {
     switch (step.action) {
     case Step::Action::Tap:
@@ -217,6 +246,8 @@ bool RunStep(HeadlessRunner& runner, const Step& step, std::string& error) {
         return UseUpQuota(runner.scene(), error);
     case Step::Action::OpenRating:
         return OpenRating(runner.scene(), error);
+    case Step::Action::GiveStars:
+        return GiveStars(runner.scene(), step.value, error);
     }
     return true;
 }

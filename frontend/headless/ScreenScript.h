@@ -20,6 +20,7 @@ struct ScreenStep {
         Type,       ///< Types the digits of `value` on the keypad of kind `object`.
         UseUpQuota, ///< Counts tests until the day's quota is used up.
         OpenRating, ///< Opens the rating pop-up, as a start that finds the request due does.
+        GiveStars,  ///< Gives add/subtract grade 10 `value` stars, as tests taken before would have.
     };
 
     Action action = Action::Wait;

@@ -24,7 +24,7 @@ float SegmentDistance(Point p, Point a, Point b) {
 
 // The bead seen from the front: a double cone cut flat where the rod passes through.
 constexpr float BEAD_FLAT = 0.34F;
-constexpr float BEAD_ROUNDING = 0.16F;
+constexpr float BEAD_ROUNDING = ShapeMask::BEAD_ROUNDING;
 constexpr std::array<Point, 6> BEAD_OUTLINE{{{-1.0F + BEAD_ROUNDING, 0.0F},
                                              {-BEAD_FLAT, 1.0F - BEAD_ROUNDING},
                                              {BEAD_FLAT, 1.0F - BEAD_ROUNDING},
@@ -286,6 +286,14 @@ ShapeMask ShapeMask::Make(platform::Sprite sprite, int width, int height, int sa
     return Render(grid, [&](std::size_t i, std::size_t j) {
         return Sampled{Inside(sprite, {grid.xs[i], grid.ys[j]}), 1.0F};
     });
+}
+
+std::array<std::array<float, 2>, 6> ShapeMask::BeadOutline() {
+    std::array<std::array<float, 2>, 6> corners{};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        corners[i] = {BEAD_OUTLINE[i].x, BEAD_OUTLINE[i].y};
+    }
+    return corners;
 }
 
 ShapeMask ShapeMask::MakeBeadHighlight(int width, int height, int samples) {

@@ -3,6 +3,7 @@
 #include "platform/Color.h"
 #include "platform/ui/Image.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +26,11 @@ public:
     /// and then the sheen would leave it over an opaque background: made at the size it is drawn, it
     /// takes one untinted copy instead of two scaled ones.
     static ShapeMask MakeLitBead(int width, int height, platform::Color tint, float sheen, int samples = 4);
+    /// The bead's shape is every point within BEAD_ROUNDING of its core outline, a hexagon in the
+    /// square [-1, 1]^2 (y up) given corner by corner: for a drawing of the same bead by other means.
+    static constexpr float BEAD_ROUNDING = 0.16F;
+    static std::array<std::array<float, 2>, 6> BeadOutline();
+
     /// Width over height of the image a sprite is best made at.
     static int AspectOf(platform::Sprite sprite) { return sprite == platform::Sprite::Bead ? 2 : 1; }
 

@@ -40,6 +40,11 @@ void soroban_audio_play(int id, float gain);
 
 /// Writes the page's language tag (navigator.language, such as "ja-JP") into buffer, NUL-ended.
 void soroban_page_language(char* buffer, int size);
+/// Tells the page the language the app shows, for its title, its language and its own texts.
+void soroban_page_show_language(int isJapanese);
+/// Tells the page that the first test of this visit has its result, when it asks the browser to
+/// keep the records.
+void soroban_page_first_result();
 /// Copies the record folder to the browser's persistent storage, after any copy under way.
 void soroban_persist_records();
 }

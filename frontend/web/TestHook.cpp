@@ -63,7 +63,7 @@ void InstallTestHook(const TestHookView& view) {
 
 extern "C" {
 
-/// The app's state as JSON: {"frames", "firstFrameAt" (ms since navigation), "value" (the abacus's
+/// The app's state as JSON: {"frames", "framesDrawn", "framesPatched", "firstFrameAt" (ms since navigation), "value" (the abacus's
 /// exact value, a decimal string), "clearing" (whether the abacus is sweeping itself clear), "saves",
 /// "textLines", "textRenders", "shapeImages", "frameTimes" (ms, oldest first, the frames run so far only)}.
 EMSCRIPTEN_KEEPALIVE const char* soroban_test_state() {
@@ -73,6 +73,8 @@ EMSCRIPTEN_KEEPALIVE const char* soroban_test_state() {
     if (view.app != nullptr) {
         const web::WebApp& app = *view.app;
         web::Append(out, "\"frames\":%.0f", static_cast<double>(app.frames()));
+        web::Append(out, ",\"framesDrawn\":%.0f", static_cast<double>(app.framesDrawn()));
+        web::Append(out, ",\"framesPatched\":%.0f", static_cast<double>(app.framesPatched()));
         web::Append(out, ",\"firstFrameAt\":%.3f", app.firstFrameAt());
         web::Append(out, ",\"textLines\":%.0f", static_cast<double>(app.backend().text().size()));
         web::Append(out, ",\"textRenders\":%.0f", static_cast<double>(app.backend().text().renders()));

@@ -1,5 +1,6 @@
 #include "frontend/web/WebApp.h"
 
+#include "frontend/web/PageKeys.h"
 #include "frontend/web/WebAudioOutput.h"
 #include "platform/Scene.h"
 
@@ -29,6 +30,9 @@ void WebApp::Start() {
     // A pinch needs two fingers; with a mouse the wheel resizes what lies under it instead.
     emscripten_set_wheel_callback(CANVAS, this, EM_FALSE, &WebApp::OnWheel);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &WebApp::OnBlur);
+    // Keys are taken from the whole page, so that they reach the app wherever the focus is on it.
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &WebApp::OnKey);
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, &WebApp::OnVisibility);
     FollowPageSize();
     _last = emscripten_get_now();
     emscripten_set_main_loop_arg(&WebApp::Frame, this, 0, EM_FALSE);
@@ -117,6 +121,36 @@ EM_BOOL WebApp::OnBlur(int, const EmscriptenFocusEvent*, void* self) {
     return EM_FALSE;
 }
 
+EM_BOOL WebApp::OnKey(int, const EmscriptenKeyboardEvent* event, void* self) {
+    auto& app = *static_cast<WebApp*>(self);
+    const bool shortcut = event->ctrlKey != 0 || event->altKey != 0 || event->metaKey != 0;
+    const std::optional<platform::Key> key = KeyOfName(event->key, shortcut);
+    if (!key) {
+        return EM_FALSE;
+    }
+    app._feed.PressKey(*key, event->repeat != 0 ? feed::FrameFeed::KeyPress::Repeat
+                                                : feed::FrameFeed::KeyPress::First);
+    // Handled: Space does not scroll the page, nor Backspace leave it.
+    return EM_TRUE;
+}
+
+EM_BOOL WebApp::OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
+    auto& app = *static_cast<WebApp*>(self);
+    // A hidden page runs no frames at all, so that a phone with the app in the background does no
+    // work for it; fingers down when it went are let go. The time hidden is not told to the scene
+    // as one long frame.
+    if (event->hidden) {
+        emscripten_pause_main_loop();
+        app._feed.pointers().CancelAll();
+    } else {
+        app._last = emscripten_get_now();
+        // The browser may have dropped the canvas's pixels while the page was away.
+        app._redraw = true;
+        emscripten_resume_main_loop();
+    }
+    return EM_FALSE;
+}
+
 void WebApp::FollowPageSize() {
     double cssWidth = 0.0;
     double cssHeight = 0.0;
@@ -142,8 +176,7 @@ void WebApp::RunFrame() {
 
     _feed.StepElapsed(_scene, elapsed);
 
-    _sceneRenderer.Build(_scene, _list);
-    _backend.Draw(_list);
+    DrawIfChanged();
 
     const double done = emscripten_get_now();
     std::rotate(_frameTimes.begin(), _frameTimes.begin() + 1, _frameTimes.end());
@@ -152,6 +185,25 @@ void WebApp::RunFrame() {
         _firstFrameAt = done;
     }
     ++_frames;
+}
+
+void WebApp::DrawIfChanged() {
+    // A frame like the one on the canvas is not drawn again: at rest the page costs only the
+    // scene's step. The renderer keeps its list and, when only a few objects changed, patches it.
+    if (!_redraw && !_sceneRenderer.Stale(_scene)) {
+        return;
+    }
+    const render::DrawList& list = _sceneRenderer.Refresh(_scene);
+    if (!_redraw && list == _shown) {
+        return;
+    }
+    _backend.Draw(list);
+    _shown = list;
+    _redraw = false;
+    ++_framesDrawn;
+    if (_sceneRenderer.lastRefreshPatched()) {
+        ++_framesPatched;
+    }
 }
 
 } // namespace web

@@ -20,7 +20,8 @@ class WebAudioOutput;
 
 /// The app on the page: a canvas filling the page at the device's pixel ratio, whose frames (one per
 /// animation frame of the browser) feed touches, the mouse and keys to the scene, step it with the
-/// real elapsed time and draw it.
+/// real elapsed time and draw it when it looks different from what the canvas shows. While the page
+/// is hidden no frames run.
 class WebApp {
 public:
     /// How many of the latest frames' times are kept for the test hook.
@@ -34,6 +35,10 @@ public:
     void Start();
 
     long frames() const { return _frames; }
+    /// Frames that drew on the canvas; at rest the canvas keeps the last one.
+    long framesDrawn() const { return _framesDrawn; }
+    /// Of those, the frames whose list was patched where the scene changed instead of made whole.
+    long framesPatched() const { return _framesPatched; }
     /// Canvas pixels per CSS pixel of the page.
     double pixelRatio() const { return _pixelRatio; }
     /// Milliseconds since the page's navigation when the first frame was drawn; 0 before it.
@@ -48,8 +53,12 @@ private:
     static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* self);
     static EM_BOOL OnWheel(int type, const EmscriptenWheelEvent* event, void* self);
     static EM_BOOL OnBlur(int type, const EmscriptenFocusEvent* event, void* self);
+    static EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* self);
+    static EM_BOOL OnVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
 
     void RunFrame();
+    /// Draws the scene unless the canvas already shows what it would draw.
+    void DrawIfChanged();
     void FollowPageSize();
     /// A point in page coordinates (CSS pixels, top-left origin) as screen pixels, origin bottom-left.
     platform::Vector2 ToScreen(double pageX, double pageY) const;
@@ -57,7 +66,10 @@ private:
     platform::Scene& _scene;
     WebAudioOutput& _audio;
     render::SceneRenderer _sceneRenderer;
-    render::DrawList _list;
+    /// What the canvas shows, and whether it must be drawn again whatever the scene does (its
+    /// pixels may be gone: before the first frame and after the page was hidden).
+    render::DrawList _shown;
+    bool _redraw = true;
     CanvasRenderBackend _backend;
     feed::FrameFeed _feed;
     /// The canvas's size in pixels, which the scene's camera follows.
@@ -65,6 +77,8 @@ private:
     double _pixelRatio = 1.0;
     double _last = 0.0;
     long _frames = 0;
+    long _framesDrawn = 0;
+    long _framesPatched = 0;
     double _firstFrameAt = 0.0;
     std::array<float, TIMED_FRAMES> _frameTimes{};
 };

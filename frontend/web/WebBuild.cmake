@@ -11,3 +11,9 @@ endif()
 add_library(pugixml_web STATIC "${SOROBAN_PUGIXML_SOURCE}/src/pugixml.cpp")
 target_include_directories(pugixml_web SYSTEM PUBLIC "${SOROBAN_PUGIXML_SOURCE}/src")
 set(SOROBAN_PUGIXML pugixml_web)
+
+# A page is downloaded before it runs: the release build is optimised for size, in the compiler and
+# in the linker's pass through wasm-opt, which Debian's emscripten runs from its binaryen.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
+set(CMAKE_C_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Oz -flto -sMALLOC=emmalloc")

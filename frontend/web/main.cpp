@@ -1,11 +1,14 @@
 // The browser app: the scene on the page's canvas, its records in the browser's persistent storage.
 #include "app/AppScene.h"
+#include "frontend/web/FirstResultWatch.h"
+#include "frontend/web/PageLanguage.h"
 #include "frontend/web/TestHook.h"
 #include "frontend/web/WebApp.h"
 #include "frontend/web/WebAudioOutput.h"
 #include "frontend/web/WebDevice.h"
 #include "frontend/web/WebFileSystem.h"
 #include "platform/FileSystem.h"
+#include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/review/UnsupportedReviewService.h"
 #include "platform/system/StderrLog.h"
@@ -38,13 +41,23 @@ struct Page {
     web::WebApp app{scene, audio};
 };
 
+/// What the page around the canvas learns from the scene: its language and the first test's result.
+void AddPageWatchers(platform::Scene& scene) {
+    platform::GameObject& watchers = scene.CreateObject("WebPage");
+    watchers.AddComponent<web::PageLanguage>();
+    watchers.AddComponent<web::FirstResultWatch>().ResultWindows = {
+        scene.Find("AddSubResultWindow"), scene.Find("MultiResultWindow"), scene.Find("DivResultWindow")};
+}
+
 } // namespace
 
 int main() {
     // A failure no component can recover from ends the app with one line that says why.
     try {
         static Page page;
-        app::BuildAppScene(page.scene);
+        // A page has no store to be rated in and no in-app review: the rating request is never shown.
+        app::BuildAppScene(page.scene, {.askForRating = false});
+        AddPageWatchers(page.scene);
         web::InstallTestHook({&page.scene, &page.app, &page.files});
         page.app.Start();
     } catch (const std::exception& error) {

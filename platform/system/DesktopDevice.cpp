@@ -1,8 +1,9 @@
 #include "platform/system/DesktopDevice.h"
 
+#include "platform/PrivateDirectories.h"
+
 #include <cstdlib>
 #include <stdexcept>
-#include <sys/stat.h>
 
 namespace platform {
 namespace {
@@ -12,24 +13,17 @@ std::string Env(const char* name) {
     return value != nullptr ? std::string(value) : std::string();
 }
 
-/// Makes the directory and each of its missing parents with mode 0700: whatever this makes holds
-/// nothing but the user's own data. Existing directories are left as they are; a failure shows when
-/// the records' directory is made inside.
-void MakePrivateDirectories(const std::string& path) {
-    for (std::size_t at = 1; at <= path.size(); ++at) {
-        if (at == path.size() || path[at] == '/') {
-            const std::string prefix = path.substr(0, at);
-            ::mkdir(prefix.c_str(), 0700);
-        }
-    }
-}
-
 } // namespace
 
 DesktopDevice::DesktopDevice()
     : _language(LanguageOfLocale(LocaleFromEnvironment())),
-      _dataPath(DataPathFor(Env("XDG_DATA_HOME"), Env("HOME"))) {
-    MakePrivateDirectories(_dataPath);
+      _dataPath(DataPathFor(Env("XDG_DATA_HOME"), Env("HOME"))) {}
+
+const std::string& DesktopDevice::MadeDataPath() const {
+    // Made when first asked for, not with the device: a run that keeps its records elsewhere (a
+    // scripted screen) leaves the user's directories as they are.
+    std::call_once(_made, [this] { MakePrivateDirectories(_dataPath); });
+    return _dataPath;
 }
 
 SystemLanguage DesktopDevice::LanguageOfLocale(const std::string& locale) {
@@ -63,10 +57,11 @@ std::string DesktopDevice::DataPathFor(const std::string& xdgDataHome, const std
     if (!xdgDataHome.empty() && xdgDataHome.front() == '/') {
         return xdgDataHome + "/soroban";
     }
-    // A shared folder such as /tmp would let other users read and replace the records.
-    if (home.empty()) {
-        throw std::runtime_error("neither HOME nor an absolute XDG_DATA_HOME is set: there is no place "
-                                 "for the app's data");
+    // A shared folder such as /tmp would let other users read and replace the records; a relative
+    // HOME would put them wherever the app happens to be started, and the XDG rules ignore it.
+    if (home.empty() || home.front() != '/') {
+        throw std::runtime_error("neither an absolute HOME nor an absolute XDG_DATA_HOME is set: there is "
+                                 "no place for the app's data");
     }
     return home + "/.local/share/soroban";
 }

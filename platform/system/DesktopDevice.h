@@ -2,21 +2,23 @@
 
 #include "platform/Services.h"
 
+#include <mutex>
 #include <string>
 
 namespace platform {
 
 /// The desktop: platform "other", the language from the locale variables, and the app's data in
 /// $XDG_DATA_HOME/soroban (default ~/.local/share/soroban), each missing directory of it made with
-/// mode 0700. Construction throws when neither variable gives a place for the data.
+/// mode 0700 when the path is first asked for. Construction throws when neither variable gives an
+/// absolute place for the data.
 class DesktopDevice : public IDevice {
 public:
     DesktopDevice();
 
     RuntimePlatform Platform() const override { return RuntimePlatform::Other; }
     SystemLanguage Language() const override { return _language; }
-    std::string PersistentDataPath() const override { return _dataPath; }
-    std::string ApplicationDataPath() const override { return _dataPath; }
+    std::string PersistentDataPath() const override { return MadeDataPath(); }
+    std::string ApplicationDataPath() const override { return MadeDataPath(); }
     std::string PackageIdentifier() const override { return "org.soroban.practice"; }
     IAndroidBridge* AndroidBridge() override { return nullptr; }
 
@@ -29,8 +31,11 @@ public:
     static std::string DataPathFor(const std::string& xdgDataHome, const std::string& home);
 
 private:
+    const std::string& MadeDataPath() const;
+
     SystemLanguage _language;
     std::string _dataPath;
+    mutable std::once_flag _made;
 };
 
 } // namespace platform

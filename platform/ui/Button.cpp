@@ -10,6 +10,10 @@ bool Button::IsInteractable() const {
 }
 
 void Button::OnPointerClick(const PointerEventData& /*data*/) {
+    Submit();
+}
+
+void Button::Submit() {
     if (IsInteractable()) {
         _onClick.Invoke();
     }

@@ -179,6 +179,49 @@ TEST_F(SorobanClearingTest, ShowsFivesThenSweepsThemUpFromTheTopWithOneSoundAndN
     EXPECT_EQ(Clicks(), 1);
 }
 
+// A retried question resets the abacus whenever it comes: before the sweep, during it, at its
+// last rod, or before the clearing starts. The abacus reads 0 from then on and keeps the locks.
+TEST_F(SorobanClearingTest, AResetDuringOrBeforeAClearingLeavesZeroOnEveryRod) {
+    struct Case {
+        const char* what;
+        bool resetFirst;
+        int framesBeforeReset;
+    };
+    const Case cases[] = {
+        {"at its start", false, 0}, {"in its start wait", false, 30}, {"as the sweep starts", false, 61},
+        {"mid-sweep", false, 64},   {"at the last rod", false, 69},   {"reset, then cleared", true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetNumber(31415);
+        soroban->LockSoroban(2);
+        if (c.resetFirst) {
+            soroban->ResetSoroban();
+        }
+        soroban->GohasanSoroban();
+        runner.Step(c.framesBeforeReset);
+        if (!c.resetFirst) {
+            soroban->ResetSoroban();
+        }
+        for (int frame = 0; frame < 120; ++frame) {
+            runner.Step();
+            ASSERT_EQ(soroban->GetValue(), 0) << "frame " << frame;
+            // A clearing started after the reset shows its fives until it has swept them.
+            if (!c.resetFirst) {
+                ASSERT_EQ(soroban->GetExactValue(), 0U) << "frame " << frame;
+            }
+        }
+        EXPECT_EQ(soroban->GetExactValue(), 0U);
+        EXPECT_FALSE(soroban->isGohasanPlaying());
+        EXPECT_FALSE(AnyRodBusy());
+        const std::vector<bool> locked = {false, false, true, true, true};
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(Five(i).isLocked, locked[static_cast<std::size_t>(i)]) << "rod " << i;
+        }
+        soroban->UnLockSoroban();
+    }
+}
+
 TEST_F(SorobanClearingTest, ASecondClearingDuringOneChangesNothing) {
     soroban->GohasanSoroban();
     runner.Step(65);

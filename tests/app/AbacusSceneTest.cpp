@@ -6,6 +6,7 @@
 #include "support/SceneFixture.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -33,6 +34,25 @@ TEST_F(AbacusSceneTest, TheRodCountSetsTheRodsAndAFrameThatHoldsThemAll) {
         EXPECT_GT(left, inner[0].x);
         EXPECT_LT(right, inner[2].x);
     }
+}
+
+TEST_F(AbacusSceneTest, AUnitDotSitsOnEveryThirdRodFromTheOnesPlaceWhereItCrossesTheBeam) {
+    platform::Scene local;
+    auto* soroban = app::BuildAbacus(local, nullptr, app::ABACUS_ROD_COUNT).soroban->GetComponent<Soroban>();
+    local.Start();
+    const platform::Vector3 beam = local.Find("SorobanBeam")->transform().position();
+    int dots = 0;
+    for (int rod = 0; rod < app::ABACUS_ROD_COUNT; ++rod) {
+        const platform::GameObject* dot = local.Find("SorobanUnitDot" + std::to_string(rod));
+        EXPECT_EQ(dot != nullptr, rod > 0 && rod % 3 == 0) << rod;
+        if (dot == nullptr) {
+            continue;
+        }
+        ++dots;
+        EXPECT_NEAR(dot->transform().position().x, soroban->Rod(rod).transform().position().x, 0.01F) << rod;
+        EXPECT_NEAR(dot->transform().position().y, beam.y, 0.01F) << rod;
+    }
+    EXPECT_EQ(dots, 4) << "rods 3, 6, 9 and 12";
 }
 
 } // namespace

@@ -69,7 +69,10 @@ TEST_F(QuitTestFlowTest, LeavingATestRecordsNothingKeepsTheStarsAndBringsTheMenu
         std::function<void()> reach;
     };
     const Case cases[] = {
-        {"during the count-down", [this] { runner.RunFor(0.5F); }},
+        {"during the count-down",
+         [this] {
+             runner.RunFor(0.5F);
+         }},
         {"at a question",
          [this] {
              runner.RunFor(3.0F);
@@ -143,6 +146,12 @@ TEST_F(QuitTestFlowTest, AClockRunningOutWhileTheQuestionIsAskedClosesItAndTheRe
     runner.RunFor(2.5F);
     EXPECT_EQ(Alpha("AddSubResultBackGround"), 1.0F);
     EXPECT_EQ(grades->GetGradeStar(0, GRADE), 0);
+    // Over the results, the way out is their close button: the question is not asked.
+    auto* quit = Component<QuitTestWindow>("QuitTestWindow");
+    quit->OpenFor(*addSub);
+    runner.RunFor(0.6F);
+    EXPECT_EQ(quit->askedRun(), nullptr);
+    EXPECT_EQ(Alpha("QuitTestBackGround"), 0.0F);
 }
 
 TEST_F(QuitTestFlowTest, TheQuitControlSitsAtTheTopClearOfTheNumberTheClockTheQuestionAndTheAnswer) {

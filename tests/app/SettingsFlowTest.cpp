@@ -1,6 +1,8 @@
 #include "AppSceneFixture.h"
 #include "abacus/Soroban.h"
+#include "abacus/SorobanArea.h"
 #include "ads/RateReqData.h"
+#include "app/AbacusScene.h"
 #include "platform/GameObject.h"
 #include "platform/Material.h"
 #include "platform/ui/Image.h"
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -24,8 +27,8 @@ using platform::Vector3;
 
 /// One start of the whole app, driven by touches.
 struct Launch {
-    Launch() {
-        app::BuildAppScene(scene);
+    explicit Launch(const app::AppSceneOptions& options = {}) {
+        app::BuildAppScene(scene, options);
         runner.Step();
     }
 
@@ -73,9 +76,9 @@ struct Launch {
 
 class SettingsFlowTest : public testing_support::AppSceneFixture {
 protected:
-    std::unique_ptr<Launch> Start() const {
+    std::unique_ptr<Launch> Start(const app::AppSceneOptions& options = {}) const {
         ApolicationData::ResetBasePathForTesting();
-        return std::make_unique<Launch>();
+        return std::make_unique<Launch>(options);
     }
     SettingData::LayoutSetting StoredLayout() const {
         return ApolicationData::Deserialize<SettingData::LayoutSetting>(
@@ -160,6 +163,52 @@ TEST_F(SettingsFlowTest, TheSettingWindowMeasuresTheStoredLayoutAtStart) {
     }
 }
 
+TEST_F(SettingsFlowTest, AnAbacusLeftUnderTheButtonsRowIsMovedUpClearOfItAtStartAndAtDone) {
+    // How far the rods' columns, where the beads run, reach into the row; negative when clear of it.
+    auto depthUnderRow = [](const Launch& app) {
+        const auto row = app.Object("MainWindowButtons").GetComponent<platform::UIRect>()->GetWorldCorners();
+        float lowest = std::numeric_limits<float>::max();
+        for (int rod = 0; rod < app::ABACUS_ROD_COUNT; ++rod) {
+            const auto column = app.Object("Rod" + std::to_string(rod) + "Area")
+                                    .GetComponent<platform::UIRect>()
+                                    ->GetWorldCorners();
+            lowest = std::min(lowest, column[0].y);
+        }
+        return row[2].y - lowest;
+    };
+    SettingData::LayoutSetting stored = [this] {
+        const auto app = Start();
+        return StoredLayout();
+    }();
+    stored.sorobanPosi = stored.sorobanPosi + platform::Vector2{30.0F, -120.0F};
+    stored.sorobanScale = {1.2F, 1.2F};
+    StoreLayout(stored);
+    const std::string file = Read(DataDir() / "LayoutSetting.xml");
+    {
+        const auto app = Start();
+        EXPECT_NEAR(depthUnderRow(*app), -SorobanArea::BAR_CLEARANCE, 0.01F); // Just clear of it.
+        EXPECT_GT(app->At("SorobanArea").y, stored.sorobanPosi.y);
+        EXPECT_EQ(app->At("SorobanArea").x, stored.sorobanPosi.x);
+        EXPECT_EQ(app->At("SorobanScaler1").XY(), app->At("SorobanArea").XY());
+        EXPECT_EQ(app->Object("SorobanArea").transform().localScale().XY(), stored.sorobanScale);
+        EXPECT_EQ(app->At("MainWindowLayout").XY(), stored.windowPosi);
+        EXPECT_EQ(Read(DataDir() / "LayoutSetting.xml"), file); // Moved on screen, not in the record.
+
+        app->OpenSettingsMenu("LayoutMenuButton");
+        const Vector3 panel = app->At("SorobanArea");
+        app->Drag(panel, panel + Vector3{0.0F, -90.0F, 0.0F});
+        ASSERT_GT(depthUnderRow(*app), 0.0F);
+        app->Tap("LayoutCloseButton");
+        EXPECT_NEAR(depthUnderRow(*app), -SorobanArea::BAR_CLEARANCE, 0.01F); // Just clear of it.
+        EXPECT_EQ(StoredLayout().sorobanPosi, app->At("SorobanArea").XY());
+    }
+    // An abacus clear of the row stays where the user left it.
+    stored = StoredLayout();
+    stored.sorobanPosi.y += 50.0F;
+    StoreLayout(stored);
+    EXPECT_EQ(Start()->At("SorobanArea").XY(), stored.sorobanPosi);
+}
+
 TEST_F(SettingsFlowTest, AColourChosenAndEditedReachesEveryBeadAndTheNextStart) {
     {
         const auto app = Start();
@@ -226,6 +275,24 @@ TEST_F(SettingsFlowTest, TheTenthStartAsksForARatingUntilTheUserAnswers) {
     const auto later = Start();
     EXPECT_FALSE(later->Object("RatingWindow").GetComponent<PopupWindow>()->IsOpening);
     EXPECT_TRUE(later->Object("RateReqData").GetComponent<RateReqData>()->GetRated());
+}
+
+TEST_F(SettingsFlowTest, WithoutARatingToAskForTheStartsAreCountedButNothingOpens) {
+    const app::AppSceneOptions noStore{.askForRating = false};
+    for (int start = 1; start <= 11; ++start) {
+        const auto app = Start(noStore);
+        app->runner.RunFor(0.6F);
+        EXPECT_FALSE(app->Object("RatingWindow").GetComponent<PopupWindow>()->IsOpening) << start;
+        EXPECT_EQ(app->Alpha("RatingBackGround"), 0.0F) << start;
+    }
+    // The record went on as the desktop's does: due from the tenth start, never answered.
+    const auto record = ApolicationData::Deserialize<RateReqData::RateManageData>((DataDir() / "RateReq.xml").string());
+    EXPECT_EQ(record.execcount, 10);
+    EXPECT_TRUE(record.ratereq);
+    EXPECT_FALSE(record.rated);
+    // The same records where the request may be asked open it at once.
+    const auto desktop = Start();
+    EXPECT_TRUE(desktop->Object("RatingWindow").GetComponent<PopupWindow>()->IsOpening);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "abacus/ResetSorobanButton.h"
 #include "abacus/Soroban.h"
 #include "app/AbacusScene.h"
 #include "app/TestRunScene.h"
@@ -105,7 +106,7 @@ TEST_F(TestRunFlowTest, AnAddSubTestAnsweredOnTheAbacusWithEightRightEarnsAStarT
     addSub->AddSubQuestionList[8].time = 3; // Shown in the grade's explanation; the limit is TESTTIME.
     ASSERT_TRUE(addSub->StartQuestion(9));
     EXPECT_EQ(AlphaOf("AddSubQuestionWindow"), 0.0F); // Hidden through the count-down.
-    EXPECT_EQ(TextOf("AddSubQuestionNoText"), "Q1");
+    EXPECT_EQ(TextOf("AddSubQuestionNoText"), "Q1 / 10");
     WaitForFirstQuestion();
     EXPECT_EQ(TextOf("AddSubTimerMin"), "09");
     EXPECT_EQ(AlphaOf("AddSubQuestionWindow"), 1.0F);
@@ -147,7 +148,7 @@ TEST_F(TestRunFlowTest, AMultiplicationTestTypedOnTheKeypadIsAllCorrect) {
     EXPECT_FALSE(soroban->isLockedDigit(2));
     for (std::size_t i = 0; i < 10; ++i) {
         const auto& q = multi->doQuestionList()[i].question;
-        EXPECT_EQ(TextOf("MultiQuestionNoText"), "Q" + std::to_string(i + 1));
+        EXPECT_EQ(TextOf("MultiQuestionNoText"), "Q" + std::to_string(i + 1) + " / 10");
         // A stray digit, deleted again, leaves only the answer.
         ASSERT_TRUE(runner.Tap("MultiKey0"));
         ASSERT_TRUE(runner.Tap("MultiKey11"));
@@ -175,7 +176,7 @@ TEST_F(TestRunFlowTest, ADivisionTestLeavesEveryRodFreeAfterAMultiplicationLocke
     Type("Div", q[0] / q[1]);
     ASSERT_TRUE(runner.Tap("DivAnswerArea"));
     EXPECT_EQ(div->doQuestionList()[0].answer, q[0] / q[1]);
-    EXPECT_EQ(TextOf("DivQuestionNoText"), "Q2");
+    EXPECT_EQ(TextOf("DivQuestionNoText"), "Q2 / 10");
 }
 
 TEST_F(TestRunFlowTest, ATimeOutMarksTheRestMinusOneAndOpensTheResultsTwoSecondsLater) {
@@ -214,7 +215,7 @@ TEST_F(TestRunFlowTest, ARetryOfAWrongRowAsksItAgainWithoutAClockAndChecksOnlyTh
 
     ASSERT_TRUE(runner.Tap("AddSubResultItem3"));
     EXPECT_TRUE(addSub->isRetry());
-    EXPECT_EQ(TextOf("AddSubQuestionNoText"), "Q4");
+    EXPECT_EQ(TextOf("AddSubQuestionNoText"), "Q4 / 10");
     const float clock = Component<Timer>("AddSubTimer")->GetDownTimerRemaining();
     runner.RunFor(1.0F);
     EXPECT_EQ(Component<Timer>("AddSubTimer")->GetDownTimerRemaining(), clock);
@@ -233,6 +234,49 @@ TEST_F(TestRunFlowTest, ARetryOfAWrongRowAsksItAgainWithoutAClockAndChecksOnlyTh
     EXPECT_TRUE(Component<platform::LocalAdNetwork>("AdNetwork")->IsBannerShown());
 }
 
+// "Clear" while the results show and a tap on a wrong row, in either order and at any point of the
+// clearing: the retried question starts on an abacus at zero on every rod.
+TEST_F(TestRunFlowTest, ARetryAndAClearingInEitherOrderLeaveEveryRodAtZero) {
+    struct Case {
+        const char* what;
+        bool clearFirst;
+        int framesBetween;
+    };
+    const Case cases[] = {
+        {"retry in the clearing's start wait", true, 10},
+        {"retry as the sweep starts", true, 62},
+        {"retry mid-sweep", true, 66},
+        {"clearing right after the retry", false, 1},
+    };
+    auto* clear = Component<ResetSorobanButton>("ResetSorobanButton");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(addSub->StartQuestion(10));
+        WaitForFirstQuestion();
+        AnswerAddSub({false, false, false, true, false, false, false, false, false, false});
+        WaitForCheckRun();
+        if (c.clearFirst) {
+            clear->OnClickResetButton();
+            ASSERT_TRUE(soroban->isGohasanPlaying());
+            runner.Step(c.framesBetween);
+            ASSERT_TRUE(runner.Tap("AddSubResultItem3"));
+        } else {
+            ASSERT_TRUE(runner.Tap("AddSubResultItem3"));
+            runner.Step(c.framesBetween);
+            clear->OnClickResetButton();
+        }
+        ASSERT_TRUE(addSub->isRetry());
+        for (int frame = 0; frame < 150; ++frame) {
+            runner.Step();
+            ASSERT_EQ(soroban->GetValue(), 0) << "frame " << frame;
+        }
+        EXPECT_FALSE(soroban->isGohasanPlaying());
+        EXPECT_EQ(soroban->GetExactValue(), 0U);
+        addSub->CloseWindow();
+        runner.RunFor(1.0F);
+    }
+}
+
 TEST_F(TestRunFlowTest, AQuestionCanBeRetriedAgainAndItsLatestAnswerCounts) {
     ASSERT_TRUE(addSub->StartQuestion(10));
     WaitForFirstQuestion();
@@ -249,7 +293,7 @@ TEST_F(TestRunFlowTest, AQuestionCanBeRetriedAgainAndItsLatestAnswerCounts) {
 
     ASSERT_TRUE(runner.Tap("AddSubResultItem2"));
     EXPECT_TRUE(addSub->isRetry());
-    EXPECT_EQ(TextOf("AddSubQuestionNoText"), "Q3");
+    EXPECT_EQ(TextOf("AddSubQuestionNoText"), "Q3 / 10");
     PutOnAbacus(sum);
     ASSERT_TRUE(runner.Tap("AddSubAnswerArea"));
     runner.RunFor(1.5F);

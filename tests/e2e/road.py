@@ -43,6 +43,8 @@ MARK_SHARE = 0.04
 MARK_RED = (255, 0, 0)
 # A retried row's marks are drawn in their own colour.
 RETRY_CYAN = (0, 255, 255)
+# A result row's paper, under the marks' translucent shade.
+ROW_PAPER = (226, 220, 206)
 
 
 class RoadFailure(Exception):
@@ -397,7 +399,7 @@ class Road:
                 if number and (not seen or seen[-1] != number):
                     seen.append(number)
             return m.hidden("AddSubWaitReady") and m.visible("AddSubQuestionWindow") \
-                and m.text("AddSubQuestionNoText") == "Q1"
+                and m.text("AddSubQuestionNoText") == "Q1 / 10"
 
         self.wait_for("the count-down and the first question", first_question)
         log(f"count-down showed {seen}")
@@ -409,7 +411,7 @@ class Road:
     def answer(self, row):
         """Answers the question of `row` (0-based): worked out on the abacus, or left at 0 for the
         rows meant to be wrong. The abacus is cleared again afterwards."""
-        label = f"Q{row + 1}"
+        label = f"Q{row + 1} / 10"
         asked = self.wait_for(f"question {row + 1}", lambda m: m.text("AddSubQuestionNoText") == label
                               and m.visible("AddSubAnswerArea") and m.text("AddSubAnswerText") == "0")
         total = question_sum(asked)
@@ -547,9 +549,11 @@ class Road:
             colour = RETRY_CYAN if row == retried else MARK_RED
             wrong = row in WRONG_ROWS and row != retried
             mark = current.objects[item + "Batsu"]
-            drawn = share(picture, mark, colour) > MARK_SHARE
+            # A mark is a shade over the question: its colour as laid on the row's paper.
+            shade = tuple(round(c * mark.alpha + p * (1 - mark.alpha)) for c, p in zip(colour, ROW_PAPER))
+            drawn = share(picture, mark, shade) > MARK_SHARE
             # The three marks share one square: a cross has its upper-left arm, a check mark has not.
-            upper_left = near(picture.pixel(mark.x - 0.3 * mark.w, mark.y - 0.3 * mark.h), colour)
+            upper_left = near(picture.pixel(mark.x - 0.3 * mark.w, mark.y - 0.3 * mark.h), shade)
             struck = share(picture, current.objects[item + "NgLine"], colour) > MARK_SHARE
             if not drawn or upper_left != wrong or struck != wrong:
                 return False
@@ -560,7 +564,7 @@ class Road:
         the row checked anew."""
         item = f"AddSubResultItem{row}"
         self.tap(item)
-        label = f"Q{row + 1}"
+        label = f"Q{row + 1} / 10"
         asked = self.wait_for(f"question {row + 1} asked again", lambda m: m.hidden("AddSubResultContent")
                               and m.visible("AddSubQuestionWindow") and m.text("AddSubQuestionNoText") == label)
         if question_sum(asked) != self.sums[row]:

@@ -3,6 +3,7 @@
 #include "abacus/Soroban.h"
 #include "app/AppScene.h"
 #include "frontend/desktop/RendererChoice.h"
+#include "frontend/desktop/WindowTitle.h"
 #include "platform/Scene.h"
 #include "platform/fakes/FakeServices.h"
 #include "storage/ApolicationData.h"
@@ -55,6 +56,33 @@ TEST_F(DesktopAppTest, DrawsOnlyFramesThatDifferFromTheOneOnScreen) {
     scene.Find("Soroban")->GetComponent<Soroban>()->AddValue(5, 0.05F);
     window.Run(scene, 5);
     EXPECT_GE(window.framesDrawn(), atRest + 3);
+}
+
+TEST_F(DesktopAppTest, OpensWhereItWasLeftAndKeepsThatThroughFullScreen) {
+    desktop::DesktopApp window;
+    const desktop::WindowState left{40, 50, 500, 700, false};
+    window.RestoreState(left);
+    std::string error;
+    ASSERT_TRUE(window.Open(error)) << error;
+    EXPECT_EQ(window.State(), left);
+
+    // F11 as a user presses it, then once more.
+    for (const bool full : {true, false}) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_F11;
+        key.key.keysym.scancode = SDL_SCANCODE_F11;
+        SDL_PushEvent(&key);
+        window.Run(scene, 1);
+        EXPECT_EQ(window.fullscreen(), full);
+        EXPECT_EQ(window.State(), left);
+    }
+}
+
+TEST(DesktopWindowTitle, NamesTheAppInTheLanguageOfItsTexts) {
+    EXPECT_EQ(desktop::WindowTitle(platform::SystemLanguage::Japanese), "そろばん");
+    EXPECT_EQ(desktop::WindowTitle(platform::SystemLanguage::English), "Soroban");
+    EXPECT_EQ(desktop::WindowTitle(platform::SystemLanguage::Unknown), "Soroban");
 }
 
 // Where no GPU can draw, GL would be one more software rasterizer, and the costliest part of the

@@ -1,9 +1,15 @@
 #include "frontend/desktop/FontLocator.h"
 
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,9 +44,13 @@ protected:
 };
 
 TEST_F(FontLocatorTest, AnswersFromTheCacheWhileTheFontFileIsThere) {
-    // Any regular file will do: the cache is believed without asking fontconfig.
+    const std::string installed = FontLocator::LookUp({});
+    if (installed.empty()) {
+        GTEST_SKIP() << "no font with Japanese is installed";
+    }
+    // A copy fontconfig does not know of: only the cache can name it.
     const fs::path font = directory / "font.ttf";
-    std::ofstream(font) << "not really a font";
+    fs::copy_file(installed, font);
     WriteCache(font.string());
     EXPECT_EQ(FontLocator::LookUp(cacheFile), font.string());
 }
@@ -70,6 +80,92 @@ TEST_F(FontLocatorTest, KeepsAFoundFontForTheNextStart) {
     }
     EXPECT_EQ(CacheLine(), answer);
     EXPECT_FALSE(fs::exists(cacheFile.string() + ".partial"));
+}
+
+TEST_F(FontLocatorTest, ACachedFileThatIsNoUsableFontIsDroppedAndLookedUpAgain) {
+    const std::string answer = FontLocator::LookUp({});
+    if (answer.empty()) {
+        GTEST_SKIP() << "no font with Japanese is installed";
+    }
+    std::ifstream in(answer, std::ios::binary);
+    const std::string font{std::istreambuf_iterator<char>(in), {}};
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a text file", "root:x:0:0:root:/root:/bin/bash\n"},
+        {"the font's first bytes only", font.substr(0, 300)},
+        {"the font cut short", font.substr(0, font.size() / 2)},
+    };
+    for (const Case& c : cases) {
+        const fs::path named = directory / "named.ttf";
+        std::ofstream(named, std::ios::binary | std::ios::trunc) << c.bytes;
+        WriteCache(named.string());
+        EXPECT_EQ(FontLocator::LookUp(cacheFile), answer) << c.what;
+        EXPECT_EQ(CacheLine(), answer) << c.what;
+    }
+}
+
+TEST_F(FontLocatorTest, AfterACachedFontFailedToOpenFontconfigIsAskedAndItsAnswerReplacesTheCache) {
+    const std::string answer = FontLocator::LookUp({});
+    if (answer.empty()) {
+        GTEST_SKIP() << "no font with Japanese is installed";
+    }
+    // A file that looks like a font to the cache's check but that the renderer could not open.
+    const fs::path failed = directory / "failed.ttf";
+    fs::copy_file(answer, failed);
+    WriteCache(failed.string());
+    EXPECT_EQ(FontLocator::LookUpAfter(failed.string(), cacheFile), answer);
+    EXPECT_EQ(CacheLine(), answer);
+
+    // Fontconfig's own answer failed: there is no other, and the next start asks again.
+    EXPECT_EQ(FontLocator::LookUpAfter(answer, cacheFile), "");
+    EXPECT_FALSE(fs::exists(cacheFile));
+}
+
+TEST_F(FontLocatorTest, APipeOrAHugeFileAtTheCacheIsNotWaitedOnOrReadWhole) {
+    const std::string answer = FontLocator::LookUp({});
+    fs::create_directories(cacheFile.parent_path());
+    ASSERT_EQ(::mkfifo(cacheFile.c_str(), 0600), 0);
+    auto looked = std::async(std::launch::async, [this] { return FontLocator::LookUp(cacheFile); });
+    if (looked.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        // Let the lookup go, so that the test ends.
+        const int writer = ::open(cacheFile.c_str(), O_WRONLY | O_NONBLOCK);
+        looked.wait();
+        ::close(writer);
+        FAIL() << "the lookup waited on a pipe at the cache's name";
+    }
+    EXPECT_EQ(looked.get(), answer);
+
+    fs::remove(cacheFile);
+    { std::ofstream(cacheFile) << answer << '\n'; }
+    // Two gigabytes, but no disk space: a reader that takes the whole line first would need that much
+    // memory.
+    fs::resize_file(cacheFile, std::uintmax_t{2} << 30);
+    EXPECT_EQ(FontLocator::LookUp(cacheFile), answer);
+    if (!answer.empty()) {
+        EXPECT_EQ(fs::file_size(cacheFile), answer.size() + 1);
+    }
+}
+
+TEST_F(FontLocatorTest, TheCacheIsPrivateAndADirectoryAtItsNameLeavesNothingBehind) {
+    const std::string answer = FontLocator::LookUp({});
+    if (answer.empty()) {
+        GTEST_SKIP() << "no font with Japanese is installed";
+    }
+    cacheFile = directory / "made" / "soroban" / "japanese-font";
+    EXPECT_EQ(FontLocator::LookUp(cacheFile), answer);
+    EXPECT_EQ(fs::status(directory / "made").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(cacheFile.parent_path()).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(cacheFile).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::remove(cacheFile);
+    fs::create_directory(cacheFile);
+    for (int start = 0; start < 3; ++start) {
+        EXPECT_EQ(FontLocator::LookUp(cacheFile), answer);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(cacheFile.parent_path()), {}), 1);
 }
 
 } // namespace

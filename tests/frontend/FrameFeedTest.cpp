@@ -52,6 +52,20 @@ TEST_F(FrameFeedTest, KeysAndTheWheelReachTheNextFrameOnlyAndKeysKeepTheirOrder)
     EXPECT_EQ(spy.frames[1].mouse, (platform::Vector2{30.0F, 40.0F}));
 }
 
+TEST_F(FrameFeedTest, AHeldKeyRepeatsWhereItTypesOrMovesAndNotWhereItActsOnce) {
+    using Press = feed::FrameFeed::KeyPress;
+    for (const Key key : {Key::Digit7, Key::Backspace, Key::Left, Key::Right, Key::Enter, Key::Space,
+                          Key::Escape, Key::Delete}) {
+        frames.PressKey(key, Press::First);
+        frames.PressKey(key, Press::Repeat);
+    }
+    frames.Step(scene, 1.0F / 60.0F);
+    ASSERT_EQ(spy.frames.size(), 1U);
+    EXPECT_EQ(spy.frames[0].keys, (std::vector<Key>{Key::Digit7, Key::Digit7, Key::Backspace, Key::Backspace,
+                                                    Key::Left, Key::Left, Key::Right, Key::Right, Key::Enter,
+                                                    Key::Space, Key::Escape, Key::Delete}));
+}
+
 TEST_F(FrameFeedTest, RealTimeIsCutToTheLongestFrameAndAFixedStepIsPassedAsItIs) {
     frames.StepElapsed(scene, 0.02F);
     frames.StepElapsed(scene, 3.0F);

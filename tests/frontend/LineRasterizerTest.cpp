@@ -4,6 +4,7 @@
 #include "frontend/desktop/TtfLibrary.h"
 #include "tests/support/TemporaryDirectory.h"
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -98,6 +99,33 @@ TEST_F(LineRasterizerTest, AFontThatCannotBeOpenedGivesNoLinesAndSaysWhy) {
     EXPECT_EQ(rasterizer.Take("asked", 16, {0, 0, 0, 255}).surface, nullptr);
     EXPECT_EQ(rasterizer.Take("not asked", 16, {0, 0, 0, 255}).surface, nullptr);
     EXPECT_NE(rasterizer.error().find("/nonexistent/font.ttf"), std::string::npos) << rasterizer.error();
+}
+
+TEST_F(LineRasterizerTest, AFontThatCannotBeOpenedIsReplacedOnceByAnotherForEveryThread) {
+    const testing_support::TemporaryDirectory directory("soroban-raster");
+    const std::filesystem::path start = std::filesystem::path(directory.path()) / "start-lines";
+    const std::string broken = directory.path() + "/broken.ttf";
+    {
+        std::FILE* file = std::fopen(broken.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fputs("root:x:0:0:root:/root:/bin/bash\n", file);
+        std::fclose(file);
+    }
+    std::vector<std::string> asked;
+    {
+        LineRasterizer rasterizer([&broken] { return broken; }, 3, start,
+                                  [&](const std::string& failed) {
+                                      asked.push_back(failed);
+                                      return _font;
+                                  });
+        const LineRasterizer::Rendered line = rasterizer.Take("Start", 16, {0, 0, 0, 255});
+        ASSERT_NE(line.surface, nullptr) << rasterizer.error();
+        EXPECT_EQ(rasterizer.error(), "");
+        // Lines rendered with a font other than the one looked up are not kept for the next start.
+        rasterizer.KeepForNextStart({{"Start", 16, {0, 0, 0, 255}, line.fontHeight, line.surface}});
+    }
+    EXPECT_EQ(asked, std::vector<std::string>{broken});
+    EXPECT_FALSE(std::filesystem::exists(start));
 }
 
 TEST_F(LineRasterizerTest, LinesAskedForAndNeverTakenAreLetGoWithIt) {

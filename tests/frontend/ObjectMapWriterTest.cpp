@@ -111,4 +111,29 @@ TEST_F(ObjectMapWriterTest, RewritesTheWholeFileOncePerIntervalAndSaysWhenItCann
     EXPECT_FALSE(nowhere.Update(scene, 0.0F));
 }
 
+TEST_F(ObjectMapWriterTest, NothingPlantedBesideTheMapIsWrittenThroughOrLeftBehind) {
+    const testing_support::TemporaryDirectory directory{"soroban-map"};
+    const std::string path = directory.path() + "/objects.tsv";
+    const std::string victim = directory.path() + "/victim";
+    std::ofstream(victim) << "keep me";
+    // The map may sit in a folder others can write to; a link at the name a writer would once use
+    // for its partial file must not be followed.
+    std::filesystem::create_symlink(victim, path + ".part");
+    ObjectMapWriter toFile{path};
+    for (int write = 0; write < 3; ++write) {
+        ASSERT_TRUE(toFile.Update(scene, ObjectMapWriter::WRITE_INTERVAL));
+    }
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me");
+
+    // A directory at the map's name: no write succeeds, and none leaves a file behind.
+    const std::string blocked = directory.path() + "/blocked";
+    std::filesystem::create_directory(blocked);
+    ObjectMapWriter intoDirectory{blocked};
+    for (int write = 0; write < 3; ++write) {
+        EXPECT_FALSE(intoDirectory.Update(scene, ObjectMapWriter::WRITE_INTERVAL));
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 4);
+}
+
 } // namespace

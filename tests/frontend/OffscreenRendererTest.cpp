@@ -7,6 +7,7 @@
 #include "frontend/headless/HeadlessRunner.h"
 #include "platform/Scene.h"
 #include "platform/fakes/FakeServices.h"
+#include "platform/fakes/FaultyFileSystem.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIRect.h"
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -130,6 +132,37 @@ TEST_F(OffscreenRendererTest, ScreenshotWritesAPortraitPng) {
 
     EXPECT_FALSE(desktop::Screenshot::Take(scene, 1, (directory / "missing" / "shot.png").string(), error));
     EXPECT_NE(error.find("cannot write"), std::string::npos);
+}
+
+TEST_F(OffscreenRendererTest, AScreenshotThatCannotBeWrittenWholeFailsAndLeavesNoFile) {
+    const std::filesystem::path shots = directory / "shots";
+    std::filesystem::create_directory(shots);
+    const std::string path = (shots / "shot.png").string();
+    struct Case {
+        const char* what;
+        std::optional<platform::FileStep> failAt;
+        bool shortWrite;
+    };
+    const Case cases[] = {
+        {"a full disk", std::nullopt, true},
+        {"a failing write", platform::FileStep::Write, false},
+        {"a failing close", platform::FileStep::Close, false},
+    };
+    for (const Case& c : cases) {
+        platform::FaultyFileSystem files;
+        files.failAt = c.failAt;
+        files.shortWrite = c.shortWrite;
+        const platform::ScopedFileSystem installed(files);
+        std::string error;
+        EXPECT_FALSE(desktop::Screenshot::Take(scene, 1, path, error)) << c.what;
+        EXPECT_NE(error.find("cannot write " + path), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shots), {}), 0) << c.what;
+    }
+    // A device at the name is not replaced by a file.
+    std::string error;
+    EXPECT_FALSE(desktop::Screenshot::Take(scene, 1, "/dev/full", error));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 }
 
 // A 200x100 canvas on which world units are pixels, centred, y up.

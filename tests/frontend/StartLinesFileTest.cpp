@@ -1,5 +1,6 @@
 #include "frontend/desktop/StartLinesFile.h"
 
+#include "platform/fakes/FaultyFileSystem.h"
 #include "tests/support/TemporaryDirectory.h"
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -103,16 +105,77 @@ TEST(StartLinesFile, ADamagedOrMissingFileGivesNoLines) {
     }
 }
 
+TEST(StartLinesFile, ALineTheFontCouldNotHaveMadeGivesNoLines) {
+    const TemporaryDirectory directory;
+    const std::filesystem::path path = std::filesystem::path(directory.path()) / "start-lines";
+    const std::vector<std::uint32_t> pixels(64 * 2048, 0xFF000000);
+    struct Case {
+        const char* what;
+        StartLinesFile::Line line;
+    };
+    const Case cases[] = {
+        {"a line height of INT_MAX", {"Start", 16, 0, 4, 4, 2147483647, pixels.data(), 0}},
+        {"no line height", {"Start", 16, 0, 4, 4, 0, pixels.data(), 0}},
+        {"a line far higher than the font", {"Start", 16, 0, 64, 2048, 19, pixels.data(), 0}},
+        {"a line far wider than its text", {"Start", 2, 0, 2048, 2, 3, pixels.data(), 0}},
+        {"no text size", {"Start", 0, 0, 4, 4, 19, pixels.data(), 0}},
+        {"a text size no scene draws", {"Start", 100000, 0, 4, 4, 120000, pixels.data(), 0}},
+    };
+    for (const Case& c : cases) {
+        const TwoLines good;
+        std::vector<StartLinesFile::Line> lines = good.lines;
+        lines.push_back(c.line);
+        ASSERT_TRUE(StartLinesFile::Write(path, FontSource(), lines)) << c.what;
+        EXPECT_TRUE(StartLinesFile::Read(path, FontSource()).lines().empty()) << c.what;
+    }
+    // Far more lines than a first frame shows, each one plausible.
+    const std::vector<StartLinesFile::Line> many(5000, {"Start", 16, 0, 4, 4, 19, pixels.data(), 0});
+    ASSERT_TRUE(StartLinesFile::Write(path, FontSource(), many));
+    EXPECT_TRUE(StartLinesFile::Read(path, FontSource()).lines().empty()) << "5000 lines";
+}
+
+TEST(StartLinesFile, WhatIsNotARegularFileOfAFirstFramesSizeIsNotRead) {
+    const TemporaryDirectory directory;
+    const std::filesystem::path path = std::filesystem::path(directory.path()) / "start-lines";
+    const TwoLines written;
+    const std::filesystem::path real = std::filesystem::path(directory.path()) / "real";
+    ASSERT_TRUE(StartLinesFile::Write(real, FontSource(), written.lines));
+    ASSERT_EQ(StartLinesFile::Read(real, FontSource()).lines().size(), 2U);
+
+    std::filesystem::create_symlink(real, path);
+    EXPECT_TRUE(StartLinesFile::Read(path, FontSource()).lines().empty()) << "a link";
+    std::filesystem::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_TRUE(StartLinesFile::Read(path, FontSource()).lines().empty()) << "a pipe";
+    std::filesystem::remove(path);
+    // The real lines with a gigabyte of nothing after them, on no disk space.
+    std::filesystem::copy_file(real, path);
+    std::filesystem::resize_file(path, std::uintmax_t{1} << 30);
+    EXPECT_TRUE(StartLinesFile::Read(path, FontSource()).lines().empty()) << "too large";
+
+    // Written again, the file replaces whatever was at its name, as a private regular file.
+    ASSERT_TRUE(StartLinesFile::Write(path, FontSource(), written.lines));
+    EXPECT_EQ(StartLinesFile::Read(path, FontSource()).lines().size(), 2U);
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST(StartLinesFile, AFailedWriteLeavesTheFileThatWasThere) {
     const TemporaryDirectory directory;
     const std::filesystem::path path = std::filesystem::path(directory.path()) / "start-lines";
     const TwoLines written;
     ASSERT_TRUE(StartLinesFile::Write(path, FontSource(), written.lines));
     const std::vector<char> before = Bytes(path);
-    // The file beside it cannot be made where a directory of that name stands.
-    std::filesystem::create_directory(std::filesystem::path(directory.path()) / "start-lines.partial");
-    EXPECT_FALSE(StartLinesFile::Write(path, FontSource(), {}));
-    EXPECT_EQ(Bytes(path), before);
+    for (const platform::FileStep step :
+         {platform::FileStep::CreateExclusive, platform::FileStep::Write, platform::FileStep::Rename}) {
+        platform::FaultyFileSystem files;
+        files.failAt = step;
+        const platform::ScopedFileSystem installed(files);
+        EXPECT_FALSE(StartLinesFile::Write(path, FontSource(), {})) << static_cast<int>(step);
+        EXPECT_EQ(Bytes(path), before) << static_cast<int>(step);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 1)
+            << static_cast<int>(step);
+    }
 }
 
 } // namespace

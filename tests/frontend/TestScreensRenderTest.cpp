@@ -4,6 +4,7 @@
 #include "frontend/headless/HeadlessRunner.h"
 #include "platform/Scene.h"
 #include "platform/fakes/FakeServices.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 #include "questions/AddSubQuestionsWindow.h"
 #include "questions/MultiQuestionsWindow.h"
@@ -11,6 +12,7 @@
 #include "storage/SelectMenuWindow.h"
 #include "support/TemporaryDirectory.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -115,6 +117,41 @@ TEST_P(TestScreensRenderTest, TheResultsShowACrossForAWrongAnswer) {
     // The wrong answer is struck through; the right one beside it is not.
     EXPECT_GT(Count("AddSubResultItem2NgLine", Red), 50);
     EXPECT_EQ(Count("AddSubResultItem3NgLine", Red), 0);
+}
+
+TEST_P(TestScreensRenderTest, AStrikeThroughCrossesTheDrawnAnswerThroughItsMiddle) {
+    auto& run = Component<MultiQuestions::MultiQuestionsWindow>("MultiQuestionsWindow");
+    ASSERT_TRUE(run.StartQuestion(1, false));
+    runner.RunFor(3.2F);
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(runner.Tap("MultiKey1"));
+        ASSERT_TRUE(runner.Tap("MultiAnswerArea"));
+    }
+    runner.RunFor(6.5F);
+    renderer.Render(scene);
+    const auto corners = Component<platform::UIRect>("MultiResultItem0NgLine").GetWorldCorners();
+    const PixelRect strike = render::SceneRenderer::ToPixels(scene.camera(), corners[0], corners[2]);
+    const auto answerCorners = Component<platform::UIRect>("MultiResultItem0Answer").GetWorldCorners();
+    const PixelRect answerBox = render::SceneRenderer::ToPixels(scene.camera(), answerCorners[0], answerCorners[2]);
+    const std::string answer = Component<platform::Text>("MultiResultItem0Answer").text();
+    const render::DrawList& list = renderer.drawList();
+    const SDL_Rect* drawn = nullptr;
+    for (std::size_t i = 0; i < list.commands().size(); ++i) {
+        const render::DrawCommand& command = list.commands()[i];
+        if (command.kind == render::CommandKind::Text && list.TextOf(command) == answer &&
+            std::abs(command.rect.x - answerBox.x) < 1.0F && command.rect.y >= answerBox.y &&
+            command.rect.y < answerBox.y + answerBox.h) {
+            drawn = &renderer.drawnLines()[i];
+        }
+    }
+    ASSERT_NE(drawn, nullptr) << "the answer " << answer << " is drawn";
+    ASSERT_GT(drawn->w, 0);
+    EXPECT_LE(strike.x, static_cast<float>(drawn->x));
+    EXPECT_GE(strike.x + strike.w, static_cast<float>(drawn->x + drawn->w));
+    const float middle = strike.y + strike.h / 2.0F;
+    EXPECT_GT(middle, static_cast<float>(drawn->y) + 0.3F * static_cast<float>(drawn->h));
+    EXPECT_LT(middle, static_cast<float>(drawn->y) + 0.7F * static_cast<float>(drawn->h));
+    EXPECT_GT(Count("MultiResultItem0NgLine", Red), static_cast<int>(strike.w * strike.h) / 3);
 }
 
 TEST_P(TestScreensRenderTest, AMultiplicationShowsItsDigitsAndTheKeypad) {

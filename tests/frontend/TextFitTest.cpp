@@ -1,10 +1,15 @@
 #include "frontend/desktop/OffscreenRenderer.h"
 #include "frontend/headless/HeadlessRunner.h"
 #include "frontend/headless/ScreenScript.h"
+#include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIGroup.h"
+#include "platform/ui/UIRect.h"
 #include "support/TemporaryDirectory.h"
 #include "tests/app/AppSceneFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -14,7 +19,8 @@ namespace {
 using headless::ScreenScript;
 
 /// Every screen the app can be brought to, drawn in one language with the real font: no line of text
-/// may run out of its object's rectangle (the rectangle the object map gives) or off the window.
+/// may run out of its object's rectangle (the rectangle the object map gives) or off the window, and
+/// no block of lines may be taller than its rectangle.
 class TextFitTest : public testing_support::AppSceneFixture,
                     public ::testing::WithParamInterface<platform::SystemLanguage> {
 protected:
@@ -62,6 +68,23 @@ TEST_P(TextFitTest, EveryTextOfEveryScreenFitsItsRectangleAndTheWindow) {
             EXPECT_LE(line.x + line.w, renderer.width()) << text << " runs off the window's right edge";
         }
         EXPECT_GT(drawn, 0) << "no line was drawn: the font is missing";
+
+        // Lines are stacked one font size apart from the top of a block centred on the rectangle.
+        int blocks = 0;
+        for (const auto& object : scene.objects()) {
+            const auto* text = object->GetComponent<platform::Text>();
+            const auto* rect = object->GetComponent<platform::UIRect>();
+            if (text == nullptr || rect == nullptr || text->text().empty() || !object->activeInHierarchy() ||
+                platform::UIGroup::EffectiveAlpha(*object) <= 0.0F) {
+                continue;
+            }
+            ++blocks;
+            const auto lineCount = 1 + std::count(text->text().begin(), text->text().end(), '\n');
+            EXPECT_LE(text->fontSize() * static_cast<float>(lineCount), rect->size().y + 1.0F)
+                << object->name() << ": " << lineCount << " lines of " << text->fontSize() << " in a rectangle "
+                << rect->size().y << " high";
+        }
+        EXPECT_GT(blocks, 0);
     }
 }
 

@@ -201,6 +201,35 @@ TEST_F(ResultWindowTest, EightCorrectAddsAStarBeforeAnyMarkShows) {
     EXPECT_EQ(grades->GetGradeStar(0, 5), 1) << "the check run records nothing more";
 }
 
+TEST_F(ResultWindowTest, TheThirdStarInARowRaisesTheGradePassedOnceItsCheckRunIsOver) {
+    AddSubScene result(scene, *admobObject, *gradesObject, "AddSubResultWindow");
+    std::vector<int> passed;
+    result.window->onGradePassedEvent().AddListener([&](int grade) { passed.push_back(grade); });
+    runner.Step();
+    struct Case {
+        int correct;
+        std::vector<int> passedAfter;
+    };
+    const Case cases[] = {
+        {9, {}}, {8, {}},   // two stars
+        {10, {6}},          // the third passes grade 6
+        {10, {6}},          // a passed grade is passed no more
+    };
+    for (const Case& c : cases) {
+        const std::size_t before = passed.size();
+        result.window->PreviewResults(6, AddSubList(c.correct));
+        RunUntilOpened(result);
+        EXPECT_EQ(passed.size(), before) << "nothing is raised while the rows are under check";
+        RunUntilChecked(result);
+        EXPECT_EQ(passed, c.passedAfter) << c.correct;
+    }
+    // A retry of a row never passes a grade.
+    result.window->PreviewRetryResults(AddSubList(10), 9);
+    RunUntilOpened(result);
+    RunUntilChecked(result);
+    EXPECT_EQ(passed, std::vector<int>{6});
+}
+
 TEST_F(ResultWindowTest, SevenCorrectFailsAndClearsTheGradesStars) {
     AddSubScene result(scene, *admobObject, *gradesObject, "AddSubResultWindow");
     runner.Step();

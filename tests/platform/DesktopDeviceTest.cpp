@@ -55,6 +55,8 @@ TEST(DesktopDevice, TheDataDirectoryFollowsXdgDataHomeThenHome) {
         {"relative/data", "/home/user", "/home/user/.local/share/soroban"},
         {"", "", nullptr},
         {"relative/data", "", nullptr},
+        {"", "relative/home", nullptr},
+        {"relative/data", "relative/home", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.xdgDataHome) + " | " + c.home);
@@ -74,6 +76,13 @@ TEST(DesktopDevice, EveryMissingDirectoryOfTheDataPathIsMadePrivate) {
     for (const char* made : {"/missing", "/missing/share", "/missing/share/soroban"}) {
         EXPECT_EQ(ModeOf(root.path() + made), 0700U) << made;
     }
+}
+
+TEST(DesktopDevice, NothingIsMadeUntilThePathIsAskedFor) {
+    const testing_support::TemporaryDirectory root("soroban-desktop");
+    const ScopedEnvironment xdg("XDG_DATA_HOME", root.path() + "/missing/share");
+    const DesktopDevice device;
+    EXPECT_FALSE(std::filesystem::exists(root.path() + "/missing"));
 }
 
 TEST(DesktopDevice, WithoutHomeOrXdgDataHomeItStopsWithOneLineSayingWhy) {

@@ -161,6 +161,6 @@ TEST_F(SafeFileWriterTest, RemovingLeftoversTakesOnlyTheTargetsRegularTemporaryF
     std::filesystem::create_symlink(PathOf("cache.tmp"), PathOf("cache.00000000ffffffff.tmp"));
     SafeFileWriter::RemoveLeftovers(PathOf("cache"));
     EXPECT_EQ(Listing(directory.path()),
-              (std::vector<std::string>{"cache.00000000ffffffff.tmp", "cache.fedcba9876543210.tmp", "cache.tmp",
-                                        "other.0123456789abcdef.tmp"}));
+              (std::vector<std::string>{"cache.00000000ffffffff.tmp", "cache.fedcba9876543210.tmp",
+                                        "cache.tmp", "other.0123456789abcdef.tmp"}));
 }

@@ -91,4 +91,21 @@ TEST_F(WaitReadyWindowTest, ACountDownPastTheIntRangeShowsTheLargestWholeSeconds
     EXPECT_EQ(finished, 0);
 }
 
+TEST_F(WaitReadyWindowTest, AStoppedCountDownHidesAndNeverFinishes) {
+    window->StartWaitReady();
+    scene.Step(1.0F);
+    window->StopWaitReady();
+    EXPECT_FALSE(window->isStartWaiting());
+    EXPECT_EQ(group->alpha(), 0.0F);
+    for (int second = 0; second < 4; ++second) {
+        scene.Step(1.0F);
+    }
+    EXPECT_EQ(finished, 0);
+    window->StartWaitReady(); // A new start counts from the beginning again.
+    for (int second = 0; second < 4; ++second) {
+        scene.Step(1.0F);
+    }
+    EXPECT_EQ(finished, 1);
+}
+
 } // namespace

@@ -95,7 +95,8 @@ TEST_F(ApolicationDataSave, LinksAtNamesThatCanBeGuessedDoNotStopASave) {
     WriteBytes(victim, "keep me");
     const std::string pid = std::to_string(::getpid());
     for (int sequence = 1; sequence <= 200; ++sequence) {
-        std::filesystem::create_symlink(victim, PathOf("/RateReq.xml." + pid + "-" + std::to_string(sequence) + ".tmp"));
+        std::filesystem::create_symlink(
+            victim, PathOf("/RateReq.xml." + pid + "-" + std::to_string(sequence) + ".tmp"));
     }
     EXPECT_NO_THROW(ApolicationData::Seialize(PathOf("/RateReq.xml"), NEW));
     EXPECT_EQ(ApolicationData::Deserialize<Rate>(PathOf("/RateReq.xml")), NEW);

@@ -65,9 +65,19 @@ async function PutOnAbacus(page, touches, value) {
   }
 }
 
-test('an add/subtract test taken with touches passes, and its star outlives a reload', async () => {
+// The page's requests for persistent storage, counted, and the browser's answer: yes.
+function CountStorageRequests() {
+  window.storageRequests = 0;
+  navigator.storage.persist = () => {
+    ++window.storageRequests;
+    return Promise.resolve(true);
+  };
+}
+
+test('an add/subtract test taken with touches passes, asks to keep the records, and its star outlives a reload', async () => {
   const context = await NewContext(browser);
   try {
+    await context.addInitScript(CountStorageRequests);
     const { page, errors } = await OpenApp(context, site.url);
     const touches = await Touches.On(page);
     await touches.Tap(Centre(await Rect(page, 'AddSubStartButton')));
@@ -77,7 +87,7 @@ test('an add/subtract test taken with touches passes, and its star outlives a re
       await page.waitForFunction((q) => {
         const number = window.sorobanTest.rect('AddSubQuestionNoText');
         return number?.text === q && number.alpha === 1;
-      }, `Q${question}`, { timeout: 10000 });
+      }, `Q${question} / ${QUESTIONS}`, { timeout: 10000 });
       await WaitForCleanAbacus(page);
       const lines = await QuestionLines(page);
       assert.equal(lines.length, 8, `question ${question}: ${lines}`);
@@ -85,6 +95,9 @@ test('an add/subtract test taken with touches passes, and its star outlives a re
       await PutOnAbacus(page, touches, sum);
       assert.equal((await State(page)).value, String(sum), `question ${question}: ${lines}`);
       assert.equal(await TextOf(page, 'AddSubAnswerText'), sum.toLocaleString('en-US'));
+      if (question === QUESTIONS) {
+        assert.equal(await page.evaluate(() => window.storageRequests), 0, 'not asked before a result');
+      }
       await touches.Tap(Centre(await Rect(page, 'AddSubAnswerArea')));
     }
 
@@ -95,9 +108,15 @@ test('an add/subtract test taken with touches passes, and its star outlives a re
       return !persisted.busy && /<starcount>1<\/starcount>/.test(window.sorobanTest.records()['AddSubGrade.xml']);
     });
     const grades = (await page.evaluate(() => window.sorobanTest.records()))['AddSubGrade.xml'];
+    // With its result, the first test asked the browser to keep the records, once, and the page says
+    // what the browser answered.
+    await page.waitForSelector('#notice-text', { state: 'visible' });
+    assert.equal(await page.textContent('#notice-text'), 'Your records are kept: the browser will not clear them.');
+    assert.equal(await page.evaluate(() => window.storageRequests), 1);
 
     await page.reload();
     await WaitForFrames(page, 3);
+    assert.equal(await page.evaluate(() => window.storageRequests), 0, 'a start does not ask');
     assert.equal((await page.evaluate(() => window.sorobanTest.records()))['AddSubGrade.xml'], grades);
     assert.deepEqual(errors, []);
   } finally {

@@ -8,7 +8,8 @@ const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
 const { Site } = require('./support/site');
 const {
-  LaunchBrowser, LaunchWithProfile, NewContext, OpenApp, WaitForFrames, NextFrames, State, Rect, Centre, Touches,
+  LaunchBrowser, LaunchWithProfile, NewContext, OpenApp, WaitForFrames, WaitForInstall, NextFrames, State, Rect, Centre,
+  Touches,
 } = require('./support/browser');
 
 const RECORD_FILES = ['AddSubGrade.xml', 'ColorSetting.xml', 'DivGrade.xml', 'LayoutSetting.xml',
@@ -238,33 +239,56 @@ describe('records and offline use', () => {
     }
   });
 
-  test('the browser can install the page as an app', async () => {
-    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'soroban-profile-'));
-    const context = await LaunchWithProfile(folder);
-    try {
-      const { page } = await OpenApp(context, site.url);
-      await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration())?.active != null);
-      const session = await context.newCDPSession(page);
-      const manifest = await session.send('Page.getAppManifest');
-      assert.deepEqual(manifest.errors, []);
-      assert.deepEqual((await session.send('Page.getInstallabilityErrors')).installabilityErrors, []);
-    } finally {
-      await context.close();
-      fs.rmSync(folder, { recursive: true, force: true });
-    }
-  });
+  // The width and height a PNG's header gives, as the page fetches it.
+  async function PngSize(page, src) {
+    return page.evaluate(async (url) => {
+      const bytes = new DataView(await (await fetch(url)).arrayBuffer());
+      const signature = bytes.getUint32(0) === 0x89504e47 && bytes.getUint32(12) === 0x49484452; // \x89PNG, IHDR
+      return signature ? [bytes.getUint32(16), bytes.getUint32(20)] : null;
+    }, src);
+  }
+
+  const MANIFESTS = [
+    { locale: 'en-US', file: 'manifest.webmanifest', name: 'Soroban practice', short: 'Soroban', lang: 'en' },
+    { locale: 'ja-JP', file: 'manifest.ja.webmanifest', name: 'そろばん練習', short: 'そろばん', lang: 'ja' },
+  ];
+  for (const { locale, file, name, short, lang } of MANIFESTS) {
+    test(`the browser can install the page as an app named in its language, ${locale}`, async () => {
+      const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'soroban-profile-'));
+      const context = await LaunchWithProfile(folder, { locale });
+      try {
+        const { page } = await OpenApp(context, site.url);
+        await WaitForInstall(page);
+        const session = await context.newCDPSession(page);
+        const manifest = await session.send('Page.getAppManifest');
+        assert.deepEqual(manifest.errors, []);
+        assert.equal(manifest.url, site.url + file);
+        const fields = JSON.parse(manifest.data);
+        assert.deepEqual([fields.name, fields.short_name, fields.lang], [name, short, lang]);
+        assert.ok(fields.description.length > 10, fields.description);
+        assert.deepEqual((await session.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+        // Each icon is there, a PNG of the size it is named with; a maskable one for launchers.
+        const icons = fields.icons.filter((icon) => icon.type === 'image/png')
+          .map((icon) => ({ src: icon.src, sizes: icon.sizes, purpose: icon.purpose }));
+        const touchIcon = await page.evaluate(() => document.querySelector('link[rel=apple-touch-icon]').href);
+        icons.push({ src: touchIcon.slice(site.url.length), sizes: '180x180', purpose: 'any' });
+        for (const icon of icons) {
+          assert.deepEqual(await PngSize(page, icon.src), icon.sizes.split('x').map(Number), icon.src);
+        }
+        assert.deepEqual(icons.map((icon) => `${icon.sizes} ${icon.purpose}`).sort(),
+                         ['180x180 any', '192x192 any', '512x512 any', '512x512 maskable']);
+      } finally {
+        await context.close();
+        fs.rmSync(folder, { recursive: true, force: true });
+      }
+    });
+  }
 
   test('with the network cut after the first load, a reload still runs the app', async () => {
     const context = await NewContext(browser);
     try {
       const { page } = await OpenApp(context, site.url);
-      // The worker has kept the page's files once it is active.
-      await page.waitForFunction(async () => {
-        const registration = await navigator.serviceWorker.getRegistration();
-        const cache = await caches.open('soroban-v1');
-        return registration?.active !== null && registration?.active !== undefined &&
-          (await cache.keys()).length >= 6;
-      });
+      await WaitForInstall(page);
       await site.Stop();
       await context.setOffline(true);
       try {
@@ -276,6 +300,32 @@ describe('records and offline use', () => {
         await context.setOffline(false);
         await site.Start();
       }
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('rating request', () => {
+  test('is counted but never shown on the page, from the tenth start on as before', async () => {
+    const context = await NewContext(browser);
+    try {
+      const { page, errors } = await OpenApp(context, site.url);
+      const Stored = () => page.waitForFunction(() => {
+        const persisted = window.sorobanTest.persisted();
+        return persisted.count >= 1 && !persisted.busy;
+      });
+      for (let start = 2; start <= 11; ++start) {
+        // The start's count is in the browser's storage before the next start reads it.
+        await Stored();
+        await page.reload();
+        await WaitForFrames(page, 40);
+        const popup = await Rect(page, 'RatingBackGround');
+        assert.equal(popup.alpha, 0, `start ${start}`);
+      }
+      const record = (await page.evaluate(() => window.sorobanTest.records()))['RateReq.xml'];
+      assert.match(record, /<rated>false<\/rated>\s*<ratereq>true<\/ratereq>\s*<execcount>10<\/execcount>/);
+      assert.deepEqual(errors, []);
     } finally {
       await context.close();
     }

@@ -4,7 +4,7 @@
 'use strict';
 const assert = require('node:assert/strict');
 const { after, before, test } = require('node:test');
-const { Site } = require('./support/site');
+const { Site, BUILD } = require('./support/site');
 const { LaunchBrowser, NewContext } = require('./support/browser');
 
 // The back end's letterbox colour, which the canvas is cleared to.
@@ -16,7 +16,7 @@ let page;
 let drawn;
 
 before(async () => {
-  site = new Site();
+  site = new Site(BUILD);
   await site.Start();
   browser = await LaunchBrowser();
   const context = await NewContext(browser, { viewport: { width: 600, height: 200 }, deviceScaleFactor: 1 });

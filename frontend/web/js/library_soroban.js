@@ -18,6 +18,8 @@ var SorobanLibrary = {
     persisting: false,
     persistAgain: false,
     persisted: 0,
+    // Frames drawn on the canvas, each begun by clearing it.
+    draws: 0,
     // Fonts of the page's system, those with Japanese first, then whatever sans-serif it has.
     fontFamily: '"Hiragino Sans", "Hiragino Kaku Gothic ProN", "Yu Gothic", "Noto Sans CJK JP", ' +
                 '"IPAexGothic", "IPAGothic", "Meiryo", sans-serif',
@@ -55,6 +57,7 @@ var SorobanLibrary = {
       page.canvas.width = width;
       page.canvas.height = height;
     }
+    if (++page.draws === 1 && Module['onFirstFrame']) Module['onFirstFrame']();
     var ctx = page.context;
     ctx.globalAlpha = 1;
     ctx.imageSmoothingEnabled = true;
@@ -242,6 +245,14 @@ var SorobanLibrary = {
     ++page.voices;
     page.started[id] = {at: now, count: 1, gain: voice};
     ++page.plays;
+  },
+
+  soroban_page_show_language: function(isJapanese) {
+    if (Module['onLanguage']) Module['onLanguage'](isJapanese !== 0);
+  },
+
+  soroban_page_first_result: function() {
+    if (Module['onFirstResult']) Module['onFirstResult']();
   },
 
   soroban_page_language: function(buffer, size) {

@@ -42,6 +42,10 @@ window['sorobanTest'] = {
     return {'state': audio ? audio.state : 'none', 'clips': SorobanPage.clips.filter(Boolean).length,
             'plays': SorobanPage.plays};
   },
+  // Frames drawn on the canvas since the page opened.
+  'draws': function() {
+    return SorobanPage.draws;
+  },
   // Copies of the record folder the browser's storage has taken, and whether one is under way.
   'persisted': function() {
     return {'count': SorobanPage.persisted, 'busy': SorobanPage.persisting || SorobanPage.persistAgain};

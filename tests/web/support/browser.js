@@ -69,6 +69,18 @@ async function WaitForFrames(page, count) {
   }, count);
 }
 
+// Waits for the offline worker to be in charge, which it is only once it has kept every file.
+async function WaitForInstall(page) {
+  await page.evaluate(async () => {
+    const worker = (await navigator.serviceWorker.ready).active;
+    if (worker.state !== 'activated') {
+      await new Promise((resolve) => worker.addEventListener('statechange', () => {
+        if (worker.state === 'activated') resolve();
+      }));
+    }
+  });
+}
+
 // Waits for the browser to paint `count` more frames (the app steps once per painted frame).
 async function NextFrames(page, count = 2) {
   const start = await page.evaluate(() => window.sorobanTest.state().frames);
@@ -127,4 +139,4 @@ class Touches {
   }
 }
 
-module.exports = { LaunchBrowser, LaunchWithProfile, NewContext, OpenApp, WaitForFrames, NextFrames, State, Rect, Centre, Touches };
+module.exports = { LaunchBrowser, LaunchWithProfile, NewContext, OpenApp, WaitForFrames, WaitForInstall, NextFrames, State, Rect, Centre, Touches };

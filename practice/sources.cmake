@@ -1,0 +1,7 @@
+target_sources(components PRIVATE
+    practice/FlashLevels.cpp
+    practice/FlashNumbers.cpp
+    practice/FlashPlayer.cpp
+    practice/FlashRecordData.cpp
+    practice/FlashSchedule.cpp
+)
