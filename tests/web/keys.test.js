@@ -47,7 +47,7 @@ test('a division answer typed on the keyboard is handed in with Enter', async ()
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => {
       const number = window.sorobanTest.rect('DivQuestionNoText');
-      return number?.text === 'Q1' && number.alpha === 1;
+      return number?.text === 'Q1 / 10' && number.alpha === 1;
     }, null, { timeout: 10000 });
     await page.waitForFunction(() => window.sorobanTest.rect('DivAnswerText')?.text === '0', null,
                                { timeout: 10000 });
@@ -60,7 +60,7 @@ test('a division answer typed on the keyboard is handed in with Enter', async ()
     await page.keyboard.type('4');
     await WaitForText(page, 'DivAnswerText', '4');
     await page.keyboard.press('Enter');
-    await WaitForText(page, 'DivQuestionNoText', 'Q2');
+    await WaitForText(page, 'DivQuestionNoText', 'Q2 / 10');
     await WaitForText(page, 'DivAnswerText', '0');
     assert.deepEqual(errors, []);
   } finally {
