@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/TestKinds.h"
+
 #include <array>
 #include <functional>
 
@@ -18,7 +20,7 @@ struct MenuObjects {
     /// "SelectMenuWindow": the test menu, over the question window's area.
     platform::GameObject* selectMenu = nullptr;
     /// The setting windows in kind order.
-    std::array<SettingWindow*, 3> settingWindows{};
+    std::array<SettingWindow*, TEST_KIND_COUNT> settingWindows{};
     /// "SettingButton": opens the settings menu.
     platform::GameObject* settingButton = nullptr;
     /// What the settings menu's close button does, for anything else that closes the menu the same

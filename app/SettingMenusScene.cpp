@@ -49,7 +49,7 @@ constexpr float SWATCH_PITCH = 105.0F;
 constexpr Vector2 SWATCH_SIZE{96.0F, 96.0F};
 constexpr float SWATCH_DESELECTED = 0.6F;
 constexpr Vector2 SWATCH_CHOSEN_SIZE{104.0F, 104.0F};
-constexpr platform::Color32 SWATCH_RING{58, 34, 18, 255};
+constexpr platform::Color32 SWATCH_RING = DARK_WOOD;
 constexpr platform::Color32 SWATCH_OUTLINE{232, 224, 208, 255};
 // The red, green and blue sliders, 0 to 255 in whole steps.
 constexpr float SLIDERS_Y = -20.0F;

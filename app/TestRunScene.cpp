@@ -2,6 +2,7 @@
 
 #include "app/AbacusScene.h"
 #include "app/GradeTables.h"
+#include "app/MenuPalette.h"
 #include "grading/AddSubResultItem.h"
 #include "grading/AddSubResultWindow.h"
 #include "grading/DivResultItem.h"
@@ -153,23 +154,23 @@ constexpr Color32 PANEL_TEXT_COLOR{255, 255, 255, 255};
 constexpr Color32 CLOCK_WARNING_COLOR{255, 92, 72, 255};
 constexpr Color32 ANSWER_BOX_COLOR{246, 240, 226, 255};
 constexpr Color32 ANSWER_TEXT_COLOR{24, 24, 24, 255};
-constexpr Color32 HAND_IN_COLOR{58, 34, 18, 255};
-constexpr Color32 HAND_IN_TEXT_COLOR{242, 234, 216, 255};
+constexpr Color32 HAND_IN_COLOR = DARK_WOOD;
+constexpr Color32 HAND_IN_TEXT_COLOR = LIGHT_INK;
 constexpr Color32 KEY_COLOR{236, 228, 210, 255};
 constexpr Color32 KEY_TEXT_COLOR{40, 30, 20, 255};
 constexpr Color32 LINE_HIGHLIGHT_COLOR{255, 235, 4, 64};
 constexpr Color32 READY_RING_COLOR{255, 235, 4, 255};
-constexpr Color32 DIM_COLOR{0, 0, 0, 150};
+constexpr Color32 DIM_COLOR = DIM_BACKGROUND;
 constexpr Color32 RESULT_COLOR{250, 248, 242, 255};
 constexpr Color32 RESULT_TEXT_COLOR{30, 30, 30, 255};
 constexpr Color32 RESULT_GRID_COLOR{226, 220, 206, 255};
 constexpr Color32 ROW_NUMBER_COLOR{120, 110, 96, 255};
-constexpr Color32 CELEBRATION_COLOR{58, 34, 18, 240};
+constexpr Color32 CELEBRATION_COLOR{DARK_WOOD.r, DARK_WOOD.g, DARK_WOOD.b, 240};
 constexpr Color32 CELEBRATION_TEXT_COLOR{255, 244, 214, 255};
 constexpr Color32 CELEBRATION_STAR_COLOR{232, 176, 36, 255};
-constexpr Color32 SEPARATOR_COLOR{58, 34, 18, 255};
-constexpr Color32 BUTTON_COLOR{58, 34, 18, 255};
-constexpr Color32 BUTTON_TEXT_COLOR{242, 234, 216, 255};
+constexpr Color32 SEPARATOR_COLOR = DARK_WOOD;
+constexpr Color32 BUTTON_COLOR = DARK_WOOD;
+constexpr Color32 BUTTON_TEXT_COLOR = LIGHT_INK;
 
 GameObject& Rect(platform::Scene& scene, std::string name, GameObject* parent, Vector3 at, Vector2 size,
                  bool takesTouches = false) {
@@ -720,8 +721,8 @@ TestRunObjects BuildTestRuns(platform::Scene& scene, const AbacusObjects& abacus
     div.ResultWindow = made.resultWindows[2];
 
     // Closing a result window ends its test screen; the menus add the way back after this.
-    TestRun* runs[3] = {&addSub, &multi, &div};
-    for (int kind = 0; kind < 3; ++kind) {
+    TestRun* runs[TEST_KIND_COUNT] = {&addSub, &multi, &div};
+    for (int kind = 0; kind < TEST_KIND_COUNT; ++kind) {
         TestRun* run = runs[kind];
         made.closeButtons[static_cast<std::size_t>(kind)]
             ->GetComponent<platform::Button>()
