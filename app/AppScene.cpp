@@ -6,7 +6,10 @@
 #include "ads/RewardData.h"
 #include "app/AbacusScene.h"
 #include "app/KeysScene.h"
+#include "app/LearningRecordsScene.h"
 #include "app/MenuScene.h"
+#include "app/NotebookScene.h"
+#include "app/ProgressScene.h"
 #include "app/QuestionWindowScene.h"
 #include "app/QuitTestScene.h"
 #include "app/RatingScene.h"
@@ -105,9 +108,12 @@ void BuildAppScene(platform::Scene& scene, const AppSceneOptions& options) {
     TestRunObjects runs = BuildTestRuns(scene, abacus, *scene.Find("GradeData"), *scene.Find("AdmobMng"));
     PutRunsInQuestionWindow(questionWindow, runs);
     runs.quitTest = &BuildQuitTest(scene, runs);
+    const LearningRecords records = BuildLearningRecords(scene, runs);
     abacus.panel->GetComponent<SorobanArea>()->MainWindowLayout = &questionWindow;
     const MenuObjects menus = BuildMenus(scene, runs, mainButtons, abacus.panel);
     BuildSettingMenus(scene, abacus, questionWindow, menus);
+    BuildNotebook(scene, runs, menus, records);
+    BuildProgress(scene, menus, records);
     // The pop-up covers the whole screen; the window that opens it at start is placed after it.
     GameObject& rating = BuildRatingWindow(scene);
     PlaceQuestionWindow(questionWindow, *scene.Find("RateReqData"), options.askForRating ? &rating : nullptr);

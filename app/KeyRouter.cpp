@@ -24,11 +24,12 @@ void KeyRouter::BindButton(platform::Key key, platform::GameObject* object) {
 }
 
 void KeyRouter::Update() {
-    if (GetInput().keys().empty() || (_busy && _busy())) {
-        return;
-    }
-    // Each key asks afresh: the one before it may have opened or closed what the next one reaches.
+    // Each key asks afresh: the one before it may have opened or closed what the next one reaches,
+    // or set a pop-up moving.
     for (const platform::Key key : GetInput().keys()) {
+        if (_busy && _busy()) {
+            return;
+        }
         Route(key);
     }
 }

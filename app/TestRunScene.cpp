@@ -614,8 +614,11 @@ void AddCelebration(platform::Scene& scene, const std::string& prefix, const Res
         celebration.Stars.push_back(&star);
     }
     frame.window->onGradePassedEvent().AddListener([&celebration](int grade) { celebration.Play(grade); });
+    // Closed by its button the banner goes at once; closed for a retry, with the window.
     GameObject& close = *frame.closeButton;
     close.GetComponent<platform::Button>()->onClick.AddListener([&celebration] { celebration.Stop(); });
+    GameObject& window = frame.window->gameObject();
+    window.GetComponent<PopupWindow>()->onClosedWindowEvent().AddListener([&celebration] { celebration.Stop(); });
 }
 
 GameObject& BuildAddSubResults(platform::Scene& scene, GameObject& run, GameObject& gradeData,

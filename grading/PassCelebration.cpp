@@ -93,6 +93,7 @@ void PassCelebration::Pose(float time) {
     ScaleTo(Banner, BANNER_TIME > 0.0F ? Spring(time / BANNER_TIME) : 1.0F);
     for (std::size_t i = 0; i < Stars.size(); ++i) {
         const float start = BANNER_TIME + STAR_INTERVAL * static_cast<float>(i);
-        ScaleTo(Stars[i], STAR_POP_TIME > 0.0F ? Spring((time - start) / STAR_POP_TIME) : (time >= start ? 1.0F : 0.0F));
+        ScaleTo(Stars[i], STAR_POP_TIME > 0.0F ? Spring((time - start) / STAR_POP_TIME)
+                                               : (time >= start ? 1.0F : 0.0F));
     }
 }

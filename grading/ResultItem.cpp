@@ -1,9 +1,9 @@
 #include "grading/ResultItem.h"
 
+#include "grading/TextEms.h"
 #include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
-#include "grading/TextEms.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 #include "ui/LocalityController.h"

@@ -47,8 +47,8 @@ namespace TextEms {
 float OfLine(std::string_view line) {
     float ems = 0.0F;
     for (std::size_t i = 0; i < line.size();) {
-        const auto length = std::min<std::size_t>(SequenceLength(static_cast<unsigned char>(line[i])),
-                                                  line.size() - i);
+        const auto length =
+            std::min<std::size_t>(SequenceLength(static_cast<unsigned char>(line[i])), line.size() - i);
         const std::string_view character = line.substr(i, length);
         if (character != "\r" && character != "\n") {
             ems += EmsOf(character);

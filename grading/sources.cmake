@@ -1,5 +1,14 @@
 target_sources(components PRIVATE
     grading/GradeData.cpp
+    grading/RecordsCsv.cpp
+    grading/RecordsExport.cpp
+    grading/RightAnswer.cpp
+    grading/MistakeNotebook.cpp
+    grading/TestHistory.cpp
+    grading/NotebookPractice.cpp
+    grading/NotebookWindow.cpp
+    grading/ProgressChart.cpp
+    grading/ProgressWindow.cpp
     grading/ResultItem.cpp
     grading/TextEms.cpp
     grading/AddSubResultItem.cpp

@@ -19,21 +19,29 @@ AddSubQuestionLineItem* LineItem(platform::GameObject* object) {
 
 } // namespace
 
-bool AddSubQuestionsWindow::StartQuestion(int grade) {
+const QuestionList* AddSubQuestionsWindow::LaidOutRecord(int grade, const char* purpose) const {
     if (grade < 1 || static_cast<std::size_t>(grade) > AddSubQuestionList.size()) {
-        LogRefusedStart("add/subtract", grade, "the scene has no record for it");
-        return false;
+        LogRefusedStart(purpose, grade, "the scene has no record for it");
+        return nullptr;
     }
     const QuestionList& record = AddSubQuestionList[static_cast<std::size_t>(grade - 1)];
     if (record.line != 8 && record.line != 10) {
-        LogRefusedStart("add/subtract", grade, "only 8 and 10 lines have a layout");
+        LogRefusedStart(purpose, grade, "only 8 and 10 lines have a layout");
+        return nullptr;
+    }
+    return &record;
+}
+
+bool AddSubQuestionsWindow::StartQuestion(int grade) {
+    const QuestionList* record = LaidOutRecord(grade, "add/subtract");
+    if (record == nullptr) {
         return false;
     }
     // The questions come first: parameters the generator refuses must leave the screen as it was.
     std::vector<std::vector<int>> questions;
     try {
         questions = CreateQuestions::CreateAddSubQuestions::CreateGrade(
-            record.digits, record.line, record.qnum, record.signedanum, record.signedlinenum);
+            record->digits, record->line, record->qnum, record->signedanum, record->signedlinenum);
     } catch (const std::exception& refused) {
         LogRefusedStart("add/subtract", grade, refused.what());
         return false;
@@ -42,7 +50,22 @@ bool AddSubQuestionsWindow::StartQuestion(int grade) {
         LogRefusedStart("add/subtract", grade, "the record asks for no questions");
         return false;
     }
+    OpenGrade(grade, *record);
+    BeginQuestions(std::move(questions));
+    return true;
+}
 
+bool AddSubQuestionsWindow::StartPracticeQuestion(int grade, std::vector<int> question, int number, int count) {
+    const QuestionList* record = LaidOutRecord(grade, "add/subtract practice");
+    if (record == nullptr) {
+        return false;
+    }
+    OpenGrade(grade, *record);
+    BeginPractice(std::move(question), number, count);
+    return true;
+}
+
+void AddSubQuestionsWindow::OpenGrade(int grade, const QuestionList& record) {
     OpenRun(grade);
     if (::Soroban* soroban = SorobanComponent()) {
         soroban->LockSoroban(record.digits + 1);
@@ -57,8 +80,6 @@ bool AddSubQuestionsWindow::StartQuestion(int grade) {
         _questionsLines = QuestionsLines10;
         platform::SetActiveIfPresent(QuestionsLines10Array, true);
     }
-    BeginQuestions(std::move(questions));
-    return true;
 }
 
 void AddSubQuestionsWindow::OnClickQuestionArea() {

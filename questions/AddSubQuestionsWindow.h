@@ -46,6 +46,7 @@ public:
     /// Starts a test of grade 1..10. Returns false, with nothing changed and one line logged, when the
     /// grade has no record, its line count no layout, or its parameters no questions.
     bool StartQuestion(int grade);
+    bool StartPracticeQuestion(int grade, std::vector<int> question, int number, int count) override;
     /// Moves the highlight one line down; it stays on the last line.
     void OnClickQuestionArea();
 
@@ -58,6 +59,10 @@ protected:
     float TestTimeMs() const override { return TESTTIME; }
 
 private:
+    /// The record of a grade with a layout, or null (one line logged, for `purpose`).
+    const QuestionList* LaidOutRecord(int grade, const char* purpose) const;
+    /// Opens the run for the grade: the abacus locked to its rods and cleared, its layout of lines.
+    void OpenGrade(int grade, const QuestionList& record);
     void SelectLine(int line);
 
     std::vector<platform::GameObject*> _questionsLines;

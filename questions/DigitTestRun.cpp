@@ -29,25 +29,40 @@ bool DigitTestRun::StartQuestion(int grade, bool autoinput) {
         return false;
     }
 
+    OpenGrade(grade, *record, autoinput);
+    BeginQuestions(std::move(questions));
+    return true;
+}
+
+bool DigitTestRun::StartPracticeQuestion(int grade, std::vector<int> question, int number, int count) {
+    const std::optional<GradeRecord> record = RecordOf(grade);
+    if (!record) {
+        LogRefusedStart(KindName(), grade, "the scene has no record for it (practice)");
+        return false;
+    }
+    OpenGrade(grade, *record, false);
+    BeginPractice(std::move(question), number, count);
+    return true;
+}
+
+void DigitTestRun::OpenGrade(int grade, const GradeRecord& record, bool autoinput) {
     OpenRun(grade);
     if (::AnswerArea* area = AnswerAreaComponent()) {
         area->SetAutoInput(autoinput);
         area->ResetVal();
     }
-    _testtime = static_cast<float>(record->time) * 60'000.0F;
+    _testtime = static_cast<float>(record.time) * 60'000.0F;
     if (::Soroban* soroban = SorobanComponent()) {
-        PrepareAbacus(*soroban, record->answerdigits);
+        PrepareAbacus(*soroban, record.answerdigits);
         soroban->GohasanSoroban();
     }
     if (::InputAnswerPanel* keypad = Keypad()) {
         keypad->Reset();
-        keypad->SetMaxDigit(record->answerdigits);
+        keypad->SetMaxDigit(record.answerdigits);
     }
     if (auto* group = platform::ComponentOf<platform::UIGroup>(InputAnswerPanel)) {
         group->interactable = !autoinput;
     }
-    BeginQuestions(std::move(questions));
-    return true;
 }
 
 void DigitTestRun::ShowQuestion(int index) {

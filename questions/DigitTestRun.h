@@ -28,6 +28,8 @@ public:
     /// keypad. Returns false, with nothing changed and one line logged, when the grade has no record
     /// or no questions can be made for it.
     bool StartQuestion(int grade, bool autoinput);
+    /// Practice answers are typed on the keypad.
+    bool StartPracticeQuestion(int grade, std::vector<int> question, int number, int count) override;
 
     float testtime() const { return _testtime; }
 
@@ -62,4 +64,7 @@ protected:
 
 private:
     ::InputAnswerPanel* Keypad() const;
+    /// Opens the run for the grade: answers from the abacus or the keypad, the rods and the keypad's
+    /// digits for its answers, the abacus cleared.
+    void OpenGrade(int grade, const GradeRecord& record, bool autoinput);
 };

@@ -69,12 +69,19 @@ void TestRun::OnClickAnswerText(int ansval) {
         soroban->ResetSoroban();
     }
     ClearTypedAnswer();
+    if (_isPractice) {
+        // One answer per question: the next comes with the next StartPracticeQuestion.
+        _nowQuestionIndex = count;
+        _onAnsweredPracticeEvent.Invoke(ansval);
+        return;
+    }
     if (_isRetry) {
         if (IResultPreview* results = ResultPreview()) {
             results->PreviewRetryResults(_doQuestionList, _nowQuestionIndex);
         }
         _isShowingResults = true;
         ShowBanner();
+        _onAnsweredRetryEvent.Invoke(_doQuestionList[static_cast<std::size_t>(_nowQuestionIndex)]);
         return;
     }
     _nowQuestionIndex += 1;
@@ -163,6 +170,7 @@ void TestRun::OpenRun(int grade) {
     SetShownIfPresent(QuestionWindow, false);
     SetMainButtonsInteractable(false);
     _isRetry = false;
+    _isPractice = false;
     // A test started during an earlier one's pause must not have that pause end it.
     _isTimeoutWait = false;
     _time = 0.0F;
@@ -191,9 +199,24 @@ void TestRun::BeginQuestions(std::vector<std::vector<int>> questions) {
     ShowQuestionNumber(0);
 }
 
+void TestRun::BeginPractice(std::vector<int> question, int number, int count) {
+    _isPractice = true;
+    _doQuestionList.assign(1, DoQuestionList{std::move(question), 0});
+    _nowQuestionIndex = 0;
+    ShowQuestion(0);
+    SetShownIfPresent(QuestionWindow, true);
+    ShowProgress(number, count);
+    DebugAutoInput();
+    ClearTypedAnswer();
+}
+
 void TestRun::ShowQuestionNumber(int index) {
+    ShowProgress(index + 1, static_cast<int>(_doQuestionList.size()));
+}
+
+void TestRun::ShowProgress(int number, int count) {
     if (auto* label = ComponentOf<platform::Text>(QuestionNoText)) {
-        label->SetText("Q" + std::to_string(index + 1) + " / " + std::to_string(_doQuestionList.size()));
+        label->SetText("Q" + std::to_string(number) + " / " + std::to_string(count));
     }
 }
 
@@ -244,10 +267,16 @@ void TestRun::ShowResults() {
     }
     _isShowingResults = true;
     ShowBanner();
+    float elapsedMs = 0.0F;
     if (::Timer* timer = TimerComponent()) {
         timer->StopCountDownTimer();
+        elapsedMs = TestTimeMs() - timer->GetDownTimerRemaining();
     }
     SetShownIfPresent(Timer, false);
+    // Written so that a NaN gives 0; a day bounds what a scene's limit could make of it.
+    constexpr float DAY_MS = 86'400'000.0F;
+    elapsedMs = elapsedMs > 0.0F ? std::min(elapsedMs, DAY_MS) : 0.0F;
+    _onShowedResultsEvent.Invoke(_grade, _doQuestionList, static_cast<int>(elapsedMs / 1000.0F));
 }
 
 void TestRun::ShowBanner() {

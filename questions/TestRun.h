@@ -25,7 +25,10 @@ class Timer;
 /// States: Closed -> Ready (StartQuestion) -> Answering (OnFinishedWaitReady) -> Results (last answer)
 /// or Time-out pause (OnTimeout) -> Results (2 s later); Results -> Retry (StartRetryQuestion) ->
 /// Results (its answer); Results -> Closed (CloseWindow). A learner may also leave a test from Ready,
-/// Answering or Retry (CloseWindow again), which records nothing.
+/// Answering or Retry (CloseWindow again), which records nothing. Apart from the tests, Closed or any
+/// state -> Practice (StartPracticeQuestion of a kind): one given question, shown at once, with no
+/// clock, no result window and no banner; its answer goes out through onAnsweredPracticeEvent and
+/// the run stays on it until the next practice question or CloseWindow.
 class TestRun : public platform::Component, public IRetryQuestion {
 public:
     /// Carries the WaitReadyWindow.
@@ -64,6 +67,13 @@ public:
     void OnTimeout();
     /// Asks question `index` (0-based) again without a clock; an index outside the test is ignored.
     void StartRetryQuestion(int index) override;
+    /// Asks one given question of grade 1..10 for practice (see the states above); `number` and
+    /// `count` make the progress label ("Q3 / 10"). False, with nothing changed, when the kind has no
+    /// layout for the grade; a run that lays out no practice (the base) asks none.
+    virtual bool StartPracticeQuestion(int /*grade*/, std::vector<int> /*question*/, int /*number*/,
+                                       int /*count*/) {
+        return false;
+    }
     /// Ends the test screen: hides it, frees the main-screen buttons and the abacus, and stops what
     /// would go on without it (the ready count-down, the clock, the time-out pause).
     void CloseWindow();
@@ -74,6 +84,20 @@ public:
     /// Raised when a start opens the test screen, and when CloseWindow closes it.
     platform::EventSink<> onOpenedRunEvent() { return platform::EventSink{_onOpenedRunEvent}; }
     platform::EventSink<> onClosedRunEvent() { return platform::EventSink{_onClosedRunEvent}; }
+    /// Raised when a test's results are handed to its window (never for a retry or a test left
+    /// early): the grade, the asked questions with their answers, and the whole seconds from the
+    /// first question to the results.
+    platform::EventSink<int, const std::vector<DoQuestionList>&, int> onShowedResultsEvent() {
+        return platform::EventSink{_onShowedResultsEvent};
+    }
+    /// Raised when a retried question is answered, with the question and its new answer.
+    platform::EventSink<const DoQuestionList&> onAnsweredRetryEvent() {
+        return platform::EventSink{_onAnsweredRetryEvent};
+    }
+    /// Raised when a practice question is answered, with the answer.
+    platform::EventSink<int> onAnsweredPracticeEvent() {
+        return platform::EventSink{_onAnsweredPracticeEvent};
+    }
 
     const std::vector<DoQuestionList>& doQuestionList() const { return _doQuestionList; }
     int nowQuestionIndex() const { return _nowQuestionIndex; }
@@ -81,6 +105,7 @@ public:
     bool isRetry() const { return _isRetry; }
     bool isTimeoutWait() const { return _isTimeoutWait; }
     bool isOpen() const { return _isOpen; }
+    bool isPractice() const { return _isPractice; }
 
 protected:
     TestRun() = default;
@@ -103,8 +128,11 @@ protected:
     void OpenRun(int grade);
     /// The last steps of a start: the list of asked questions, question 0 and the ready count-down.
     void BeginQuestions(std::vector<std::vector<int>> questions);
+    /// The last step of a practice start: the one question, shown at once, with its progress label.
+    void BeginPractice(std::vector<int> question, int number, int count);
     /// Writes the progress: "Q", the 1-based number of question `index`, and out of how many ("Q3 / 10").
     void ShowQuestionNumber(int index);
+    void ShowProgress(int number, int count);
     /// Puts the current question's answer on the abacus when the build asks for it.
     void DebugAutoInput();
     /// Logs one line saying why a test could not start.
@@ -135,4 +163,8 @@ private:
     bool _isShowingResults = false;
     platform::Event<> _onOpenedRunEvent;
     platform::Event<> _onClosedRunEvent;
+    platform::Event<int, const std::vector<DoQuestionList>&, int> _onShowedResultsEvent;
+    platform::Event<const DoQuestionList&> _onAnsweredRetryEvent;
+    platform::Event<int> _onAnsweredPracticeEvent;
+    bool _isPractice = false;
 };

@@ -19,7 +19,8 @@
 // RECORD_NAME is the element name of the record (the root of its file, or each item of a list);
 // RecordFields() lists one element per field in declaration order. Field types the serializer knows:
 // bool, int, std::uint8_t (byte), float, platform::DateTime, platform::Vector2,
-// std::vector<platform::Color32>, another record type, and std::vector of a record type.
+// std::vector<int> (one "int" element per number), std::vector<platform::Color32>, another record type, and
+// std::vector of a record type.
 
 template <typename Owner, typename T> struct RecordField {
     const char* name;

@@ -87,6 +87,8 @@ public:
 
 private:
     template <typename V> static constexpr bool UNSUPPORTED = false;
+    /// Each number of a list of ints is an element of its own, named as the schema names the type.
+    static constexpr const char* INT_ITEM_NAME = "int";
 
     template <typename V>
     static void WriteValue(XmlRecordWriter& writer, std::string_view name, const V& value) {
@@ -100,6 +102,12 @@ private:
             writer.Float(name, value);
         } else if constexpr (std::is_same_v<V, platform::DateTime>) {
             writer.DateTime(name, value);
+        } else if constexpr (std::is_same_v<V, std::vector<int>>) {
+            writer.Begin(name);
+            for (const int item : value) {
+                writer.Int(INT_ITEM_NAME, item);
+            }
+            writer.End();
         } else if constexpr (DescribedRecord<V>) {
             writer.Begin(name);
             std::apply(
@@ -129,6 +137,11 @@ private:
             value = reader.ReadFloat(node);
         } else if constexpr (std::is_same_v<V, platform::DateTime>) {
             value = reader.ReadDateTime(node);
+        } else if constexpr (std::is_same_v<V, std::vector<int>>) {
+            value.clear();
+            for (auto item = reader.Child(node, INT_ITEM_NAME); item; item = reader.NextSibling(item)) {
+                value.push_back(reader.ReadInt(item));
+            }
         } else if constexpr (DescribedRecord<V>) {
             // A field missing from the file keeps its default.
             std::apply(

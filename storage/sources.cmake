@@ -1,6 +1,7 @@
 target_sources(components PRIVATE
     storage/ApolicationData.cpp
     storage/RecordFile.cpp
+    storage/CsvWriter.cpp
     storage/XmlRecordReader.cpp
     storage/XmlRecordWriter.cpp
     storage/SoundEffectMng.cpp

@@ -80,7 +80,7 @@ CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
             continue;
         }
         const bool takesValue = option == "--screenshot" || option == "--screen" || option == "--tap" ||
-                                option == "--frames" || option == "--size";
+                                option == "--frames" || option == "--size" || option == "--export";
         if (!takesValue) {
             return Refuse(option.starts_with('-') ? "unknown option " + Quoted(option)
                                                   : "unexpected argument " + Quoted(option));
@@ -94,6 +94,11 @@ CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
                 return Refuse("option '--screenshot' needs a file name");
             }
             line.screenshot = value;
+        } else if (option == "--export") {
+            if (value.empty()) {
+                return Refuse("option '--export' needs a file name");
+            }
+            line.exportFile = value;
         } else if (option == "--tap") {
             line.steps.push_back(headless::ScreenStep::Tap(std::string(value)));
         } else if (option == "--screen") {
@@ -118,6 +123,14 @@ CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
             }
         }
     }
+    if (!line.exportFile.empty()) {
+        if (!line.screenshot.empty() || !line.steps.empty() || line.frames || line.size ||
+            line.printFirstFrameTime) {
+            return Refuse("--export FILE takes no other option");
+        }
+        line.action = Action::Export;
+        return line;
+    }
     if (line.screenshot.empty() && (line.scripted || !line.steps.empty() || line.size)) {
         return Refuse("--screen, --tap and --size need --screenshot FILE");
     }
@@ -126,6 +139,7 @@ CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
 
 std::string CommandLine::HelpText() {
     return "usage: soroban [--screenshot FILE [--screen NAME] [--tap OBJECT]... [--size WxH]] [--frames N]\n"
+           "       soroban --export FILE.csv\n"
            "A Japanese abacus (soroban) with timed, graded tests of calculation.\n"
            "\n"
            "Options:\n"
@@ -138,6 +152,9 @@ std::string CommandLine::HelpText() {
            "  --frames N         run N frames (1 to " +
            std::to_string(MAX_FRAMES) +
            ") and end; a screenshot is taken after 60 unless given\n"
+           "  --export FILE      write the grade records, the test history and the mistake notebook to FILE "
+           "as CSV\n"
+           "                     (UTF-8, for a spreadsheet) and end; the records are only read\n"
            "  --print-first-frame-time  print when the window showed its first frame (microseconds since "
            "1970)\n"
            "  -h, --help         print this help and end\n"
@@ -160,7 +177,8 @@ std::string CommandLine::HelpText() {
            "\n"
            "Files:\n"
            "  $XDG_DATA_HOME/soroban/AppData/*.xml  the records: grades, settings, the test quota, the "
-           "rating request\n"
+           "rating request,\n"
+           "                                        the test history, the mistake notebook\n"
            "                                        (without XDG_DATA_HOME: ~/.local/share/soroban/AppData)\n"
            "  $XDG_DATA_HOME/soroban/WindowState.xml  the window's size and position at the last exit\n"
            "  $XDG_CACHE_HOME/soroban/              the font lookup and the first frame's text lines, made "

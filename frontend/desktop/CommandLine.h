@@ -15,6 +15,7 @@ struct CommandLine {
         Run,     ///< Open the window, or with a screenshot file draw off-screen.
         Help,    ///< Print HelpText and end.
         Version, ///< Print VersionText and end.
+        Export,  ///< Write the records to `exportFile` as CSV and end.
         Refused, ///< Print `error` and end with status 2.
     };
 
@@ -32,6 +33,8 @@ struct CommandLine {
 
     Action action = Action::Run;
     std::string screenshot;
+    /// Set by --export: where the records' CSV goes.
+    std::string exportFile;
     /// Unset, a screenshot is taken after 60 frames and the window stays open until it is closed.
     std::optional<int> frames;
     /// The screenshot's size, as a window of that size would show the app; the window's default size

@@ -10,12 +10,14 @@
 #include "frontend/desktop/WindowStateFile.h"
 #include "frontend/desktop/WindowTitle.h"
 #include "frontend/headless/ScratchDataDevice.h"
+#include "grading/RecordsExport.h"
 #include "platform/Scene.h"
 #include "platform/review/UnsupportedReviewService.h"
 #include "platform/system/DesktopDevice.h"
 #include "platform/system/StderrLog.h"
 #include "platform/system/SystemClock.h"
 #include "platform/system/SystemRandom.h"
+#include "storage/RecordError.h"
 
 #include <chrono>
 #include <cstdio>
@@ -27,6 +29,38 @@
 #include <string>
 
 namespace {
+
+/// Writes the user's records to `file` as CSV: the records are read where the app keeps them, and
+/// nothing is written there (the data directory is not even made when it is missing).
+int ExportRecords(const std::string& file) {
+    platform::DesktopDevice device;
+    platform::StderrLog log;
+    platform::SystemClock clock;
+    platform::SystemRandom random;
+    const platform::ScopedServices services({&device, &log, &clock, &random, nullptr, nullptr, nullptr});
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value != nullptr ? value : "");
+    };
+    try {
+        const std::string directory =
+            platform::DesktopDevice::DataPathFor(variable("XDG_DATA_HOME"), variable("HOME"));
+        RecordsExport::Write(directory + "/AppData", file,
+                             device.Language() == platform::SystemLanguage::Japanese);
+    } catch (const RecordError& error) {
+        // In place and whole, only not yet synced to the disk.
+        if (error.reason() == RecordError::Reason::SavedNotDurable) {
+            std::fprintf(stderr, "soroban: %s\n", error.what());
+            return 0;
+        }
+        std::fprintf(stderr, "soroban: cannot export: %s\n", error.what());
+        return 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "soroban: cannot export: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
 
 int Run(int argc, char** argv) {
     const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc > 0 ? argc : 0));
@@ -42,6 +76,8 @@ int Run(int argc, char** argv) {
     case desktop::CommandLine::Action::Refused:
         std::fprintf(stderr, "%s\n", line.error.c_str());
         return 2;
+    case desktop::CommandLine::Action::Export:
+        return ExportRecords(line.exportFile);
     case desktop::CommandLine::Action::Run:
         break;
     }

@@ -3,10 +3,12 @@
 #include "abacus/Soroban.h"
 #include "ads/RewardData.h"
 #include "grading/GradeData.h"
+#include "grading/TestHistory.h"
 #include "frontend/headless/HeadlessRunner.h"
 #include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/Services.h"
 #include "questions/AnswerArea.h"
 #include "questions/TestRun.h"
 #include "ui/PopupWindow.h"
@@ -61,6 +63,11 @@ std::vector<Step> AddSubResults() {
     return steps;
 }
 
+/// From a result window to the mistake notebook's page.
+std::vector<Step> NotebookPage() {
+    return {Step::Tap("AddSubResultCloseButton"), Step::Tap("NotebookButton")};
+}
+
 template <typename... Parts> std::vector<Step> Join(Parts... parts) {
     std::vector<Step> steps;
     (steps.insert(steps.end(), parts.begin(), parts.end()), ...);
@@ -113,6 +120,15 @@ const std::vector<ScreenScript>& Table() {
           Step::Tap("RewardShowButton"), Step::Wait(REWARD_READY_SECONDS)},
          "AdFullScreen"},
         {"rating", {Do(Step::Action::OpenRating), Step::Wait(1.0F)}, "RatingBackGround"},
+        {"progress",
+         {Do(Step::Action::PastTests), Step::Make(Step::Action::GiveStars, {}, 0.0F, STARS_TO_PASS - 1),
+          Step::Tap("ProgressButton")},
+         "ProgressBar29"},
+        {"notebook", Join(AddSubResults(), NotebookPage()), "NotebookRow1"},
+        {"notebook-practice",
+         Join(AddSubResults(), NotebookPage(),
+              std::vector{Step::Tap("NotebookPractiseButton"), Step::Wait(1.0F), Answer("AddSub", 1)}),
+         "NotebookFeedbackText"},
     };
     return screens;
 }
@@ -215,6 +231,33 @@ bool OpenRating(platform::Scene& scene, std::string& error) {
     return true;
 }
 
+/// Tests finished on ten of the last 30 days, and a practice round three days ago: a streak of six.
+bool AddPastTests(platform::Scene& scene, std::string& error) {
+    auto* history = ComponentOf<TestHistory>(scene, "TestHistory");
+    if (history == nullptr) {
+        error = "no TestHistory";
+        return false;
+    }
+    struct Day {
+        int ago;
+        int tests;
+    };
+    static constexpr Day DAYS[] = {{27, 2}, {20, 1}, {13, 2}, {12, 1}, {8, 4},
+                                   {5, 2},  {4, 1},  {2, 3},  {1, 1},  {0, 2}};
+    const platform::DateTime now = platform::Engine().clock->Now();
+    for (const Day& day : DAYS) {
+        for (int test = 0; test < day.tests; ++test) {
+            history->Add({.date = now.AddDays(-day.ago), .kind = test % 3, .grade = LOWEST_GRADE, .score = 8,
+                          .seconds = 300, .practice = false});
+        }
+        if (day.ago == 4) {
+            history->Add(
+                {.date = now.AddDays(-3), .kind = -1, .grade = 0, .score = 2, .seconds = 0, .practice = true});
+        }
+    }
+    return true;
+}
+
 bool GiveStars(platform::Scene& scene, int stars, std::string& error) {
     auto* records = ComponentOf<GradeData>(scene, "GradeData");
     if (records == nullptr) {
@@ -248,6 +291,8 @@ bool RunStep(HeadlessRunner& runner, const Step& step, std::string& error) {
         return OpenRating(runner.scene(), error);
     case Step::Action::GiveStars:
         return GiveStars(runner.scene(), step.value, error);
+    case Step::Action::PastTests:
+        return AddPastTests(runner.scene(), error);
     }
     return true;
 }

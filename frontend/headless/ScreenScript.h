@@ -21,6 +21,7 @@ struct ScreenStep {
         UseUpQuota, ///< Counts tests until the day's quota is used up.
         OpenRating, ///< Opens the rating pop-up, as a start that finds the request due does.
         GiveStars,  ///< Gives add/subtract grade 10 `value` stars, as tests taken before would have.
+        PastTests,  ///< Fills the test history with tests and a practice round of the last 30 days.
     };
 
     Action action = Action::Wait;

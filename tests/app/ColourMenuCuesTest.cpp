@@ -63,8 +63,8 @@ TEST_F(ColourMenuCuesTest, EachSliderShowsItsValueAsItMoves) {
     auto* slider = scene.Find("ColorSliderBlue")->GetComponent<platform::Slider>();
     const auto corners = slider->gameObject().GetComponent<platform::UIRect>()->GetWorldCorners();
     const float y = (corners[0].y + corners[1].y) * 0.5F;
-    const float handle = platform::Slider::HandleCentre(corners[0].x, corners[2].x - corners[0].x,
-                                                        corners[1].y - corners[0].y, slider->normalizedValue());
+    const float handle = platform::Slider::HandleCentre(
+        corners[0].x, corners[2].x - corners[0].x, corners[1].y - corners[0].y, slider->normalizedValue());
     const int finger = runner.PressWorld({handle, y, 0.0F});
     runner.Step();
     runner.MoveWorld(finger, {corners[0].x - 40.0F, y, 0.0F});

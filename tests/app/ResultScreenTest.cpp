@@ -1,5 +1,6 @@
 #include "abacus/Soroban.h"
 #include "grading/GradeData.h"
+#include "grading/PassCelebration.h"
 #include "grading/TextEms.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -62,7 +63,8 @@ protected:
 TEST_F(ResultScreenTest, RowsAreNumberedFromOneToTen) {
     for (const char* prefix : {"AddSub", "Multi", "Div"}) {
         for (int i = 0; i < 10; ++i) {
-            EXPECT_EQ(TextOf(prefix + std::string("ResultItem") + std::to_string(i) + "Number"), std::to_string(i + 1));
+            EXPECT_EQ(TextOf(prefix + std::string("ResultItem") + std::to_string(i) + "Number"),
+                      std::to_string(i + 1));
         }
     }
 }
@@ -76,7 +78,8 @@ TEST_F(ResultScreenTest, GradeTenDigitsAreLargeAndStillFitTheirColumn) {
         const auto& question = Component<platform::Text>(name);
         const auto& rect = Component<platform::UIRect>(name);
         EXPECT_GE(question.fontSize(), 1.5F * EARLIER_FONT) << name;
-        EXPECT_LE(question.fontSize() * static_cast<float>(TextEms::LineCount(question.text())), rect.size().y);
+        EXPECT_LE(question.fontSize() * static_cast<float>(TextEms::LineCount(question.text())),
+                  rect.size().y);
         EXPECT_LE(question.fontSize() * TextEms::OfWidestLine(question.text()), rect.size().x);
     }
     // Grade 1's eight-digit lines get a smaller size, still inside the same column.
@@ -98,7 +101,8 @@ TEST_F(ResultScreenTest, AWrongAnswerIsStruckThroughItsMiddleFromEdgeToEdge) {
     const platform::GameObject& answer = *scene.Find("AddSubResultItem2Answer");
     const platform::GameObject& strike = *scene.Find("AddSubResultItem2NgLine");
     const auto& text = *answer.GetComponent<platform::Text>();
-    const float answerRight = answer.transform().localPosition().x + answer.GetComponent<platform::UIRect>()->size().x / 2;
+    const float answerRight =
+        answer.transform().localPosition().x + answer.GetComponent<platform::UIRect>()->size().x / 2;
     const float answerLeft = answerRight - TextEms::OfLine(text.text()) * text.fontSize();
     const float strikeWidth = strike.GetComponent<platform::UIRect>()->size().x;
     const float strikeLeft = strike.transform().localPosition().x - strikeWidth / 2;
@@ -107,8 +111,10 @@ TEST_F(ResultScreenTest, AWrongAnswerIsStruckThroughItsMiddleFromEdgeToEdge) {
     EXPECT_FLOAT_EQ(strike.transform().localPosition().y, answer.transform().localPosition().y);
     EXPECT_LE(strikeLeft, answerLeft);
     EXPECT_GE(strikeRight, answerRight);
-    EXPECT_LE(strikeWidth, (answerRight - answerLeft) * 1.5F) << "no longer than the answer, give or take its ends";
-    EXPECT_LT(strike.GetComponent<platform::UIRect>()->size().y, text.fontSize() / 4.0F) << "a line, not a bar";
+    EXPECT_LE(strikeWidth, (answerRight - answerLeft) * 1.5F)
+        << "no longer than the answer, give or take its ends";
+    EXPECT_LT(strike.GetComponent<platform::UIRect>()->size().y, text.fontSize() / 4.0F)
+        << "a line, not a bar";
 }
 
 TEST_F(ResultScreenTest, MarksAreAShadeUnderTheQuestionsDigits) {
@@ -122,7 +128,8 @@ TEST_F(ResultScreenTest, MarksAreAShadeUnderTheQuestionsDigits) {
             if (name == std::string(row) + "Question") {
                 question = i;
             }
-            if (firstMark < 0 && (name.ends_with("Maru") || name.ends_with("Check") || name.ends_with("Batsu"))) {
+            if (firstMark < 0 &&
+                (name.ends_with("Maru") || name.ends_with("Check") || name.ends_with("Batsu"))) {
                 firstMark = i;
             }
         }
@@ -162,6 +169,20 @@ TEST_F(ResultScreenTest, AGradePassedIsCelebratedThenTheMenuGivesTheNewGrade) {
     EXPECT_FLOAT_EQ(platform::UIGroup::EffectiveAlpha(banner), 0.0F);
     EXPECT_EQ(TextOf("AddSubGradeText"), "You are the 10th Grade");
     EXPECT_TRUE(scene.Find("AddSub10GradePassed")->activeSelf());
+}
+
+TEST_F(ResultScreenTest, ARetryTakenDuringTheCelebrationEndsIt) {
+    auto& records = Component<GradeData>("GradeData");
+    records.AddGradeStar(0, 10);
+    records.AddGradeStar(0, 10);
+    TakeAddSub(10, 1 << 4);
+    runner.RunFor(5.8F);
+    const auto& celebration = Component<PassCelebration>("AddSubResultPassedBanner");
+    ASSERT_TRUE(celebration.isPlaying());
+    ASSERT_TRUE(runner.Tap("AddSubResultItem4"));
+    runner.RunFor(1.0F);
+    EXPECT_FALSE(celebration.isPlaying());
+    EXPECT_FLOAT_EQ(platform::UIGroup::EffectiveAlpha(celebration.gameObject()), 0.0F);
 }
 
 TEST_F(ResultScreenTest, ATimedOutRowSaysSoInFullBesideItsCross) {

@@ -179,4 +179,23 @@ TEST_F(AppProcessTest, AScreenshotOnAFullDeviceFailsWithOneLine) {
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
+TEST_F(AppProcessTest, AnExportWritesTheCsvAndMakesNothingWhereTheRecordsAreKept) {
+    fs::remove_all(data);
+    const fs::path csv = fs::path(home.path()) / "records.csv";
+    std::optional<Ending> ending = WaitFor(Start({"--export", csv.string()}), START_LIMIT);
+    ASSERT_TRUE(ending.has_value());
+    EXPECT_TRUE(ending->exited);
+    EXPECT_EQ(ending->status, 0);
+    EXPECT_TRUE(fs::is_regular_file(csv));
+    EXPECT_FALSE(fs::exists(data));
+
+    const fs::path nowhere = fs::path(home.path()) / "no-such-folder" / "records.csv";
+    ending = WaitFor(Start({"--export", nowhere.string()}), START_LIMIT);
+    ASSERT_TRUE(ending.has_value());
+    EXPECT_TRUE(ending->exited);
+    EXPECT_EQ(ending->status, 1);
+    EXPECT_FALSE(fs::exists(nowhere.parent_path()));
+    EXPECT_FALSE(fs::exists(data));
+}
+
 } // namespace

@@ -48,6 +48,10 @@ TEST(CommandLine, RefusesWhatItCannotTakeWithOneLineNamingIt) {
         {{"--screenshot", "a.png", "--size", "1280x720x2"}, "bad value '1280x720x2' for --size"},
         {{"--screenshot", "a.png", "--size", "8x720"}, "bad value '8x720' for --size"},
         {{"--screenshot", "a.png", "--size", "1280x5000"}, "bad value '1280x5000' for --size"},
+        {{"--export"}, "option '--export' needs a value"},
+        {{"--export", ""}, "option '--export' needs a file name"},
+        {{"--export", "r.csv", "--frames", "1"}, "--export FILE takes no other option"},
+        {{"--screenshot", "a.png", "--export", "r.csv"}, "--export FILE takes no other option"},
         // The first fault is the one named.
         {{"--frames", "x", "--bogus"}, "bad value 'x'"},
     };
@@ -79,6 +83,10 @@ TEST(CommandLine, TakesEveryOptionItLists) {
     EXPECT_FALSE(plain.size);
     EXPECT_TRUE(plain.screenshot.empty());
     EXPECT_EQ(Parse({"--frames", "007"}).frames, 7);
+
+    const CommandLine exported = Parse({"--export", "records.csv"});
+    EXPECT_EQ(exported.action, CommandLine::Action::Export);
+    EXPECT_EQ(exported.exportFile, "records.csv");
 }
 
 TEST(CommandLine, HelpAndVersionWinOverTheRest) {
@@ -94,6 +102,7 @@ TEST(CommandLine, HelpNamesEveryOptionEnvironmentVariableAndPlace) {
                                "--tap OBJECT",
                                "--frames N",
                                "--print-first-frame-time",
+                               "--export FILE",
                                "--help",
                                "--version",
                                "LC_ALL",

@@ -81,15 +81,16 @@ TEST_P(TextFitTest, EveryTextOfEveryScreenFitsItsRectangleAndTheWindow) {
             ++blocks;
             const auto lineCount = 1 + std::count(text->text().begin(), text->text().end(), '\n');
             EXPECT_LE(text->fontSize() * static_cast<float>(lineCount), rect->size().y + 1.0F)
-                << object->name() << ": " << lineCount << " lines of " << text->fontSize() << " in a rectangle "
-                << rect->size().y << " high";
+                << object->name() << ": " << lineCount << " lines of " << text->fontSize()
+                << " in a rectangle " << rect->size().y << " high";
         }
         EXPECT_GT(blocks, 0);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest,
-                         ::testing::Values(platform::SystemLanguage::English, platform::SystemLanguage::Japanese),
+                         ::testing::Values(platform::SystemLanguage::English,
+                                           platform::SystemLanguage::Japanese),
                          [](const auto& info) {
                              return info.param == platform::SystemLanguage::Japanese ? "Japanese" : "English";
                          });

@@ -35,7 +35,9 @@ protected:
         runner.Step();
     }
 
-    float StarScale(int i) const { return celebration->Stars[static_cast<std::size_t>(i)]->transform().localScale().x; }
+    float StarScale(int i) const {
+        return celebration->Stars[static_cast<std::size_t>(i)]->transform().localScale().x;
+    }
     float BannerScale() const { return celebration->Banner->transform().localScale().x; }
 
     platform::UIGroup* group = nullptr;

@@ -1,0 +1,1 @@
+soroban_add_benchmark(learning_records_bench LearningRecordsBench.cpp)
