@@ -3,6 +3,7 @@
 #include "app/AbacusScene.h"
 #include "app/GradeTables.h"
 #include "app/MenuPalette.h"
+#include "app/SceneWidgets.h"
 #include "grading/AddSubResultItem.h"
 #include "grading/AddSubResultWindow.h"
 #include "grading/DivResultItem.h"
@@ -34,11 +35,9 @@
 #include "questions/TimerWarning.h"
 #include "questions/WaitReadyWindow.h"
 #include "ui/ButtonDimmer.h"
-#include "ui/Buttonlocalization.h"
 #include "ui/PanelDimmer.h"
 #include "ui/PopupWindow.h"
 #include "ui/PressedLook.h"
-#include "ui/TextLocalization.h"
 
 #include <string>
 #include <utility>
@@ -171,63 +170,6 @@ constexpr Color32 CELEBRATION_STAR_COLOR{232, 176, 36, 255};
 constexpr Color32 SEPARATOR_COLOR = DARK_WOOD;
 constexpr Color32 BUTTON_COLOR = DARK_WOOD;
 constexpr Color32 BUTTON_TEXT_COLOR = LIGHT_INK;
-
-GameObject& Rect(platform::Scene& scene, std::string name, GameObject* parent, Vector3 at, Vector2 size,
-                 bool takesTouches = false) {
-    GameObject& object = scene.CreateObject(std::move(name), parent);
-    object.transform().SetLocalPosition(at);
-    auto& rect = object.AddComponent<platform::UIRect>();
-    rect.SetSize(size);
-    rect.SetRaycastTarget(takesTouches);
-    return object;
-}
-
-platform::Image& Paint(GameObject& object, Sprite sprite, Color32 color) {
-    auto& image = object.AddComponent<platform::Image>();
-    image.SetSprite(sprite);
-    image.SetColor(color.ToColor());
-    return image;
-}
-
-platform::Text& Label(platform::Scene& scene, std::string name, GameObject* parent, Vector3 at, Vector2 size,
-                      float fontSize, Color32 color, TextAlignment alignment = TextAlignment::Center) {
-    auto& text = Rect(scene, std::move(name), parent, at, size).AddComponent<platform::Text>();
-    text.SetFontSize(fontSize);
-    text.SetColor(color.ToColor());
-    text.SetAlignment(alignment);
-    return text;
-}
-
-void Localize(platform::Text& text, std::string japanese, std::string english) {
-    text.SetText(english);
-    auto& localized = text.gameObject().AddComponent<TextLocalization>();
-    localized.TextJ = std::move(japanese);
-    localized.TextE = std::move(english);
-}
-
-/// A group that starts hidden and lets touches through, as Misc::SetObjectDisable leaves it.
-platform::UIGroup& HiddenGroup(GameObject& object) {
-    auto& group = object.AddComponent<platform::UIGroup>();
-    group.SetAlpha(0.0F);
-    group.blocksRaycasts = false;
-    return group;
-}
-
-platform::Button& TextButton(platform::Scene& scene, const std::string& name, GameObject* parent, Vector3 at,
-                             Vector2 size, Color32 color, Color32 textColor, float fontSize,
-                             const std::string& japanese, const std::string& english) {
-    GameObject& object = Rect(scene, name, parent, at, size, true);
-    Paint(object, Sprite::RoundedRect, color);
-    // A ready-made text button: its caption in the app's language comes from the button's localizer.
-    auto& button = object.AddComponent<platform::TextButton>();
-    button.label = &Label(scene, name + "Text", &object, {}, size, fontSize, textColor);
-    button.buttonText = english;
-    button.label->SetText(english);
-    auto& localized = object.AddComponent<Buttonlocalization>();
-    localized.ButtonTextJ = japanese;
-    localized.ButtonTextE = english;
-    return button;
-}
 
 /// What every test screen has: the run's object, its question window, number label, clock, ready
 /// count-down and answer area.
