@@ -70,6 +70,7 @@ public:
     /// Asks one given question of grade 1..10 for practice (see the states above); `number` and
     /// `count` make the progress label ("Q3 / 10"). False, with nothing changed, when the kind has no
     /// layout for the grade; a run that lays out no practice (the base) asks none.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the kinds' overrides keep the question.
     virtual bool StartPracticeQuestion(int /*grade*/, std::vector<int> /*question*/, int /*number*/,
                                        int /*count*/) {
         return false;

@@ -60,9 +60,9 @@ export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_erro
 
 if [ "$pass" = tidy ]; then
     scripts/deps.sh clang-tidy-14
-    # Our sources by path, and our headers through the files that include them; .clang-tidy has the checks.
-    ours="^$PWD/(abacus|ads|app|bench|frontend|grading|platform|questions|storage|tests|ui)/"
-    exec run-clang-tidy-14 -p "$build" -j "$jobs" -quiet -header-filter="$ours" "$ours"
+    # Our sources, in the tree's own folders (no build folder holds any), and our headers through the
+    # files that include them; .clang-tidy has the checks.
+    exec run-clang-tidy-14 -p "$build" -j "$jobs" -quiet -header-filter="^$PWD/[a-z]+/" "^$PWD/(?!build)[a-z]+/"
 fi
 
 if [ "$pass" = fuzz ]; then

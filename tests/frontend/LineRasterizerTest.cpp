@@ -113,7 +113,7 @@ TEST_F(LineRasterizerTest, AFontThatCannotBeOpenedIsReplacedOnceByAnotherForEver
     }
     std::vector<std::string> asked;
     {
-        LineRasterizer rasterizer([&broken] { return broken; }, 3, start,
+        LineRasterizer rasterizer([&broken] { return std::string(broken); }, 3, start,
                                   [&](const std::string& failed) {
                                       asked.push_back(failed);
                                       return _font;
