@@ -26,6 +26,7 @@ public:
     void Start() override;
     /// The fade, then the move step, then the pinch step, then the wheel.
     void Update() override;
+    bool AtRest() const override { return !isChanging && !_isMoving && !_isPinching; }
 
     /// Records the start position and scale; runs once.
     void InitLayout();

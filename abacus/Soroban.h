@@ -46,6 +46,9 @@ public:
 
     void Start() override;
     void Update() override;
+    bool AtRest() const override {
+        return !isAutoAddProc && !isAutoSubProc && !(isGohasanProc && DigitNum > 0);
+    }
 
     /// 0 while clearing; otherwise the value from the ones place up, clamped at the largest int.
     int GetValue() const;

@@ -33,12 +33,16 @@ public:
     void Start() override;
     /// The move step, then the pinch step, then the wheel.
     void Update() override;
+    bool AtRest() const override { return !_isMoving && !_isPinching; }
 
     /// The start fit; runs once.
     void InitLayout();
     /// Puts the panel and the abacus at (posi.x, posi.y); the panel takes the scale, the abacus's scale
     /// is multiplied by it.
     void SetLayout(platform::Vector3 posi, platform::Vector3 scale);
+    /// Puts the panel and the abacus at (posi.x, posi.y) with the panel at `scale` and the abacus at its
+    /// start fit times `scale`, whatever they were before: a layout applied on top of another.
+    void PlaceLayout(platform::Vector3 posi, platform::Vector3 scale);
     platform::Vector3 GetLayoutPosi() const;
     platform::Vector3 GetLayoutScale() const;
     void StartChangeLayout();

@@ -19,6 +19,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    bool AtRest() const override { return !isForceProc && !_isPushed; }
     void OnPointerEnter(const platform::PointerEventData& data) override;
 
     void Reset();

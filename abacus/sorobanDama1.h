@@ -37,6 +37,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    bool AtRest() const override { return isControled || (!isForceProc && !_isSelected); }
     void OnPointerEnter(const platform::PointerEventData& data) override;
     void OnPointerDown(const platform::PointerEventData& /*data*/) override {}
     void OnPointerUp(const platform::PointerEventData& /*data*/) override {}

@@ -68,6 +68,7 @@ public:
     void Start() override;
     /// The reload timer of the rewarded advert.
     void Update() override;
+    bool AtRest() const override { return !rewardedAdRetry; }
 
     /// Shows a banner from banner unit `id`, replacing the current one; out-of-range ids do nothing.
     void ShowAd(int id);

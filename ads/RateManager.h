@@ -18,6 +18,7 @@ public:
     void AddViewedCb(OnViewedEvent::Listener listener);
     /// Polls the store call under way.
     void Update() override;
+    bool AtRest() const override { return !IsRating(); }
 
     bool IsRating() const { return _request != nullptr || _launch != nullptr; }
 

@@ -26,6 +26,7 @@ public:
     void Start() override;
     /// Polls the advert's outcome while one is on screen.
     void Update() override;
+    bool AtRest() const override { return !isWaitingRewarded; }
 
     /// Starts again from the offer and opens the pop-up.
     void OpenWindow();

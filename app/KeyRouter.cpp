@@ -34,6 +34,10 @@ void KeyRouter::Update() {
     }
 }
 
+bool KeyRouter::AtRest() const {
+    return GetInput().keys().empty();
+}
+
 void KeyRouter::Route(platform::Key key) {
     for (const Binding& binding : _bindings) {
         if (binding.key != key) {

@@ -32,6 +32,7 @@ public:
     void HoldWhile(std::function<bool()> busy) { _busy = std::move(busy); }
 
     void Update() override;
+    bool AtRest() const override;
 
 private:
     struct Binding {

@@ -29,7 +29,7 @@ using platform::Vector3;
 
 // The page lies where the test menu lies and has its size (world units), so that it replaces it.
 constexpr float PAGE_Y = 245.0F;
-constexpr Vector2 PAGE_SIZE{700.0F, 770.0F};
+constexpr Vector2 NOTEBOOK_SIZE{700.0F, 770.0F};
 constexpr float TITLE_Y = 330.0F;
 constexpr float COUNT_Y = 282.0F;
 constexpr float SUMMARY_Y = 244.0F;
@@ -57,10 +57,10 @@ void PaperBehind(platform::Scene& scene, const std::string& name, GameObject& pa
 }
 
 NotebookWindow& BuildPage(platform::Scene& scene, MistakeNotebook* notebook) {
-    GameObject& page = Panel(scene, "NotebookWindow", nullptr, {0.0F, PAGE_Y, 0.0F}, PAGE_SIZE);
+    GameObject& page = Panel(scene, "NotebookWindow", nullptr, {0.0F, PAGE_Y, 0.0F}, NOTEBOOK_SIZE);
     auto& window = page.AddComponent<NotebookWindow>();
     window.Notebook = notebook;
-    PaperBehind(scene, "Notebook", page, PAGE_SIZE);
+    PaperBehind(scene, "Notebook", page, NOTEBOOK_SIZE);
     Caption(scene, "NotebookTitle", &page, {0.0F, TITLE_Y, 0.0F}, {640.0F, 50.0F}, 34.0F, MENU_INK,
             "まちがいノート", "Notebook");
     window.CountText =

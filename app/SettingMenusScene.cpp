@@ -204,6 +204,7 @@ LayoutSettingMenu& BuildLayoutOverlay(platform::Scene& scene, const AbacusObject
         if (auto* placed = questionWindow.GetComponent<MainWindowLayout>()) {
             placed->SetDefault();
         }
+        menu.PlaceLandscapeDefault();
     });
 
     auto* selectMenu = platform::ComponentOf<SelectMenuWindow>(menus.selectMenu);

@@ -1,5 +1,7 @@
 // Frame logic of the whole app scene, each figure beside its floor measured in the same run:
-//   - at rest, against the same objects carrying empty components (goal: at most 1.5 times);
+//   - at rest, against the same objects carrying empty components, and against the strict floor of
+//     the same objects carrying only the empty components that have an Update (goal: at most 1.5
+//     times);
 //   - with 1, 10 and 20 fingers dragging beads and during the clearing's moving frames, against a rest
 //     frame of an identical scene; "finger_ns" is the cost of each finger (goal: at most 1 us);
 //   - the draw-list work of a rest frame, as the window does it, against that frame's logic (goal: it
@@ -45,17 +47,22 @@ void BM_AppRestFrameVsEmptyComponents(benchmark::State& state) {
     bench_support::BenchServices services;
     bench_support::BenchAppScene app;
     bench_support::EmptyMirrorScene empty(app.scene);
+    bench_support::EmptyMirrorScene strict(app.scene, bench_support::EmptyMirrorScene::Copy::OnlyUpdating);
     TimedSeries subject;
     TimedSeries floor;
+    TimedSeries strictFloor;
     AllocationsPerFrame allocations;
     for (auto _ : state) {
         allocations.Begin();
         state.SetIterationTime(subject.Time([&] { app.runner.Step(); }));
         allocations.End(TimedSeries::BATCH);
         floor.Time([&] { empty.runner.Step(); });
+        strictFloor.Time([&] { strict.runner.Step(); });
     }
     state.counters["floor_ns"] = floor.Ns();
     state.counters["x_floor"] = subject.Ns() / floor.Ns();
+    state.counters["strict_floor_ns"] = strictFloor.Ns();
+    state.counters["x_strict_floor"] = subject.Ns() / strictFloor.Ns();
     state.counters["goal_x"] = 1.5;
     state.counters["allocs/frame"] = allocations.PerFrame();
     state.counters["components"] = static_cast<double>(empty.componentCount());

@@ -11,16 +11,22 @@ namespace bench_support {
 
 /// A copy of a scene's objects (names, hierarchy, child order, active flags) in which every
 /// component is replaced by one that does nothing, with an empty Update where the original has an
-/// Update: what the engine itself costs per frame for that scene.
+/// Update: what the engine itself costs per frame for that scene. The strict copy keeps only the
+/// components with an Update, so that nothing else shares their memory.
 class EmptyMirrorScene {
 public:
-    explicit EmptyMirrorScene(const platform::Scene& source) {
+    enum class Copy { EveryComponent, OnlyUpdating };
+
+    explicit EmptyMirrorScene(const platform::Scene& source, Copy kept = Copy::EveryComponent) {
         scene.camera() = source.camera();
         std::vector<platform::GameObject*> copies;
         copies.reserve(source.objects().size());
         for (const auto& object : source.objects()) {
             platform::GameObject& copy = scene.CreateObject(object->name());
             for (const auto& component : object->components()) {
+                if (kept == Copy::OnlyUpdating && !component->hasUpdate()) {
+                    continue;
+                }
                 platform::Component& empty =
                     component->hasUpdate()
                         ? static_cast<platform::Component&>(copy.AddComponent<EmptyUpdate>())

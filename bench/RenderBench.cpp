@@ -150,4 +150,70 @@ BENCHMARK(BM_DrawnFrameAgainstFloor)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
+/// A frame of a running test, in which only the timer's text and what the test moves changed, drawn
+/// as the window draws it (only what differs from the frame before) against the floor of a frame
+/// that only clears and presents. `whole_ratio` is the same frame drawn whole, as every such frame
+/// was drawn before; `partial` is the share of the frames painted only where they changed.
+void BM_RunningTestFrameAgainstFloor(benchmark::State& state) {
+    desktop::OffscreenRenderer changes;
+    desktop::OffscreenRenderer whole;
+    desktop::OffscreenRenderer cleared;
+    if (!changes.ok()) {
+        state.SkipWithError(changes.error().c_str());
+        return;
+    }
+    AppScene app;
+    headless::HeadlessRunner runner(app.scene, changes.width(), changes.height());
+    changes.FitCamera(app.scene);
+    runner.Step(2);
+    if (!runner.Tap("AddSubStartButton")) {
+        state.SkipWithError("no start button");
+        return;
+    }
+    // Past the count-down, into the test's first question.
+    runner.RunFor(4.0F);
+    render::SceneRenderer sceneRenderer;
+    render::DrawList empty;
+    empty.targetWidth = changes.width();
+    empty.targetHeight = changes.height();
+    changes.DrawChanges(sceneRenderer.Refresh(app.scene));
+
+    using Clock = std::chrono::steady_clock;
+    Clock::duration drawn{};
+    Clock::duration drawnWhole{};
+    Clock::duration floor{};
+    long partial = 0;
+    for (auto _ : state) {
+        // Frames that show nothing new are not drawn by the window; the next that does is.
+        for (int frame = 0; frame < 600; ++frame) {
+            runner.Step();
+            if (sceneRenderer.Stale(app.scene)) {
+                break;
+            }
+        }
+        const render::DrawList& next = sceneRenderer.Refresh(app.scene);
+        const auto start = Clock::now();
+        changes.DrawChanges(next);
+        const auto changed = Clock::now();
+        whole.Draw(next);
+        const auto wholeDone = Clock::now();
+        cleared.Draw(empty);
+        const auto done = Clock::now();
+        drawn += changed - start;
+        drawnWhole += wholeDone - changed;
+        floor += done - wholeDone;
+        partial += changes.lastDrawPartial() ? 1 : 0;
+        state.SetIterationTime(std::chrono::duration<double>(changed - start).count());
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["floor_us"] = std::chrono::duration<double, std::micro>(floor).count() / iterations;
+    state.counters["ratio"] = std::chrono::duration<double>(drawn) / std::chrono::duration<double>(floor);
+    state.counters["whole_ratio"] =
+        std::chrono::duration<double>(drawnWhole) / std::chrono::duration<double>(floor);
+    state.counters["goal_ratio"] = 1.5;
+    state.counters["partial"] = static_cast<double>(partial) / iterations;
+}
+// A frame a second for the timer: the count stays within the test's ten minutes.
+BENCHMARK(BM_RunningTestFrameAgainstFloor)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
+
 } // namespace

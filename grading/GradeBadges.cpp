@@ -27,6 +27,11 @@ void GradeBadges::Update() {
     }
 }
 
+bool GradeBadges::AtRest() const {
+    const ::GradeData* records = Records();
+    return records == nullptr || records->GetGrade(TestKind) == _shownGrade;
+}
+
 void GradeBadges::Refresh() {
     const ::GradeData* records = Records();
     _shownGrade = records != nullptr ? records->GetGrade(TestKind) : -1;

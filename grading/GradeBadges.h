@@ -28,6 +28,7 @@ public:
 
     void Start() override;
     void Update() override;
+    bool AtRest() const override;
     /// Shows every badge as the records stand.
     void Refresh();
 

@@ -35,6 +35,7 @@ public:
 
     void Start() override;
     void Update() override;
+    bool AtRest() const override { return !_playing; }
 
     /// Starts the celebration of `grade` (1..10) from its beginning.
     void Play(int grade);

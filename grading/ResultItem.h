@@ -66,6 +66,7 @@ public:
 
     void Start() override;
     void Update() override;
+    bool AtRest() const override { return !IsPlaying(); }
     void OnPointerDown(const platform::PointerEventData& data) override;
 
     /// Writes the question and the answer, clears the marks, and tells whether the answer is correct.

@@ -57,6 +57,7 @@ public:
     static constexpr int QUESTION_COUNT = 10;
 
     void Update() override;
+    bool AtRest() const override { return !_isChecking; }
 
     /// Shows a full result and records the grade's outcome (grade 1..10) before any mark shows.
     void PreviewResults(int grade, const std::vector<DoQuestionList>& qlist) override;

@@ -61,12 +61,15 @@ public:
     void Start() override;
     /// The star animation.
     void Update() override;
+    bool AtRest() const override { return !isStarAnimating; }
 
     /// A tap on grade button `grade` (1..10), also on the grade already chosen.
     void OnClickSelectGradeButton(int grade);
     void OnClickStartButton();
     /// The settings menu has closed: the abacus may have moved.
     void OnClickSettingMenuCloseButton();
+    /// The screen turned and the abacus moved with it: the warning is measured again.
+    void OnScreenArranged();
     /// This test kind was chosen in the test menu: show the window and re-run the checks.
     void OnSelectedWindow();
     /// Another test kind was chosen.

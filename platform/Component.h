@@ -27,6 +27,11 @@ public:
     virtual void Start() {}
     virtual void Update() {}
     virtual void OnDisable() {}
+    /// Whether Update, run now without a touch or a wheel turn, would change nothing, and would go on
+    /// changing nothing until something outside the component changes (a touch, an event, a call
+    /// from another component). Asked only of a type with an Update, which tells it itself: a window
+    /// whose every component is at rest need not step frames. By default a component is never at rest.
+    virtual bool AtRest() const { return false; }
 
     GameObject& gameObject() const { return *_gameObject; }
     Transform& transform() const { return *_objectTransform; }
@@ -69,6 +74,10 @@ private:
     bool _live = false;
     bool _started = false;
     bool _hasUpdate = true;
+    /// Whether the scene's per-frame list holds the component (Scene::_frameList).
+    bool _inFrameList = false;
+    /// Its place in the order components were added, which the per-frame list keeps.
+    unsigned _order = 0;
 };
 
 } // namespace platform

@@ -19,6 +19,8 @@ public:
     explicit EventSystem(Scene& scene) : _scene(scene) {}
 
     void Process();
+    /// Whether a touch of an earlier frame is still followed: the next Process lets it go.
+    bool followsTouches() const { return !_pointers.empty(); }
 
 private:
     struct Pointer {

@@ -50,6 +50,7 @@ GameObject* Scene::Find(std::string_view name) const {
 }
 
 void Scene::Register(Component& component, BoxCollider* collider) {
+    component._order = static_cast<unsigned>(_components.size());
     _components.push_back(&component);
     if (component.hasUpdate()) {
         _updating.push_back(&component);
@@ -88,8 +89,10 @@ void Scene::RefreshLive(Component& component) {
         _startsWaiting = true;
     }
     if (live) {
+        JoinFrameList(component);
         GuardedCall(component, "OnEnable", [&] { component.OnEnable(); });
     } else {
+        _frameListStale = true;
         GuardedCall(component, "OnDisable", [&] { component.OnDisable(); });
     }
 }
@@ -119,6 +122,7 @@ void Scene::StartPending() {
         Component* component = _unstarted[i];
         if (component->_live && !component->_started) {
             component->_started = true;
+            JoinFrameList(*component);
             GuardedCall(*component, "Start", [&] { component->Start(); });
         }
     }
@@ -133,16 +137,60 @@ void Scene::Step(float deltaTime) {
     ++_frameCount;
     _eventSystem.Process();
     StartPending();
-    for (std::size_t i = 0; i < _updating.size(); ++i) {
+    DropFromFrameList();
+    // An index loop: an Update may make components take part, which join the list in their place.
+    _inFrameLoop = true;
+    for (_frameIndex = 0; _frameIndex < _frameList.size(); ++_frameIndex) {
         // Components lie apart on the heap; fetching a few ahead hides the wait for each one.
-        if (i + PREFETCH_AHEAD < _updating.size()) {
-            __builtin_prefetch(_updating[i + PREFETCH_AHEAD]);
+        if (_frameIndex + PREFETCH_AHEAD < _frameList.size()) {
+            __builtin_prefetch(_frameList[_frameIndex + PREFETCH_AHEAD]);
         }
-        Component* component = _updating[i];
+        Component* component = _frameList[_frameIndex];
         if (component->_started && component->_live) {
             GuardedCall(*component, "Update", [&] { component->Update(); });
         }
     }
+    _inFrameLoop = false;
+    DropFromFrameList();
+}
+
+void Scene::JoinFrameList(Component& component) {
+    if (!component._hasUpdate || component._inFrameList || !component._started || !component._live) {
+        return;
+    }
+    const auto at =
+        std::upper_bound(_frameList.begin(), _frameList.end(), component._order,
+                         [](unsigned order, const Component* other) { return order < other->_order; });
+    const auto index = static_cast<std::size_t>(at - _frameList.begin());
+    _frameList.insert(at, &component);
+    component._inFrameList = true;
+    // One that joins before the component being updated has had its turn this frame, as it would
+    // have had were it in the list, not taking part, when the loop passed it.
+    if (_inFrameLoop && index <= _frameIndex) {
+        ++_frameIndex;
+    }
+}
+
+void Scene::DropFromFrameList() {
+    if (!_frameListStale) {
+        return;
+    }
+    _frameListStale = false;
+    std::erase_if(_frameList, [](Component* component) {
+        const bool leaves = !component->_started || !component->_live;
+        component->_inFrameList = !leaves;
+        return leaves;
+    });
+}
+
+bool Scene::AtRest() const {
+    if (!_started || _startsWaiting || _input.touchCount() != 0 || _input.mouseWheel() != 0.0F ||
+        !_input.keys().empty() || _eventSystem.followsTouches()) {
+        return false;
+    }
+    return std::all_of(_frameList.begin(), _frameList.end(), [](const Component* component) {
+        return !component->_started || !component->_live || component->AtRest();
+    });
 }
 
 const std::vector<GameObject*>& Scene::DrawOrder() const {

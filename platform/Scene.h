@@ -50,6 +50,12 @@ public:
     /// One frame of `deltaTime` seconds: pointer notifications, pending Starts, then every Update.
     void Step(float deltaTime);
 
+    /// Whether a frame stepped now would change nothing: no touch is down, no key was pressed, the
+    /// wheel is still, no component waits to start and every started component taking part is at
+    /// rest (Component::AtRest). Such frames may be left out, whatever their length, until the input
+    /// changes.
+    bool AtRest() const;
+
     /// Seconds of the frame being stepped (usually 1/60).
     float deltaTime() const { return _deltaTime; }
     /// Frames stepped since the start.
@@ -102,6 +108,10 @@ private:
     void RefreshLive(Component& component);
     /// Start for every component that takes part and has not started.
     void StartPending();
+    /// Puts a started component with an Update that takes part into the per-frame list, in its
+    /// place in the order added; one that stops taking part leaves it at the end of a frame.
+    void JoinFrameList(Component& component);
+    void DropFromFrameList();
     void InvalidateDrawOrder() { _drawOrderValid = false; }
     void NoteActivityChange();
     /// Called at every change of a drawn value, so kept to plain stores.
@@ -116,8 +126,16 @@ private:
     std::vector<std::unique_ptr<GameObject>> _objects;
     /// Every component in the order added: the order of every lifecycle pass.
     std::vector<Component*> _components;
-    /// The components whose type has an Update, in the order added: the frame loop's list.
+    /// The components whose type has an Update, in the order added.
     std::vector<Component*> _updating;
+    /// The started components of `_updating` that take part, in the same order, and some that
+    /// stopped taking part since the end of the last frame (`_frameListStale`): the frame loop's
+    /// list, which passes over the parts of hidden windows.
+    std::vector<Component*> _frameList;
+    bool _frameListStale = false;
+    /// While the frame loop runs, the index in `_frameList` of the component being updated.
+    bool _inFrameLoop = false;
+    std::size_t _frameIndex = 0;
     /// Awake components not started yet: after the first frame, mostly those on inactive objects.
     std::vector<Component*> _unstarted;
     /// Whether a component came live without having started since StartPending last ran.

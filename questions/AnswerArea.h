@@ -30,6 +30,7 @@ public:
     static constexpr const char* TIME_UP_TEXT = "Time is up!";
 
     void Update() override;
+    bool AtRest() const override { return _isTimeout || CurrentValue() == _shownValue; }
     /// A press hands the answer in.
     void OnPointerDown(const platform::PointerEventData& data) override;
     /// Hands the shown value in, as a press on the area does: raises the event with it, unless input

@@ -10,6 +10,10 @@ void QuitTestWindow::Update() {
     }
 }
 
+bool QuitTestWindow::AtRest() const {
+    return _run == nullptr || _run->CanQuit();
+}
+
 void QuitTestWindow::OpenFor(TestRun& run) {
     auto* popup = gameObject().GetComponent<PopupWindow>();
     if (popup == nullptr || _run != nullptr || !run.CanQuit()) {

@@ -18,6 +18,7 @@ public:
 
     /// Closes the pop-up when the test it asks about can no longer be left.
     void Update() override;
+    bool AtRest() const override;
 
     /// The quit control of `run` was tapped: opens the pop-up, unless the test cannot be left now or
     /// the pop-up already asks.

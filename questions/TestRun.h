@@ -58,6 +58,7 @@ public:
     void Start() override;
     /// The time-out pause.
     void Update() override;
+    bool AtRest() const override { return !_isTimeoutWait; }
 
     /// Starts the clock and shows the question panel.
     void OnFinishedWaitReady();

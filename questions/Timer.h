@@ -19,6 +19,7 @@ public:
 
     void Start() override;
     void Update() override;
+    bool AtRest() const override { return !_isTimerStarted && !_isCountdownTimerStarted; }
 
     /// Sets the remaining time and shows it at once; does not start the count-down.
     void SetCountDownTimer(float timemssec);

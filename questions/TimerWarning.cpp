@@ -25,6 +25,10 @@ void TimerWarning::Update() {
     }
 }
 
+bool TimerWarning::AtRest() const {
+    return _timer == nullptr || (_timer->GetDownTimerRemaining() <= WARNING_MS) == _warning;
+}
+
 void TimerWarning::Show(bool warning) {
     _warning = warning;
     for (platform::Text* label : _labels) {

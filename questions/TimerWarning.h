@@ -25,6 +25,7 @@ public:
 
     void Start() override;
     void Update() override;
+    bool AtRest() const override;
 
     bool warning() const { return _warning; }
 

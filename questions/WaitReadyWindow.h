@@ -21,6 +21,7 @@ public:
     float COUNT_TIME = 3.0F;
 
     void Update() override;
+    bool AtRest() const override { return !_isStartWaiting; }
 
     /// Shows the window and starts (or restarts) the count-down from COUNT_TIME.
     void StartWaitReady();

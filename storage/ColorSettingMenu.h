@@ -36,6 +36,7 @@ public:
     void Start() override;
     /// The menu's fade.
     void Update() override;
+    bool AtRest() const override { return !_fade.isChanging; }
 
     void EnableWindow();
     /// Fades out and writes every swatch's colour and the choice.

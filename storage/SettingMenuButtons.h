@@ -8,6 +8,7 @@ class SettingMenuButtons : public platform::Component {
 public:
     void Start() override;
     void Update() override;
+    bool AtRest() const override { return !isChanging; }
 
     /// Fades in from alpha 0, restarting any fade under way.
     void EnableWindow();

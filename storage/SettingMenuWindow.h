@@ -11,6 +11,7 @@ public:
 
     void Start() override;
     void Update() override;
+    bool AtRest() const override { return !isChanging; }
 
     /// Unfolds from zero height, restarting any animation under way.
     void EnableWindow();

@@ -25,6 +25,7 @@ public:
     void Start() override;
     /// The grow or shrink animation.
     void Update() override;
+    bool AtRest() const override { return !isChanging; }
     /// Raises the click event with PaletIndex.
     void OnPointerDown(const platform::PointerEventData& data) override;
 

@@ -22,6 +22,7 @@ public:
     void Start() override;
     /// The menu's fade.
     void Update() override;
+    bool AtRest() const override { return !_fade.isChanging; }
 
     /// Sound on, then the switch's click, so the user hears the confirmation.
     void OnClickOnSwitch();

@@ -17,3 +17,7 @@ void SwatchHighlight::Update() {
         Ring->SetActive(chosen);
     }
 }
+
+bool SwatchHighlight::AtRest() const {
+    return Ring == nullptr || Ring->activeSelf() == (_swatch != nullptr && _swatch->IsSelected());
+}

@@ -22,3 +22,8 @@ void ButtonDimmer::Update() {
         _group->SetAlpha(alpha);
     }
 }
+
+bool ButtonDimmer::AtRest() const {
+    return _button == nullptr || _group == nullptr ||
+           (_button->interactable ? 1.0F : DIMMED_ALPHA) == _shownAlpha;
+}

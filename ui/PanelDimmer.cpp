@@ -12,3 +12,7 @@ void PanelDimmer::Update() {
         _group->SetAlpha(_group->interactable ? 1.0F : DIMMED_ALPHA);
     }
 }
+
+bool PanelDimmer::AtRest() const {
+    return _group == nullptr || _group->alpha() == (_group->interactable ? 1.0F : DIMMED_ALPHA);
+}

@@ -15,6 +15,7 @@ public:
 
     void Start() override;
     void Update() override;
+    bool AtRest() const override;
 
 private:
     platform::UIGroup* _group = nullptr;

@@ -34,6 +34,7 @@ public:
 
     void Start() override;
     void Update() override;
+    bool AtRest() const override { return !IsOpening && !IsClosing && !Reset; }
 
     /// Always starts from the closed state.
     void OpenWindow();

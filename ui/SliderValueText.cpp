@@ -29,3 +29,7 @@ void SliderValueText::Update() {
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     _label->SetText(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
+
+bool SliderValueText::AtRest() const {
+    return _slider == nullptr || _label == nullptr || (_written && std::lround(_slider->value()) == _shown);
+}

@@ -17,6 +17,7 @@ public:
 
     void Start() override;
     void Update() override;
+    bool AtRest() const override;
 
 private:
     platform::Slider* _slider = nullptr;

@@ -206,7 +206,8 @@ void DesktopApp::HandleEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             _feed.pointers().CancelAll();
-        } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                   event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             _redraw = true;
         } else if (event.window.event == SDL_WINDOWEVENT_MOVED ||
                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -278,6 +279,7 @@ void DesktopApp::WriteObjectMap(const platform::Scene& scene, float elapsed) {
     int windowWidth = 0;
     int windowHeight = 0;
     SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
+    _objectMap->SetFrame(_frames);
     _objectMap->SetSizes({static_cast<float>(_output.width()), static_cast<float>(_output.height())},
                          {static_cast<float>(windowWidth), static_cast<float>(windowHeight)});
     const bool written = _objectMap->Update(scene, elapsed);
@@ -287,13 +289,24 @@ void DesktopApp::WriteObjectMap(const platform::Scene& scene, float elapsed) {
     _objectMapFailed = !written;
 }
 
+void DesktopApp::WaitForEvent(int timeoutMs) {
+    // A quit signal must be an event to a window asleep; made at the first wait, off the start's way.
+    QuitSignals::WakeEventWaits();
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timeoutMs) != 0) {
+        HandleEvent(event);
+    }
+}
+
 void DesktopApp::Run(platform::Scene& scene, int frameLimit) {
     FollowWindowSize(scene);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto frameTicks = static_cast<Uint64>(frequency * FRAME_TIME);
     Uint64 last = SDL_GetPerformanceCounter();
     SDL_Event event;
     for (int frame = 0; _running && !QuitSignals::Raised() && (frameLimit <= 0 || frame < frameLimit);
          ++frame) {
+        ++_frames;
         FollowWindowSize(scene);
         if (_placing) {
             SettlePlacement();
@@ -305,7 +318,13 @@ void DesktopApp::Run(platform::Scene& scene, int frameLimit) {
         const float elapsed = static_cast<float>(static_cast<double>(now - last) / frequency);
         last = now;
 
-        _feed.StepElapsed(scene, elapsed);
+        // A frame at rest would change nothing, whatever its length: it is not stepped, and once it
+        // is on screen the window sleeps until an event comes.
+        const bool atRest =
+            !_feed.StepUnlessAtRest(scene, std::min(elapsed, feed::FrameFeed::MAX_FRAME_TIME));
+        if (!atRest) {
+            ++_framesStepped;
+        }
 
         if (_objectMap) {
             WriteObjectMap(scene, elapsed);
@@ -318,7 +337,13 @@ void DesktopApp::Run(platform::Scene& scene, int frameLimit) {
             const render::DrawList& list = _sceneRenderer.Refresh(scene);
             unchanged = !_redraw && list == _shown;
             if (!unchanged) {
-                _backend->Draw(list);
+                // The window's pixels hold the shown list's picture unless they were lost: then
+                // only what changed since is painted again.
+                if (_redraw) {
+                    _backend->Draw(list);
+                } else {
+                    _backend->DrawChanges(list, _shown);
+                }
                 SDL_RenderPresent(_renderer);
                 if (!_firstPresented) {
                     _firstPresented = std::chrono::system_clock::now();
@@ -328,12 +353,24 @@ void DesktopApp::Run(platform::Scene& scene, int frameLimit) {
                 ++_framesDrawn;
             }
         }
-        if (!_vsync || unchanged) {
+        if (atRest && unchanged) {
+            // The object map is written on a clock of frames, and a limited run counts frames: both
+            // wait at most a frame. The frame after a wait is told it lasted one frame, as it would
+            // have had the window been stepping.
+            const bool byFrames = frameLimit > 0 || _objectMap.has_value();
+            int timeoutMs = byFrames ? static_cast<int>(FRAME_TIME * 1000.0) : -1;
+            if (const int audioMs = _audio != nullptr ? _audio->Rest() : -1;
+                audioMs >= 0 && (timeoutMs < 0 || audioMs < timeoutMs)) {
+                timeoutMs = audioMs;
+            }
+            WaitForEvent(timeoutMs);
+            last = SDL_GetPerformanceCounter() - frameTicks;
+        } else if (!_vsync || unchanged) {
             // Without a present that waits for vertical sync, keep to about 60 frames a second
             // instead of spinning.
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-            if (spent < 1.0 / 60.0) {
-                SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+            if (spent < FRAME_TIME) {
+                SDL_Delay(static_cast<Uint32>((FRAME_TIME - spent) * 1000.0));
             }
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontend/desktop/ObjectMapWriter.h"
+#include "frontend/desktop/SdlAudioOutput.h"
 #include "frontend/desktop/SdlRenderBackend.h"
 #include "frontend/desktop/WindowPlacement.h"
 #include "frontend/desktop/WindowSize.h"
@@ -30,6 +31,8 @@ class DesktopApp {
 public:
     static constexpr int DEFAULT_WIDTH = DEFAULT_WINDOW_WIDTH;
     static constexpr int DEFAULT_HEIGHT = DEFAULT_WINDOW_HEIGHT;
+    /// The frame the loop keeps to when nothing waits for vertical sync, in seconds.
+    static constexpr double FRAME_TIME = 1.0 / 60.0;
 
     DesktopApp() = default;
     ~DesktopApp();
@@ -57,11 +60,17 @@ public:
     std::string rendererName() const;
     /// Frames drawn and presented so far; frames like the one on screen are not.
     int framesDrawn() const { return _framesDrawn; }
+    /// Frames the scene was stepped; at rest (platform::Scene::AtRest) the window waits for input
+    /// instead, and with a frame limit each wait lasts at most a frame and counts as one.
+    long framesStepped() const { return _framesStepped; }
     /// When the first frame was presented, once it has been.
     std::optional<std::chrono::system_clock::time_point> firstPresented() const { return _firstPresented; }
     /// While it runs, keeps a map of where the shown objects are in the window in the file at `path`
     /// (see ObjectMapWriter), for scripts that drive the window.
     void WriteObjectMapTo(std::string path) { _objectMap.emplace(std::move(path)); }
+    /// The audio output to let rest (SdlAudioOutput::Rest) while the app is at rest; it must outlive
+    /// the runs.
+    void LetRest(SdlAudioOutput& audio) { _audio = &audio; }
 
 private:
     void HandleEvent(const SDL_Event& event);
@@ -71,6 +80,8 @@ private:
     /// Moves a restored window to where it was once its frame is known (see _placing).
     void SettlePlacement();
     void WriteObjectMap(const platform::Scene& scene, float elapsed);
+    /// Sleeps until an event comes, for at most `timeoutMs` (-1: no limit), and takes it in.
+    void WaitForEvent(int timeoutMs);
     /// A point in window coordinates as screen pixels, origin bottom-left.
     platform::Vector2 ToScreen(float windowX, float windowY) const;
 
@@ -94,10 +105,14 @@ private:
     bool _redraw = true;
     std::optional<std::chrono::system_clock::time_point> _firstPresented;
     int _framesDrawn = 0;
+    long _framesStepped = 0;
+    /// Every frame of the loop, stepped or at rest.
+    long _frames = 0;
     feed::FrameFeed _feed;
     /// The renderer's output size, which the scene's camera follows.
     render::ScreenFollower _output;
     std::optional<ObjectMapWriter> _objectMap;
+    SdlAudioOutput* _audio = nullptr;
     bool _objectMapFailed = false;
 };
 

@@ -70,13 +70,23 @@ std::filesystem::path FontLocator::CacheFile() {
     return {};
 }
 
-std::string FontLocator::LookUp(const std::filesystem::path& cacheFile) {
+std::string FontLocator::LookUp(const std::filesystem::path& cacheFile,
+                                std::span<const char* const> systemFonts) {
     if (!cacheFile.empty()) {
         if (std::string cached = ReadCachedPath(cacheFile); !cached.empty()) {
             return cached;
         }
     }
-    std::string path = AskFontconfig();
+    std::string path;
+    for (const char* font : systemFonts) {
+        if (FontFileCheck::LooksUsable(font)) {
+            path = font;
+            break;
+        }
+    }
+    if (path.empty()) {
+        path = AskFontconfig();
+    }
     // Nothing found is not kept: the next start asks again, in case a font was installed. A cache
     // that could not be believed goes, so that it is not read again.
     if (!cacheFile.empty() && !path.empty()) {

@@ -54,7 +54,7 @@ platform::Vector2 ObjectMapWriter::ToWindow(const platform::Scene& scene, platfo
 }
 
 void ObjectMapWriter::Write(const platform::Scene& scene, std::ostream& out) const {
-    out << "frame " << scene.frameCount() << '\n';
+    out << "frame " << _frame.value_or(scene.frameCount()) << '\n';
     for (const auto& object : scene.objects()) {
         const auto* rect = object->GetComponent<platform::UIRect>();
         if (rect == nullptr || !object->activeInHierarchy()) {

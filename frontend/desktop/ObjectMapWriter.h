@@ -3,6 +3,7 @@
 #include "platform/Vector.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -19,7 +20,8 @@ namespace desktop {
 /// the rectangle as drawn, 0 in a direction a closed pop-up has folded. Alpha is the object's
 /// through its groups; tappable is 1 for a button that takes presses, 0 for one that does not and -
 /// for an object that is no button (it may still take presses of its own); text is the label
-/// with \ \t \r \n escaped. The first line is "frame N" with the scene's frame count.
+/// with \ \t \r \n escaped. The first line is "frame N" with the window's frame count (SetFrame),
+/// or the scene's where none was given.
 class ObjectMapWriter {
 public:
     /// Seconds of real time between two writes: a script that polls the file sees each step of a
@@ -35,6 +37,10 @@ public:
         _output = output;
         _window = window;
     }
+
+    /// The window's count of frames, which goes on while the scene is at rest and not stepped: a
+    /// script that waits for a later frame knows that frame read the input sent before it.
+    void SetFrame(long frame) { _frame = frame; }
 
     /// Counts the frame's time and rewrites the file once WRITE_INTERVAL has passed, through the safe
     /// writer: a reader never sees half of it, and nothing planted beside it (the map may be in a
@@ -54,6 +60,7 @@ private:
     platform::Vector2 _window{1.0F, 1.0F};
     float _sinceWrite = WRITE_INTERVAL;
     bool _leftoversRemoved = false;
+    std::optional<long> _frame;
 };
 
 } // namespace desktop

@@ -5,6 +5,7 @@
 #include "platform/SafeFileWriter.h"
 #include "platform/Scene.h"
 
+#include <cstring>
 #include <filesystem>
 #include <stb/stb_image_write.h>
 #include <string_view>
@@ -62,6 +63,39 @@ void OffscreenRenderer::Draw(const render::DrawList& list) {
     }
     _backend->Draw(list);
     SDL_RenderPresent(_renderer);
+    _changedShown = false;
+}
+
+void OffscreenRenderer::DrawChanges(const render::DrawList& list) {
+    if (!ok()) {
+        return;
+    }
+    if (_changedShown) {
+        _backend->DrawChanges(list, _changed);
+    } else {
+        _backend->Draw(list);
+    }
+    SDL_RenderPresent(_renderer);
+    _changed = list;
+    _changedShown = true;
+}
+
+bool OffscreenRenderer::SamePixels(const OffscreenRenderer& other) const {
+    if (_surface == nullptr || other._surface == nullptr || _width != other._width ||
+        _height != other._height || _surface->format->format != other._surface->format->format) {
+        return false;
+    }
+    const auto rowBytes = static_cast<std::size_t>(_width) * _surface->format->BytesPerPixel;
+    for (int y = 0; y < _height; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(_surface->pixels) +
+                          static_cast<std::ptrdiff_t>(y) * _surface->pitch;
+        const auto* otherRow = static_cast<const std::uint8_t*>(other._surface->pixels) +
+                               static_cast<std::ptrdiff_t>(y) * other._surface->pitch;
+        if (std::memcmp(row, otherRow, rowBytes) != 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::array<std::uint8_t, 4> OffscreenRenderer::PixelAt(int x, int y) const {

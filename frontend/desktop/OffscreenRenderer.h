@@ -40,11 +40,18 @@ public:
     void Render(const platform::Scene& scene);
     /// Draws a list built elsewhere and presents it; an empty list only clears.
     void Draw(const render::DrawList& list);
+    /// Draws a list over the one the last DrawChanges drew, painting again only where they differ
+    /// (SdlRenderBackend::DrawChanges), and presents it; the first call, or one after Draw, draws whole.
+    void DrawChanges(const render::DrawList& list);
+    /// Whether the last DrawChanges painted only where the lists differed.
+    bool lastDrawPartial() const { return _backend != nullptr && _backend->lastDrawPartial(); }
 
     int width() const { return _width; }
     int height() const { return _height; }
     /// The colour at a pixel (origin top-left) as RGBA bytes.
     std::array<std::uint8_t, 4> PixelAt(int x, int y) const;
+    /// Whether the two images are the same to the byte.
+    bool SamePixels(const OffscreenRenderer& other) const;
     /// Writes the image as a PNG file through the safe writer, so that a failed write (a full disk,
     /// say) leaves no partial file and whatever was at `path` as it was. False when it cannot be
     /// written, with the reason in `error` when given. Refuses to replace anything but a regular file.
@@ -63,6 +70,9 @@ private:
     std::unique_ptr<SdlRenderBackend> _backend;
     render::SceneRenderer _sceneRenderer;
     render::DrawList _list;
+    /// What DrawChanges drew last, while the image still shows it.
+    render::DrawList _changed;
+    bool _changedShown = false;
 };
 
 } // namespace desktop

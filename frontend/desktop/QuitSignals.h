@@ -13,6 +13,12 @@ public:
     static void Install();
     /// True once either signal has arrived.
     static bool Raised();
+    /// From now on a signal also queues SDL_QUIT, from a thread of its own (a handler may not touch
+    /// SDL), so that a window asleep in SDL_WaitEventTimeout wakes to it. Call once SDL's events
+    /// have started; does nothing before Install.
+    static void WakeEventWaits();
+    /// Forgets a signal that arrived, for a test that sends one and then goes on.
+    static void ForgetForTesting();
 };
 
 } // namespace desktop

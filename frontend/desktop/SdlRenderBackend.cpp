@@ -78,6 +78,28 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
            inner.y + inner.h <= outer.y + outer.h;
 }
 
+/// Whether SDL draws the command by stretching a texture: partly filled shapes other than plain and
+/// rounded rectangles, and radial fills.
+bool IsStretched(const render::DrawCommand& command) {
+    using platform::Sprite;
+    if (command.kind != render::CommandKind::Shape || !command.filled) {
+        return false;
+    }
+    return command.fillMethod == platform::FillMethod::Radial360 ||
+           (command.sprite != Sprite::Rect && command.sprite != Sprite::RoundedRect &&
+            command.sprite != Sprite::Pill);
+}
+
+/// Whether the two commands draw the same, wherever their lists keep their texts.
+bool SameLook(const render::DrawList& list, const render::DrawCommand& command, const render::DrawList& other,
+              const render::DrawCommand& otherCommand) {
+    return command.kind == otherCommand.kind && command.rect == otherCommand.rect &&
+           command.color == otherCommand.color && command.sprite == otherCommand.sprite &&
+           command.filled == otherCommand.filled && command.fillMethod == otherCommand.fillMethod &&
+           command.fillAmount == otherCommand.fillAmount && command.textSize == otherCommand.textSize &&
+           command.alignment == otherCommand.alignment && list.TextOf(command) == other.TextOf(otherCommand);
+}
+
 } // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, std::string fontPath)
@@ -94,22 +116,105 @@ void SdlRenderBackend::Draw(const render::DrawList& list) {
     AskForLines(list);
     FindOccluders(list);
     ClearAround(list);
-    const auto& commands = list.commands();
-    _lines.assign(commands.size(), SDL_Rect{});
-    for (_command = 0; _command < commands.size(); ++_command) {
-        const render::DrawCommand& command = commands[_command];
-        // A fade's first frames come at an alpha too small for a byte: blended, they would leave
-        // every pixel as it was, at the full cost of a blend.
-        if (ToByte(command.color.a) == 0) {
-            continue;
-        }
-        if (command.kind == render::CommandKind::Shape) {
-            DrawShape(command, list.pixelsPerUnit);
-        } else {
-            DrawText(list, command);
-        }
+    std::swap(_lines, _shownLines);
+    _lines.assign(list.commands().size(), SDL_Rect{});
+    _placed.clear();
+    for (_command = 0; _command < list.commands().size(); ++_command) {
+        DrawCommandAt(list);
     }
     _text.EndFrame();
+}
+
+void SdlRenderBackend::DrawCommandAt(const render::DrawList& list) {
+    const render::DrawCommand& command = list.commands()[_command];
+    // A fade's first frames come at an alpha too small for a byte: blended, they would leave every
+    // pixel as it was, at the full cost of a blend.
+    if (ToByte(command.color.a) == 0) {
+        return;
+    }
+    if (command.kind == render::CommandKind::Shape) {
+        DrawShape(command, list.pixelsPerUnit);
+    } else if (_placed.empty()) {
+        DrawLine(list, command, PlaceLine(list, command));
+    } else {
+        DrawLine(list, command, _placed[_command]);
+    }
+}
+
+bool SdlRenderBackend::DrawChanges(const render::DrawList& list, const render::DrawList& shown) {
+    _lastDrawPartial = false;
+    if (!FindDamage(list, shown)) {
+        Draw(list);
+        return true;
+    }
+    if (_damage.empty()) {
+        return false;
+    }
+    _lastDrawPartial = true;
+    for (const SDL_Rect& rect : _damage.rects()) {
+        SDL_RenderSetClipRect(_renderer, &rect);
+        ClearAround(list);
+        for (_command = 0; _command < list.commands().size(); ++_command) {
+            const SDL_Rect bounds = Bounds(list, _command, _lines);
+            if (SDL_HasIntersection(&bounds, &rect) == SDL_TRUE) {
+                DrawCommandAt(list);
+            }
+        }
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _placed.clear();
+    _text.EndFrame();
+    return true;
+}
+
+bool SdlRenderBackend::FindDamage(const render::DrawList& list, const render::DrawList& shown) {
+    const auto& commands = list.commands();
+    const auto& before = shown.commands();
+    // The page's first command must paint the page and SDL_RenderClear, used without one, ignores
+    // the clip; a target that loses its pixels at each present is drawn whole.
+    const bool page = !commands.empty() && commands.front().kind == render::CommandKind::Shape &&
+                      commands.front().sprite == platform::Sprite::Rect && !commands.front().filled &&
+                      ToByte(commands.front().color.a) == 255;
+    if (!_fills.tiled() || !page || commands.size() != before.size() ||
+        list.targetWidth != shown.targetWidth || list.targetHeight != shown.targetHeight ||
+        list.pixelsPerUnit != shown.pixelsPerUnit || _lines.size() != before.size()) {
+        return false;
+    }
+    AskForLines(list);
+    FindOccluders(list);
+    std::swap(_lines, _shownLines);
+    _lines.assign(commands.size(), SDL_Rect{});
+    _placed.assign(commands.size(), TextCache::Line{});
+    for (_command = 0; _command < commands.size(); ++_command) {
+        const render::DrawCommand& command = commands[_command];
+        if (command.kind == render::CommandKind::Text && ToByte(command.color.a) != 0) {
+            _placed[_command] = PlaceLine(list, command);
+        }
+    }
+    _damage.Clear(list.targetWidth, list.targetHeight);
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (!SameLook(list, commands[i], shown, before[i])) {
+            _damage.Add(Bounds(shown, i, _shownLines));
+            _damage.Add(Bounds(list, i, _lines));
+        }
+    }
+    // Stretched copies are placed by SDL from their whole rectangle, which a clip moves by a pixel
+    // now and then: one that the damage reaches is painted whole.
+    for (bool grew = !_damage.empty(); grew;) {
+        grew = false;
+        for (const render::DrawCommand& command : commands) {
+            if (IsStretched(command) && _damage.Swallow(Around(command.rect))) {
+                grew = true;
+            }
+        }
+    }
+    return _damage.Area() * DAMAGE_SHARE_FOR_WHOLE < static_cast<long>(list.targetWidth) * list.targetHeight;
+}
+
+SDL_Rect SdlRenderBackend::Bounds(const render::DrawList& list, std::size_t index,
+                                  const std::vector<SDL_Rect>& lines) {
+    const render::DrawCommand& command = list.commands()[index];
+    return command.kind == render::CommandKind::Text ? lines[index] : Around(command.rect);
 }
 
 void SdlRenderBackend::AskForLines(const render::DrawList& list) {
@@ -358,17 +463,27 @@ void SdlRenderBackend::DrawRadial(SDL_Texture* texture, const render::PixelRect&
     }
 }
 
-void SdlRenderBackend::DrawText(const render::DrawList& list, const render::DrawCommand& command) {
+TextCache::Line SdlRenderBackend::PlaceLine(const render::DrawList& list,
+                                            const render::DrawCommand& command) {
     const int pixelSize = static_cast<int>(std::lround(command.textSize));
-    const SDL_Color color = ToSdl(command.color);
-    const TextCache::Line line = _text.Get(list.TextOf(command), pixelSize, color);
+    const TextCache::Line line = _text.Get(list.TextOf(command), pixelSize, ToSdl(command.color));
     if (line.texture == nullptr) {
-        return;
+        return line;
     }
     const render::LinePlace place =
         render::PlaceLine(command, line.width, line.fontHeight > 0 ? line.fontHeight : line.height);
-    const SDL_Rect target{static_cast<int>(place.x), static_cast<int>(place.y), line.width, line.height};
-    _lines[_command] = target;
+    _lines[_command] = {static_cast<int>(place.x), static_cast<int>(place.y), line.width, line.height};
+    return line;
+}
+
+void SdlRenderBackend::DrawLine(const render::DrawList& list, const render::DrawCommand& command,
+                                const TextCache::Line& line) {
+    if (line.texture == nullptr) {
+        return;
+    }
+    const int pixelSize = static_cast<int>(std::lround(command.textSize));
+    const SDL_Color color = ToSdl(command.color);
+    const SDL_Rect& target = _lines[_command];
     SDL_Color backdrop;
     if (color.a == 255 && _fills.tiled() && BackdropOf(list, target, backdrop)) {
         if (SDL_Texture* backed = _backed.Get(list.TextOf(command), pixelSize, color, backdrop, line)) {

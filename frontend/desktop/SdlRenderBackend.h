@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontend/desktop/BackedLines.h"
+#include "frontend/desktop/DamageRects.h"
 #include "frontend/desktop/Occluders.h"
 #include "frontend/desktop/ShapeTextures.h"
 #include "frontend/desktop/SolidFills.h"
@@ -36,6 +37,14 @@ public:
 
     bool ok() const { return _shapes.ok(); }
     void Draw(const render::DrawList& list);
+    /// Draws `list` over `shown`, the list whose picture the target holds, painting again only
+    /// where the two differ when the target keeps its pixels between frames (software): the
+    /// picture is the same to the pixel as Draw(list) would make. Draws whole where the two differ
+    /// in size or number of commands, or where the changes cover much of the target. False when
+    /// nothing needed painting.
+    bool DrawChanges(const render::DrawList& list, const render::DrawList& shown);
+    /// Whether the last DrawChanges painted only its damage.
+    bool lastDrawPartial() const { return _lastDrawPartial; }
     /// How many text lines have been laid onto their backdrops so far.
     int linesLaid() const { return _backed.made(); }
     /// Where the last list's text commands put their lines, in target pixels, by command index; an
@@ -48,6 +57,9 @@ private:
     /// Commands looked back over for what lies under a text line; a line is placed soon after
     /// the shape it is drawn on.
     static constexpr std::size_t BACKDROP_LOOKBACK = 64;
+    /// Changes over more than 1/DAMAGE_SHARE_FOR_WHOLE of the target are drawn whole: painting the
+    /// damage rectangle by rectangle would cost about as much.
+    static constexpr long DAMAGE_SHARE_FOR_WHOLE = 2;
 
     /// Paints the target where the first command, when it is an opaque page fill, leaves it bare.
     void ClearAround(const render::DrawList& list);
@@ -65,7 +77,19 @@ private:
     void DrawShape(const render::DrawCommand& command, float pixelsPerUnit);
     /// `c` is the corner radius in whole pixels, at most half the box's shorter side.
     void DrawRoundedRect(const SDL_Rect& box, const SDL_Rect& clip, int c, SDL_Color color);
-    void DrawText(const render::DrawList& list, const render::DrawCommand& command);
+    /// Draws the command at `_command`.
+    void DrawCommandAt(const render::DrawList& list);
+    /// Finds the line of a text command and where it goes, kept in `_lines`; a null texture when
+    /// there is none.
+    TextCache::Line PlaceLine(const render::DrawList& list, const render::DrawCommand& command);
+    void DrawLine(const render::DrawList& list, const render::DrawCommand& command,
+                  const TextCache::Line& line);
+    /// Every pixel the command at `index` of `list` may paint, with its line's place from `lines`.
+    static SDL_Rect Bounds(const render::DrawList& list, std::size_t index,
+                           const std::vector<SDL_Rect>& lines);
+    /// Gathers where `list` differs from `shown` into `_damage`; false when a partial redraw
+    /// cannot make the same picture.
+    bool FindDamage(const render::DrawList& list, const render::DrawList& shown);
     /// Whether every pixel of `rect` holds the colour of one opaque shape drawn before the current
     /// command, written to `backdrop`.
     bool BackdropOf(const render::DrawList& list, const SDL_Rect& rect, SDL_Color& backdrop) const;
@@ -82,6 +106,12 @@ private:
     Occluders _occluders;
     /// Where each text command of the frame drawn so far put its line; empty for other commands.
     std::vector<SDL_Rect> _lines;
+    /// The same for the frame drawn before, and the lines of the frame that a partial redraw
+    /// placed before drawing.
+    std::vector<SDL_Rect> _shownLines;
+    std::vector<TextCache::Line> _placed;
+    DamageRects _damage;
+    bool _lastDrawPartial = false;
     /// Index of the command being drawn.
     std::size_t _command = 0;
     std::array<SDL_Vertex, FAN_STEPS + 3> _vertices{};

@@ -150,6 +150,7 @@ int Run(int argc, char** argv) {
     const int limit = line.frames.value_or(0);
     window.Run(scene, 1);
     audio.Open();
+    window.LetRest(audio);
     if (limit != 1) {
         window.Run(scene, limit > 1 ? limit - 1 : 0);
     }

@@ -26,15 +26,29 @@ void FrameFeed::PressKey(platform::Key key, KeyPress press) {
     _keys.push_back(key);
 }
 
-void FrameFeed::Step(platform::Scene& scene, float deltaTime) {
+void FrameFeed::HandOver(platform::Scene& scene) {
     platform::Input& input = scene.input();
     input.SetTouches(_pointers.touches());
     input.SetMouse(_mouse, _wheelNotches);
     input.SetKeys(_keys);
     _wheelNotches = 0.0F;
     _keys.clear();
+}
+
+void FrameFeed::Step(platform::Scene& scene, float deltaTime) {
+    HandOver(scene);
     scene.Step(deltaTime);
     _pointers.EndFrame();
+}
+
+bool FrameFeed::StepUnlessAtRest(platform::Scene& scene, float deltaTime) {
+    HandOver(scene);
+    const bool atRest = scene.AtRest();
+    if (!atRest) {
+        scene.Step(deltaTime);
+    }
+    _pointers.EndFrame();
+    return !atRest;
 }
 
 void FrameFeed::StepElapsed(platform::Scene& scene, float elapsed) {

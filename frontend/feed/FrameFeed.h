@@ -39,10 +39,15 @@ public:
     /// Hands the gathered input to the scene and runs one frame of `deltaTime` seconds; the wheel's
     /// notches and the keys are then spent, and the touches move on to their next phase.
     void Step(platform::Scene& scene, float deltaTime);
+    /// Step, but leaves the frame out when, with the gathered input handed over, the scene is at rest
+    /// (platform::Scene::AtRest): the frame would change nothing. True when it stepped.
+    bool StepUnlessAtRest(platform::Scene& scene, float deltaTime);
     /// Step with the real time since the last frame, cut to MAX_FRAME_TIME.
     void StepElapsed(platform::Scene& scene, float elapsed);
 
 private:
+    void HandOver(platform::Scene& scene);
+
     TouchTracker _pointers;
     platform::Vector2 _mouse;
     float _wheelNotches = 0.0F;

@@ -1,5 +1,6 @@
 #include "frontend/headless/HeadlessRunner.h"
 
+#include "platform/Camera.h"
 #include "platform/ui/UIRect.h"
 
 #include <algorithm>
@@ -11,9 +12,20 @@ HeadlessRunner::HeadlessRunner(platform::Scene& scene, int screenWidth, int scre
     _scene.camera().SetScreenSize(screenWidth, screenHeight);
 }
 
+void HeadlessRunner::Resize(int width, int height, platform::Vector2 reference) {
+    platform::Camera& camera = _scene.camera();
+    camera.SetScreenSize(width, height);
+    const platform::Vector2 oriented = platform::OrientedReference(reference, camera.orientation());
+    camera.FitReference(oriented.x, oriented.y);
+}
+
 void HeadlessRunner::Step(int frames, float deltaTime) {
     for (int i = 0; i < frames; ++i) {
-        _feed.Step(_scene, deltaTime);
+        if (leaveOutRestFrames) {
+            _framesLeftOut += _feed.StepUnlessAtRest(_scene, deltaTime) ? 0 : 1;
+        } else {
+            _feed.Step(_scene, deltaTime);
+        }
         if (afterFrame) {
             afterFrame();
         }

@@ -23,6 +23,10 @@ public:
     explicit HeadlessRunner(platform::Scene& scene, int screenWidth = REFERENCE_WIDTH,
                             int screenHeight = REFERENCE_HEIGHT);
 
+    /// Gives the screen a new size in pixels, with the camera fitted to the portrait `reference` (world
+    /// units) turned to the screen's orientation, as a window that was resized or turned.
+    void Resize(int width, int height, platform::Vector2 reference);
+
     /// Runs `frames` frames of `deltaTime` seconds each, starting the scene first if needed.
     void Step(int frames = 1, float deltaTime = FRAME_TIME);
     /// Runs frames until `seconds` have passed (at least one frame).
@@ -60,6 +64,12 @@ public:
 
     platform::Scene& scene() { return _scene; }
 
+    /// When set, a frame at which the scene is at rest (Scene::AtRest) is left out, as the window
+    /// leaves it out while it waits for input; the watcher is still called.
+    bool leaveOutRestFrames = false;
+    /// Frames left out so far.
+    long framesLeftOut() const { return _framesLeftOut; }
+
     /// Called after every frame the runner steps, for a watcher that looks at each frame as a
     /// window would draw it.
     std::function<void()> afterFrame;
@@ -69,6 +79,7 @@ private:
 
     platform::Scene& _scene;
     feed::FrameFeed _feed;
+    long _framesLeftOut = 0;
 };
 
 } // namespace headless

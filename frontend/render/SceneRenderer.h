@@ -31,7 +31,8 @@ namespace render {
 /// a whole build, which reads every drawn object.
 class SceneRenderer {
 public:
-    /// World units of the layout the camera is fitted to (720x1280), painted in `pageColor`.
+    /// World units of the portrait layout the camera is fitted to (720x1280, turned on its side on a
+    /// landscape target), painted in `pageColor`.
     platform::Vector2 referenceSize = platform::REFERENCE_SCREEN;
     /// Colour of the page under the scene; the letterbox bars around it show the target's clear colour.
     platform::Color pageColor{0.93F, 0.90F, 0.84F, 1.0F};

@@ -201,6 +201,13 @@ void LocalAdNetwork::Update() {
     }
 }
 
+bool LocalAdNetwork::AtRest() const {
+    const bool loading = std::any_of(_ads.begin(), _ads.end(),
+                                     [](const AdState* ad) { return ad->loadTime >= 0.0F || ad->loadDue; });
+    return !_onInitialized && !loading && _failToShowId == 0 && !_openingPending &&
+           !(_presentingId != 0 && _countdown > 0.0F) && !_closeRequested;
+}
+
 void LocalAdNetwork::Initialize(std::function<void()> onComplete) {
     _onInitialized = std::move(onComplete);
 }

@@ -60,6 +60,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    bool AtRest() const override;
 
     void Initialize(std::function<void()> onComplete) override;
     AdSize AnchoredAdaptiveBannerSize(int width) const override;

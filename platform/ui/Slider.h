@@ -65,6 +65,7 @@ public:
 
     void OnPointerDown(const PointerEventData& data) override;
     void Update() override;
+    bool AtRest() const override { return _dragFinger < 0; }
 
 private:
     Event<float> _onValueChanged;

@@ -3,6 +3,7 @@
 #include "grading/RightAnswer.h"
 #include "grading/TestHistory.h"
 #include "platform/GameObject.h"
+#include "platform/Key.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIGroup.h"
@@ -167,6 +168,37 @@ TEST_F(NotebookPracticeFlowTest, EachEntryIsAskedInItsKindsWindowAndALeftRoundIs
     EXPECT_FALSE(practice->isPractising());
     EXPECT_FALSE(multi->isOpen());
     EXPECT_EQ(history->Lines().size(), 2U) << "the two tests only";
+}
+
+TEST_F(NotebookPracticeFlowTest, KeysAnswerOnTheKeypadGoOnWithEnterAndLeaveThePageWithEscape) {
+    TakeTest(*multi, 1, {0, 1});
+    ASSERT_TRUE(runner.Tap("NotebookButton"));
+    runner.Step();
+    ASSERT_TRUE(runner.Tap("NotebookPractiseButton"));
+    runner.RunFor(3.0F); // the abacus clears, and the answer area takes nothing till then
+    ASSERT_TRUE(multi->isPractice());
+    const int right = *RightAnswer(1, multi->doQuestionList()[0].question);
+    for (const char digit : std::to_string(right)) {
+        runner.PressKey(platform::DigitKey(digit - '0'));
+        runner.Step();
+    }
+    runner.PressKey(platform::Key::Enter);
+    runner.Step();
+    EXPECT_EQ(TextOf("NotebookFeedbackText"), "Right!");
+    runner.PressKey(platform::Key::Enter);
+    runner.RunFor(1.0F);
+    EXPECT_EQ(TextOf("MultiQuestionNoText"), "Q2 / 2");
+    EXPECT_EQ(AlphaOf("NotebookFeedback"), 0.0F);
+
+    multi->OnClickAnswerText(0);
+    runner.PressKey(platform::Key::Enter);
+    runner.Step();
+    ASSERT_FALSE(practice->isPractising());
+    EXPECT_EQ(AlphaOf("NotebookWindow"), 1.0F);
+    runner.PressKey(platform::Key::Escape);
+    runner.Step();
+    EXPECT_EQ(AlphaOf("NotebookWindow"), 0.0F);
+    EXPECT_EQ(AlphaOf("SelectMenuWindow"), 1.0F);
 }
 
 TEST_F(NotebookPracticeFlowTest, AnEmptyNotebookSaysHowItFillsAndOffersNoPractice) {

@@ -1,18 +1,24 @@
 #include "frontend/desktop/DesktopApp.h"
 
 #include "abacus/Soroban.h"
+#include "abacus/sorobanDama1.h"
 #include "app/AppScene.h"
+#include "frontend/desktop/QuitSignals.h"
 #include "frontend/desktop/RendererChoice.h"
 #include "frontend/desktop/WindowTitle.h"
 #include "platform/Scene.h"
 #include "platform/fakes/FakeServices.h"
 #include "storage/ApolicationData.h"
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -56,6 +62,52 @@ TEST_F(DesktopAppTest, DrawsOnlyFramesThatDifferFromTheOneOnScreen) {
     scene.Find("Soroban")->GetComponent<Soroban>()->AddValue(5, 0.05F);
     window.Run(scene, 5);
     EXPECT_GE(window.framesDrawn(), atRest + 3);
+}
+
+TEST_F(DesktopAppTest, AtRestStepsNoFrameAndAnswersTheNextPressInTheNextFrame) {
+    desktop::DesktopApp window;
+    std::string error;
+    ASSERT_TRUE(window.Open(error)) << error;
+    window.Run(scene, 60);
+    const long stepped = window.framesStepped();
+    const long sceneFrames = scene.frameCount();
+    window.Run(scene, 10);
+    EXPECT_EQ(window.framesStepped(), stepped);
+    EXPECT_EQ(scene.frameCount(), sceneFrames);
+
+    // The press lands on a bead, in window coordinates (origin top-left); the window is drawn at its
+    // own size on a driver without a screen.
+    auto* bead = scene.Find("Rod4Dama1_1")->GetComponent<sorobanDama1>();
+    const platform::Vector3 at = scene.camera().WorldToScreenPoint(bead->transform().position());
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = static_cast<Sint32>(at.x);
+    press.button.y = static_cast<Sint32>(static_cast<float>(desktop::DesktopApp::DEFAULT_HEIGHT) - at.y);
+    ASSERT_EQ(SDL_PushEvent(&press), 1) << SDL_GetError();
+    window.Run(scene, 1);
+    EXPECT_EQ(window.framesStepped(), stepped + 1);
+    EXPECT_TRUE(bead->isSelected());
+}
+
+TEST_F(DesktopAppTest, AQuitSignalEndsAWindowAsleepAtRest) {
+    desktop::QuitSignals::Install();
+    desktop::DesktopApp window;
+    std::string error;
+    ASSERT_TRUE(window.Open(error)) << error;
+    window.Run(scene, 60);
+    // No frame limit: at rest the window sleeps until an event comes, and the signal must be one.
+    std::thread signaller([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        kill(getpid(), SIGTERM);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    window.Run(scene);
+    const auto took = std::chrono::steady_clock::now() - start;
+    signaller.join();
+    EXPECT_TRUE(desktop::QuitSignals::Raised());
+    desktop::QuitSignals::ForgetForTesting();
+    EXPECT_LT(took, std::chrono::seconds(3));
 }
 
 TEST_F(DesktopAppTest, OpensWhereItWasLeftAndKeepsThatThroughFullScreen) {

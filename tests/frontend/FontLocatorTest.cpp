@@ -1,5 +1,6 @@
 #include "frontend/desktop/FontLocator.h"
 
+#include <array>
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
@@ -70,6 +71,29 @@ TEST_F(FontLocatorTest, AsksFontconfigWhenTheCacheCannotBeBelieved) {
             EXPECT_EQ(CacheLine(), answer) << "the fresh answer replaces the stale one";
         }
     }
+}
+
+TEST_F(FontLocatorTest, TakesTheFirstSystemFontThatIsThereBeforeAskingFontconfig) {
+    const std::string installed = FontLocator::LookUp({});
+    if (installed.empty()) {
+        GTEST_SKIP() << "no font with Japanese is installed";
+    }
+    // Copies fontconfig does not know of: only the list of system fonts can name them. One that is
+    // no usable font is passed over like one that is not there.
+    const fs::path broken = directory / "broken.ttf";
+    std::ofstream(broken) << "not really a font";
+    const fs::path font = directory / "japanese-gothic.ttf";
+    fs::copy_file(installed, font);
+    const std::string gone = (directory / "gone.ttf").string();
+    const std::array<const char*, 3> systemFonts{gone.c_str(), broken.c_str(), font.c_str()};
+    EXPECT_EQ(FontLocator::LookUp(cacheFile, systemFonts), font.string());
+    EXPECT_EQ(CacheLine(), font.string());
+
+    // The cache still comes first: a font chosen on an earlier start stays.
+    const fs::path chosen = directory / "chosen.ttf";
+    fs::copy_file(installed, chosen);
+    WriteCache(chosen.string());
+    EXPECT_EQ(FontLocator::LookUp(cacheFile, systemFonts), chosen.string());
 }
 
 TEST_F(FontLocatorTest, KeepsAFoundFontForTheNextStart) {

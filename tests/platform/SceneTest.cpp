@@ -152,6 +152,47 @@ TEST(Scene, TheEnabledFlagSendsTheHooksAndStopsUpdates) {
     EXPECT_TRUE(spy.enabled());
 }
 
+TEST(Scene, AComponentEnabledDuringTheFrameIsUpdatedInItsTurnWhenThatTurnIsStillToCome) {
+    // Each toggler, in its Update, enables or disables a spy added before or after it.
+    class Toggler : public LifecycleSpy {
+    public:
+        Toggler(Journal& journal, std::string tag) : LifecycleSpy(journal, std::move(tag)) {}
+        void Update() override {
+            LifecycleSpy::Update();
+            for (Component* target : enable) {
+                target->SetEnabled(true);
+            }
+            for (Component* target : disable) {
+                target->SetEnabled(false);
+            }
+        }
+        std::vector<Component*> enable;
+        std::vector<Component*> disable;
+    };
+    Journal journal;
+    Scene scene;
+    auto& early = scene.CreateObject("early").AddComponent<LifecycleSpy>(journal, "early");
+    auto& toggler = scene.CreateObject("toggler").AddComponent<Toggler>(journal, "toggler");
+    auto& late = scene.CreateObject("late").AddComponent<LifecycleSpy>(journal, "late");
+    auto& later = scene.CreateObject("later").AddComponent<LifecycleSpy>(journal, "later");
+    scene.Step(0.016F);
+    early.SetEnabled(false);
+    late.SetEnabled(false);
+    journal.clear();
+
+    toggler.enable = {&early, &late};
+    toggler.disable = {&later};
+    scene.Step(0.016F);
+    EXPECT_EQ(journal,
+              (Journal{"update toggler", "enable early", "enable late", "disable later", "update late"}));
+    journal.clear();
+    toggler.enable = {&later};
+    toggler.disable = {};
+    scene.Step(0.016F);
+    EXPECT_EQ(journal,
+              (Journal{"update early", "update toggler", "enable later", "update late", "update later"}));
+}
+
 TEST(Scene, NothingIsSentBeforeTheSceneStarts) {
     Journal journal;
     Scene scene;
@@ -299,6 +340,47 @@ TEST(Scene, ElapsedTimeIsTheStepsDeltaTime) {
     scene.Step(0.5F);
     EXPECT_FLOAT_EQ(clock.total, 0.75F);
     EXPECT_EQ(scene.frameCount(), 2);
+}
+
+TEST(Scene, IsAtRestOnlyWhenNoInputIsUnderWayAndEveryComponentTakingPartIsAtRest) {
+    class Settling : public Component {
+    public:
+        void Update() override {}
+        bool AtRest() const override { return settled; }
+        bool settled = false;
+    };
+    class Busy : public Component {
+        void Update() override {}
+    };
+    Scene scene;
+    auto& settling = scene.CreateObject("settling").AddComponent<Settling>();
+    platform::GameObject& hidden = scene.CreateObject("hidden");
+    hidden.AddComponent<Busy>();
+    hidden.SetActive(false);
+    settling.settled = true;
+    EXPECT_FALSE(scene.AtRest()) << "not started";
+
+    scene.Step(0.1F);
+    EXPECT_TRUE(scene.AtRest()) << "a component that takes no part does not count";
+    settling.settled = false;
+    EXPECT_FALSE(scene.AtRest());
+    settling.settled = true;
+
+    scene.input().SetTouches({platform::Touch{}});
+    EXPECT_FALSE(scene.AtRest()) << "a touch is down";
+    scene.Step(0.1F);
+    scene.input().SetTouches({});
+    EXPECT_FALSE(scene.AtRest()) << "the touch that went is let go at the next step";
+    scene.Step(0.1F);
+    EXPECT_TRUE(scene.AtRest());
+    scene.input().SetMouse({}, 1.0F);
+    EXPECT_FALSE(scene.AtRest()) << "the wheel turned";
+    scene.input().SetMouse({}, 0.0F);
+
+    hidden.SetActive(true);
+    EXPECT_FALSE(scene.AtRest()) << "a component waits to start";
+    scene.Step(0.1F);
+    EXPECT_FALSE(scene.AtRest()) << "a component with an Update is never at rest unless it says so";
 }
 
 } // namespace
