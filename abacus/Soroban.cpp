@@ -1,6 +1,7 @@
 #include "abacus/Soroban.h"
 
 #include "abacus/SorobanParts.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "storage/SoundEffectMng.h"
 
@@ -84,6 +85,15 @@ void Soroban::UnLockSoroban() {
     for (int i = 0; i < DigitNum; ++i) {
         Rod(i).LockSoroban(false);
         _lockedDigits[static_cast<std::size_t>(i)] = false;
+    }
+}
+
+void Soroban::SetTapToMove(bool enable) {
+    // Through the objects rather than _rods, so that it holds when called before this Start.
+    for (platform::GameObject* object : SorobanParts) {
+        if (auto* rod = platform::ComponentOf<::SorobanParts>(object)) {
+            rod->SetTapToMove(enable);
+        }
     }
 }
 

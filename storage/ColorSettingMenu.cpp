@@ -44,9 +44,9 @@ void ColorSettingMenu::SetMaterial(platform::Color32 color) {
 }
 
 void ColorSettingMenu::ShowSliders(int index) {
-    platform::SetActiveIfPresent(ColorSliderPanel, index != 0);
+    platform::SetActiveIfPresent(ColorSliderPanel, !IsFixed(index));
     const SorobanColorButton* swatch = Swatch(index);
-    if (index == 0 || swatch == nullptr) {
+    if (IsFixed(index) || swatch == nullptr) {
         return;
     }
     const platform::Color32 color = swatch->GetColor();
@@ -83,6 +83,7 @@ void ColorSettingMenu::Start() {
     platform::SetActiveIfPresent(ColorSliderPanel, false);
     _setting = SettingData::Find(*this);
     if (_setting == nullptr) {
+        _onSwatchChosen.Invoke(_selectedIndex);
         return;
     }
     const SettingData::ColorSetting saved = _setting->GetColorSetting();
@@ -105,6 +106,7 @@ void ColorSettingMenu::Start() {
             _selectedIndex = chosen;
         }
     }
+    _onSwatchChosen.Invoke(_selectedIndex);
 }
 
 void ColorSettingMenu::Update() {
@@ -143,6 +145,7 @@ void ColorSettingMenu::OnClickClolorButton(int index) {
     _selectedIndex = index;
     ShowSliders(index);
     SetMaterial(chosen->GetColor());
+    _onSwatchChosen.Invoke(index);
 }
 
 void ColorSettingMenu::OnSloderValueChanged() {
