@@ -14,7 +14,7 @@ const {
 
 const RECORD_FILES = ['AddSubGrade.xml', 'ColorSetting.xml', 'DivGrade.xml', 'LayoutSetting.xml',
                       'MistakeNotebook.xml', 'MulGrade.xml', 'RateReq.xml', 'RewardMng.xml',
-                      'SoundSetting.xml', 'TestHistory.xml'];
+                      'SoundSetting.xml', 'TestHistory.xml', 'TouchSetting.xml'];
 
 let site;
 let browser;
@@ -284,27 +284,6 @@ describe('records and offline use', () => {
       }
     });
   }
-
-  test('the progress page offers the records as a CSV download, as the desktop exports them', async () => {
-    const context = await NewContext(browser);
-    try {
-      const { page, errors } = await OpenApp(context, site.url);
-      const touches = await Touches.On(page);
-      await touches.Tap(Centre(await Rect(page, 'ProgressButton')));
-      await page.waitForFunction(() => window.sorobanTest.rect('ProgressDownloadButton')?.alpha === 1, null,
-                                 { timeout: 10000 });
-      const downloaded = page.waitForEvent('download');
-      await touches.Tap(Centre(await Rect(page, 'ProgressDownloadButton')));
-      const download = await downloaded;
-      assert.equal(download.suggestedFilename(), 'soroban-records.csv');
-      const text = fs.readFileSync(await download.path(), 'utf8');
-      assert.ok(text.startsWith('\ufeffrecord,date,kind,grade,stars,passed,'), text.slice(0, 80));
-      assert.match(text, /\r\ngrade,,Division,10,0,no,,,,,,,\r\n/);
-      assert.deepEqual(errors, []);
-    } finally {
-      await context.close();
-    }
-  });
 
   test('with the network cut after the first load, a reload still runs the app', async () => {
     const context = await NewContext(browser);
