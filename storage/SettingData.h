@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-/// The user's layout, sound and colour settings, on the scene object "SettingData". Each group has
+/// The user's layout, sound, colour and touch settings, on the scene object "SettingData". Each group has
 /// its own file, loaded at creation and written back only by the saving operations.
 class SettingData : public platform::Component {
 public:
@@ -24,6 +24,14 @@ public:
         bool windowOnOff = false;
         /// False until the layout menu has taken the layout from the screen.
         bool isvaliddata = false;
+        // The same layout for a screen wider than tall; a file from before they existed lacks them.
+        platform::Vector2 landscapeWindowScale{};
+        platform::Vector2 landscapeWindowPosi{};
+        platform::Vector2 landscapeSorobanScale{};
+        platform::Vector2 landscapeSorobanPosi{};
+        bool landscapeWindowOnOff = false;
+        /// False until a layout was stored in landscape: the scene's landscape arrangement applies.
+        bool landscapeIsvaliddata = false;
 
         static constexpr const char* RECORD_NAME = "LayoutSetting";
         static constexpr auto RecordFields() {
@@ -32,7 +40,13 @@ public:
                               RecordField{"sorobanScale", &LayoutSetting::sorobanScale},
                               RecordField{"sorobanPosi", &LayoutSetting::sorobanPosi},
                               RecordField{"windowOnOff", &LayoutSetting::windowOnOff},
-                              RecordField{"isvaliddata", &LayoutSetting::isvaliddata}};
+                              RecordField{"isvaliddata", &LayoutSetting::isvaliddata},
+                              RecordField{"landscapeWindowScale", &LayoutSetting::landscapeWindowScale},
+                              RecordField{"landscapeWindowPosi", &LayoutSetting::landscapeWindowPosi},
+                              RecordField{"landscapeSorobanScale", &LayoutSetting::landscapeSorobanScale},
+                              RecordField{"landscapeSorobanPosi", &LayoutSetting::landscapeSorobanPosi},
+                              RecordField{"landscapeWindowOnOff", &LayoutSetting::landscapeWindowOnOff},
+                              RecordField{"landscapeIsvaliddata", &LayoutSetting::landscapeIsvaliddata}};
         }
         friend bool operator==(const LayoutSetting&, const LayoutSetting&) = default;
     };
@@ -47,6 +61,17 @@ public:
                               RecordField{"vibeonoff", &SoundSetting::vibeonoff}};
         }
         friend bool operator==(const SoundSetting&, const SoundSetting&) = default;
+    };
+
+    /// How the beads take touches. Its own record, so that the older records' files stay as they are.
+    struct TouchSetting {
+        bool taptomove = false;
+
+        static constexpr const char* RECORD_NAME = "TouchSetting";
+        static constexpr auto RecordFields() {
+            return std::tuple{RecordField{"taptomove", &TouchSetting::taptomove}};
+        }
+        friend bool operator==(const TouchSetting&, const TouchSetting&) = default;
     };
 
     /// The bead palette, one entry per colour swatch, and the entry in use. A file written by hand
@@ -72,10 +97,11 @@ public:
     static inline const std::string LAYOUT_SETTING_FILE = "/LayoutSetting.xml";
     static inline const std::string SOUND_SETTING_FILE = "/SoundSetting.xml";
     static inline const std::string COLOR_SETTING_FILE = "/ColorSetting.xml";
+    static inline const std::string TOUCH_SETTING_FILE = "/TouchSetting.xml";
     /// The palette a first start writes; entry 0 is the fixed colour. Scene data.
     std::vector<platform::Color32> DEFAULT_COLOR_SETTING;
 
-    /// Loads the three groups independently; a group whose file cannot be read takes its defaults,
+    /// Loads the four groups independently; a group whose file cannot be read takes its defaults,
     /// which are written at once.
     void Awake() override;
 
@@ -102,6 +128,10 @@ public:
     void SetVibeSetting(bool enable);
     bool GetVibeSetting() const { return _soundSetting.vibeonoff; }
 
+    /// Taps on beads move them or not; writes the touch record.
+    void SetTapToMoveSetting(bool enable);
+    bool GetTapToMoveSetting() const { return _touchSetting.taptomove; }
+
     /// The scene's "SettingData", or null when the scene has none.
     static SettingData* Find(const platform::Component& consumer);
 
@@ -112,4 +142,5 @@ private:
     LayoutSetting _layoutsetting;
     SoundSetting _soundSetting;
     ColorSetting _colorSettings;
+    TouchSetting _touchSetting;
 };

@@ -13,7 +13,8 @@ const {
 } = require('./support/browser');
 
 const RECORD_FILES = ['AddSubGrade.xml', 'ColorSetting.xml', 'DivGrade.xml', 'LayoutSetting.xml',
-                      'MulGrade.xml', 'RateReq.xml', 'RewardMng.xml', 'SoundSetting.xml'];
+                      'MistakeNotebook.xml', 'MulGrade.xml', 'RateReq.xml', 'RewardMng.xml',
+                      'SoundSetting.xml', 'TestHistory.xml', 'TouchSetting.xml'];
 
 let site;
 let browser;
