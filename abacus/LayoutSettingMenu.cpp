@@ -110,15 +110,67 @@ void LayoutSettingMenu::OnClickCloseButton() {
         return;
     }
     KeepPanelClear(*panel);
-    SettingData::LayoutSetting now;
-    now.windowScale = window->GetLayoutScale().XY();
-    now.windowPosi = window->GetLayoutPosi().XY();
-    now.sorobanScale = panel->GetLayoutScale().XY();
-    now.sorobanPosi = panel->GetLayoutPosi().XY();
     const auto* visible = ComponentOf<platform::Toggle>(WindowVisibleSwitch);
-    now.windowOnOff = visible != nullptr && visible->isOn();
-    now.isvaliddata = _settingdata->GetLayoutSetting().isvaliddata;
+    const bool windowOnOff = visible != nullptr && visible->isOn();
+    // The other orientation's layout is kept as stored.
+    SettingData::LayoutSetting now = _settingdata->GetLayoutSetting();
+    if (_orientation == platform::ScreenOrientation::Landscape) {
+        now.landscapeWindowScale = window->GetLayoutScale().XY();
+        now.landscapeWindowPosi = window->GetLayoutPosi().XY();
+        now.landscapeSorobanScale = panel->GetLayoutScale().XY();
+        now.landscapeSorobanPosi = panel->GetLayoutPosi().XY();
+        now.landscapeWindowOnOff = windowOnOff;
+        now.landscapeIsvaliddata = true;
+    } else {
+        now.windowScale = window->GetLayoutScale().XY();
+        now.windowPosi = window->GetLayoutPosi().XY();
+        now.sorobanScale = panel->GetLayoutScale().XY();
+        now.sorobanPosi = panel->GetLayoutPosi().XY();
+        now.windowOnOff = windowOnOff;
+    }
     _settingdata->SaveLayoutSetting(now);
+}
+
+void LayoutSettingMenu::PlaceLandscapeDefault() {
+    auto* panel = ComponentOf<::SorobanArea>(SorobanArea);
+    auto* window = ComponentOf<::MainWindowLayout>(MainWindowLayout);
+    if (_orientation != platform::ScreenOrientation::Landscape || panel == nullptr || window == nullptr) {
+        return;
+    }
+    panel->PlaceLayout(Of(LandscapeDefault.sorobanPosi), Of(LandscapeDefault.sorobanScale));
+    KeepPanelClear(*panel);
+    window->SetLayout(Of(LandscapeDefault.windowPosi), Of(LandscapeDefault.windowScale), true);
+}
+
+void LayoutSettingMenu::ArrangeFor(platform::ScreenOrientation orientation) {
+    InitLayout();
+    _orientation = orientation;
+    auto* panel = ComponentOf<::SorobanArea>(SorobanArea);
+    auto* window = ComponentOf<::MainWindowLayout>(MainWindowLayout);
+    if (_settingdata == nullptr || panel == nullptr || window == nullptr) {
+        return;
+    }
+    const SettingData::LayoutSetting stored = _settingdata->GetLayoutSetting();
+    Arrangement place;
+    bool windowOnOff = true;
+    if (orientation == platform::ScreenOrientation::Landscape) {
+        place = LandscapeDefault;
+        if (stored.landscapeIsvaliddata) {
+            place = {stored.landscapeWindowScale, stored.landscapeWindowPosi, stored.landscapeSorobanScale,
+                     stored.landscapeSorobanPosi};
+            windowOnOff = stored.landscapeWindowOnOff;
+        }
+    } else {
+        if (!stored.isvaliddata) {
+            return;
+        }
+        place = {stored.windowScale, stored.windowPosi, stored.sorobanScale, stored.sorobanPosi};
+        windowOnOff = stored.windowOnOff;
+    }
+    panel->PlaceLayout(Of(place.sorobanPosi), Of(place.sorobanScale));
+    KeepPanelClear(*panel);
+    window->SetLayout(Of(place.windowPosi), Of(place.windowScale), windowOnOff);
+    ShowSwitchState(WindowVisibleSwitch, windowOnOff);
 }
 
 void LayoutSettingMenu::KeepPanelClear(::SorobanArea& panel) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/ScreenOrientation.h"
+#include "platform/Vector.h"
 #include "ui/MenuFade.h"
 
 namespace platform {
@@ -30,6 +32,16 @@ public:
     /// Seconds.
     float windowChangeTime = 0.3F;
 
+    /// Places and scales of the question window and the abacus panel, in world units.
+    struct Arrangement {
+        platform::Vector2 windowScale{1.0F, 1.0F};
+        platform::Vector2 windowPosi;
+        platform::Vector2 sorobanScale{1.0F, 1.0F};
+        platform::Vector2 sorobanPosi;
+    };
+    /// The landscape layout until the learner stores one in landscape; it shows the window.
+    Arrangement LandscapeDefault;
+
     void Start() override;
     /// The menu's fade.
     void Update() override;
@@ -48,6 +60,13 @@ public:
     void OnClickOffSwitch();
     /// Turns the switch on if it is off; nothing else.
     void OnClickSetDefault();
+    /// Applies the layout stored for `orientation` (in landscape, LandscapeDefault until one is
+    /// stored there); the layout stored at the next close is that orientation's. Runs InitLayout
+    /// first if it has not run.
+    void ArrangeFor(platform::ScreenOrientation orientation);
+    /// In landscape, the question window (shown) and the panel back to LandscapeDefault; in portrait
+    /// nothing, their own SetDefault being the portrait places.
+    void PlaceLandscapeDefault();
 
     bool IsChanging() const { return _fade.isChanging; }
 
@@ -56,6 +75,7 @@ private:
     void KeepPanelClear(::SorobanArea& panel) const;
 
     ::SettingData* _settingdata = nullptr;
+    platform::ScreenOrientation _orientation = platform::ScreenOrientation::Portrait;
     MenuFade _fade;
     ::SoundEffectMng* _soundMng = nullptr;
     bool isInited = false;

@@ -78,6 +78,21 @@ void SorobanArea::SetLayout(Vector3 posi, Vector3 scale) {
     ScaleXY(SorobanScaler1, scale.x, scale.y);
 }
 
+void SorobanArea::PlaceLayout(Vector3 posi, Vector3 scale) {
+    MoveXY(&gameObject(), posi.x, posi.y);
+    MoveXY(SorobanScaler1, posi.x, posi.y);
+    const Vector3 own = transform().localScale();
+    transform().SetLocalScale({scale.x, scale.y, own.z});
+    if (SorobanScaler1 != nullptr) {
+        // The start fit is relative to the panel's scale at start, which the scene leaves at 1 but
+        // need not.
+        const float kx = _defaultWindowScale.x != 0.0F ? scale.x / _defaultWindowScale.x : scale.x;
+        const float ky = _defaultWindowScale.y != 0.0F ? scale.y / _defaultWindowScale.y : scale.y;
+        SorobanScaler1->transform().SetLocalScale(
+            {_defaultSorobanScale.x * kx, _defaultSorobanScale.y * ky, _defaultSorobanScale.z});
+    }
+}
+
 Vector3 SorobanArea::GetLayoutPosi() const {
     return transform().position();
 }

@@ -40,6 +40,9 @@ public:
     /// Puts the panel and the abacus at (posi.x, posi.y); the panel takes the scale, the abacus's scale
     /// is multiplied by it.
     void SetLayout(platform::Vector3 posi, platform::Vector3 scale);
+    /// Puts the panel and the abacus at (posi.x, posi.y) with the panel at `scale` and the abacus at its
+    /// start fit times `scale`, whatever they were before: a layout applied on top of another.
+    void PlaceLayout(platform::Vector3 posi, platform::Vector3 scale);
     platform::Vector3 GetLayoutPosi() const;
     platform::Vector3 GetLayoutScale() const;
     void StartChangeLayout();

@@ -6,6 +6,7 @@ target_sources(components PRIVATE
     abacus/MainWindowLayout.cpp
     abacus/QuestionWindowDuringTest.cpp
     abacus/ResetSorobanButton.cpp
+    abacus/ScreenArrangement.cpp
     abacus/Soroban.cpp
     abacus/SorobanArea.cpp
     abacus/SorobanDama5.cpp

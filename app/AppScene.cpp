@@ -1,13 +1,16 @@
 #include "app/AppScene.h"
 
+#include "abacus/ScreenArrangement.h"
 #include "abacus/SorobanArea.h"
 #include "ads/AdmobMng.h"
 #include "ads/RateReqData.h"
 #include "ads/RewardData.h"
 #include "app/AbacusScene.h"
+#include "app/ArrangementScene.h"
 #include "app/KeysScene.h"
 #include "app/LearningRecordsScene.h"
 #include "app/MenuScene.h"
+#include "app/PracticeScene.h"
 #include "app/NotebookScene.h"
 #include "app/ProgressScene.h"
 #include "app/QuestionWindowScene.h"
@@ -80,7 +83,7 @@ void BuildAdverts(platform::Scene& scene) {
 
 // The desktop's stand-in for the ad network. Its placeholders are drawn over everything made before
 // them: make it last.
-void BuildLocalAdNetwork(platform::Scene& scene) {
+GameObject& BuildLocalAdNetwork(platform::Scene& scene) {
     platform::LocalAdNetwork& network = platform::LocalAdNetwork::Create(scene);
     network.gameObject().AddComponent<AdTextLocalization>().TextJ = {
         .banner = "広告（ローカルの仮表示）",
@@ -91,6 +94,7 @@ void BuildLocalAdNetwork(platform::Scene& scene) {
         .countdownAfter = "秒",
         .rewardReady = "閉じると報酬を受け取れます",
     };
+    return network.gameObject();
 }
 
 } // namespace
@@ -114,13 +118,15 @@ void BuildAppScene(platform::Scene& scene, const AppSceneOptions& options) {
     abacus.panel->GetComponent<SorobanArea>()->MainWindowLayout = &questionWindow;
     const MenuObjects menus = BuildMenus(scene, runs, mainButtons, abacus.panel);
     BuildSettingMenus(scene, abacus, questionWindow, menus);
+    BuildPractice(scene, *menus.selectMenu, *menus.settingButton, abacus);
     BuildNotebook(scene, runs, menus, records);
     BuildProgress(scene, menus, records);
     // The pop-up covers the whole screen; the window that opens it at start is placed after it.
     GameObject& rating = BuildRatingWindow(scene);
     PlaceQuestionWindow(questionWindow, *scene.Find("RateReqData"), options.askForRating ? &rating : nullptr);
     BuildKeys(scene);
-    BuildLocalAdNetwork(scene);
+    ScreenArrangement& arrangement = BuildScreenArrangement(scene, *abacus.panel, questionWindow, menus);
+    ArrangeAdverts(arrangement, BuildLocalAdNetwork(scene));
 }
 
 } // namespace app

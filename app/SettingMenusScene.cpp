@@ -203,6 +203,7 @@ LayoutSettingMenu& BuildLayoutOverlay(platform::Scene& scene, const AbacusObject
         if (auto* placed = questionWindow.GetComponent<MainWindowLayout>()) {
             placed->SetDefault();
         }
+        menu.PlaceLandscapeDefault();
     });
 
     auto* selectMenu =

@@ -42,9 +42,11 @@ SettingsMenuObjects BuildSettingsMenu(platform::Scene& scene, platform::GameObje
     made.mainButtons = mainButtons.GetComponent<MainWindowButtons>();
     made.settingButton = scene.Find("SettingButton")->GetComponent<platform::Button>();
 
-    // Folded to zero height at start; the pivot on the top edge makes it unfold downwards.
+    // Folded to zero height at start; the pivot on the top edge makes it unfold downwards. It unfolds
+    // by its own scale, so a plain holder takes the scale of the screen's arrangement.
+    platform::GameObject& holder = scene.CreateObject("SettingMenuHolder");
     platform::GameObject& window =
-        Panel(scene, "SettingMenuWindow", nullptr, {0.0F, WINDOW_TOP, 0.0F}, WINDOW_SIZE);
+        Panel(scene, "SettingMenuWindow", &holder, {0.0F, WINDOW_TOP, 0.0F}, WINDOW_SIZE);
     window.GetComponent<platform::UIRect>()->SetPivot({0.5F, 1.0F});
     made.window = &window.AddComponent<SettingMenuWindow>();
     const float centre = -WINDOW_SIZE.y * 0.5F;

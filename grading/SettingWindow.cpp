@@ -108,6 +108,12 @@ void SettingWindow::OnClickSettingMenuCloseButton() {
     }
 }
 
+void SettingWindow::OnScreenArranged() {
+    if (!ApplyGradeLock()) {
+        CheckAbacus();
+    }
+}
+
 void SettingWindow::OnSelectedWindow() {
     Misc::SetObjectEnable(gameObject());
     OnClickSettingMenuCloseButton();

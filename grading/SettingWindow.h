@@ -66,6 +66,8 @@ public:
     void OnClickStartButton();
     /// The settings menu has closed: the abacus may have moved.
     void OnClickSettingMenuCloseButton();
+    /// The screen turned and the abacus moved with it: the warning is measured again.
+    void OnScreenArranged();
     /// This test kind was chosen in the test menu: show the window and re-run the checks.
     void OnSelectedWindow();
     /// Another test kind was chosen.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ScreenOrientation.h"
 #include "platform/Vector.h"
 
 namespace platform {
@@ -14,6 +15,7 @@ public:
     int pixelWidth() const { return _pixelWidth; }
     int pixelHeight() const { return _pixelHeight; }
     void SetScreenSize(int width, int height);
+    ScreenOrientation orientation() const { return OrientationOf(_pixelWidth, _pixelHeight); }
 
     /// Chooses the size so that a world rectangle of the given extent, centred on the camera, fits the
     /// screen whole (letterboxed on the longer side).

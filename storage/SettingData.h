@@ -24,6 +24,14 @@ public:
         bool windowOnOff = false;
         /// False until the layout menu has taken the layout from the screen.
         bool isvaliddata = false;
+        // The same layout for a screen wider than tall; a file from before they existed lacks them.
+        platform::Vector2 landscapeWindowScale{};
+        platform::Vector2 landscapeWindowPosi{};
+        platform::Vector2 landscapeSorobanScale{};
+        platform::Vector2 landscapeSorobanPosi{};
+        bool landscapeWindowOnOff = false;
+        /// False until a layout was stored in landscape: the scene's landscape arrangement applies.
+        bool landscapeIsvaliddata = false;
 
         static constexpr const char* RECORD_NAME = "LayoutSetting";
         static constexpr auto RecordFields() {
@@ -32,7 +40,13 @@ public:
                               RecordField{"sorobanScale", &LayoutSetting::sorobanScale},
                               RecordField{"sorobanPosi", &LayoutSetting::sorobanPosi},
                               RecordField{"windowOnOff", &LayoutSetting::windowOnOff},
-                              RecordField{"isvaliddata", &LayoutSetting::isvaliddata}};
+                              RecordField{"isvaliddata", &LayoutSetting::isvaliddata},
+                              RecordField{"landscapeWindowScale", &LayoutSetting::landscapeWindowScale},
+                              RecordField{"landscapeWindowPosi", &LayoutSetting::landscapeWindowPosi},
+                              RecordField{"landscapeSorobanScale", &LayoutSetting::landscapeSorobanScale},
+                              RecordField{"landscapeSorobanPosi", &LayoutSetting::landscapeSorobanPosi},
+                              RecordField{"landscapeWindowOnOff", &LayoutSetting::landscapeWindowOnOff},
+                              RecordField{"landscapeIsvaliddata", &LayoutSetting::landscapeIsvaliddata}};
         }
         friend bool operator==(const LayoutSetting&, const LayoutSetting&) = default;
     };

@@ -1,5 +1,6 @@
 #include "frontend/headless/HeadlessRunner.h"
 
+#include "platform/Camera.h"
 #include "platform/ui/UIRect.h"
 
 #include <algorithm>
@@ -8,6 +9,13 @@ namespace headless {
 
 HeadlessRunner::HeadlessRunner(platform::Scene& scene, int screenWidth, int screenHeight) : _scene(scene) {
     _scene.camera().SetScreenSize(screenWidth, screenHeight);
+}
+
+void HeadlessRunner::Resize(int width, int height, platform::Vector2 reference) {
+    platform::Camera& camera = _scene.camera();
+    camera.SetScreenSize(width, height);
+    const platform::Vector2 oriented = platform::OrientedReference(reference, camera.orientation());
+    camera.FitReference(oriented.x, oriented.y);
 }
 
 void HeadlessRunner::Step(int frames, float deltaTime) {

@@ -18,6 +18,10 @@ public:
 
     explicit HeadlessRunner(platform::Scene& scene, int screenWidth = 720, int screenHeight = 1280);
 
+    /// Gives the screen a new size in pixels, with the camera fitted to the portrait `reference` (world
+    /// units) turned to the screen's orientation, as a window that was resized or turned.
+    void Resize(int width, int height, platform::Vector2 reference);
+
     /// Runs `frames` frames of `deltaTime` seconds each, starting the scene first if needed.
     void Step(int frames = 1, float deltaTime = FRAME_TIME);
     /// Runs frames until `seconds` have passed (at least one frame).

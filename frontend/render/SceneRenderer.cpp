@@ -77,7 +77,7 @@ void SceneRenderer::Build(const platform::Scene& scene, DrawList& list) const {
     list.pixelsPerUnit = mapping.pixelsPerUnit();
 
     if (drawPage) {
-        const platform::Vector2 half = referenceSize * 0.5F;
+        const platform::Vector2 half = platform::OrientedReference(referenceSize, camera.orientation()) * 0.5F;
         const platform::Vector2 centre = camera.position.XY();
         list.AddShape(platform::Sprite::Rect,
                       mapping.Map(centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y),

@@ -23,8 +23,9 @@ namespace render {
 /// rectangle; texts are split into one command per line.
 class SceneRenderer {
 public:
-    /// The reference layout the camera is fitted to. It is painted in `pageColor` under the scene, so
-    /// that the letterbox bars around it (the target's clear colour) show where the layout ends.
+    /// The portrait reference layout the camera is fitted to (turned on its side on a landscape
+    /// target). It is painted in `pageColor` under the scene, so that the letterbox bars around it
+    /// (the target's clear colour) show where the layout ends.
     platform::Vector2 referenceSize{720.0F, 1280.0F};
     platform::Color pageColor{0.93F, 0.90F, 0.84F, 1.0F};
     bool drawPage = true;

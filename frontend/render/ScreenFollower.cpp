@@ -6,7 +6,8 @@ namespace render {
 
 void ScreenFollower::Fit(platform::Camera& camera, int width, int height, platform::Vector2 reference) {
     camera.SetScreenSize(width, height);
-    camera.FitReference(reference.x, reference.y);
+    const platform::Vector2 oriented = platform::OrientedReference(reference, camera.orientation());
+    camera.FitReference(oriented.x, oriented.y);
 }
 
 bool ScreenFollower::Follow(platform::Camera& camera, int width, int height, platform::Vector2 reference) {

@@ -12,7 +12,8 @@ namespace render {
 /// letterboxed. The window, the page and the off-screen image each follow their own target with one.
 class ScreenFollower {
 public:
-    /// Sizes the camera to a width x height pixel target and fits `reference` (world units) into it.
+    /// Sizes the camera to a width x height pixel target and fits the portrait `reference` (world
+    /// units) into it, turned on its side on a target wider than tall.
     static void Fit(platform::Camera& camera, int width, int height, platform::Vector2 reference);
 
     /// Fits the camera when the target's size changed since the last call; a size that is not

@@ -13,8 +13,8 @@ const {
 } = require('./support/browser');
 
 const RECORD_FILES = ['AddSubGrade.xml', 'ColorSetting.xml', 'DivGrade.xml', 'LayoutSetting.xml',
-                      'MistakeNotebook.xml', 'MulGrade.xml', 'RateReq.xml', 'RewardMng.xml', 'SoundSetting.xml',
-                      'TestHistory.xml'];
+                      'MistakeNotebook.xml', 'MulGrade.xml', 'RateReq.xml', 'RewardMng.xml',
+                      'SoundSetting.xml', 'TestHistory.xml'];
 
 let site;
 let browser;
