@@ -27,8 +27,8 @@ constexpr float ABACUS_LANDSCAPE_Y = 40.0F;
 // The overlays shrink as a whole, the portrait screen's height fitted to the landscape one's.
 constexpr float OVERLAY_SCALE = LANDSCAPE.y / PORTRAIT.y;
 
-constexpr const char* UPPER_OBJECTS[] = {"SelectMenuWindow", "SettingMenuHolder", "NotebookWindow", "ProgressWindow",
-                                         "NotebookFeedback"};
+constexpr const char* UPPER_OBJECTS[] = {"SelectMenuWindow", "SettingMenuHolder", "NotebookWindow",
+                                         "ProgressWindow",   "PracticeWindow",    "NotebookFeedback"};
 constexpr const char* LOWER_OBJECTS[] = {"MainWindowButtons", "ResetSorobanButton", "LayoutSettingMenu"};
 constexpr const char* OVERLAY_OBJECTS[] = {"AddSubResultScreen", "MultiResultScreen", "DivResultScreen",
                                            "QuitTestWindow",     "RatingWindow",      "RewardNoticeWindow"};
