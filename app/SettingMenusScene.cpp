@@ -203,7 +203,7 @@ LayoutSettingMenu& BuildLayoutOverlay(platform::Scene& scene, const AbacusObject
         if (auto* placed = questionWindow.GetComponent<MainWindowLayout>()) {
             placed->SetDefault();
         }
-        menu.PlaceLandscapeDefault();
+        menu.PlaceDefault();
     });
 
     auto* selectMenu =
