@@ -10,6 +10,7 @@
 #include "app/KeysScene.h"
 #include "app/LearningRecordsScene.h"
 #include "app/MenuScene.h"
+#include "app/PracticeScene.h"
 #include "app/NotebookScene.h"
 #include "app/ProgressScene.h"
 #include "app/QuestionWindowScene.h"
@@ -117,6 +118,7 @@ void BuildAppScene(platform::Scene& scene, const AppSceneOptions& options) {
     abacus.panel->GetComponent<SorobanArea>()->MainWindowLayout = &questionWindow;
     const MenuObjects menus = BuildMenus(scene, runs, mainButtons, abacus.panel);
     BuildSettingMenus(scene, abacus, questionWindow, menus);
+    BuildPractice(scene, *menus.selectMenu, *menus.settingButton, abacus);
     BuildNotebook(scene, runs, menus, records);
     BuildProgress(scene, menus, records);
     // The pop-up covers the whole screen; the window that opens it at start is placed after it.

@@ -18,8 +18,8 @@ using platform::GameObject;
 using platform::Key;
 
 constexpr const char* KIND_PREFIXES[] = {"AddSub", "Multi", "Div"};
-/// The test kinds with a keypad.
-constexpr const char* KEYPAD_PREFIXES[] = {"Multi", "Div"};
+/// The keypads: the test kinds' and the flash practice's.
+constexpr const char* KEYPAD_PREFIXES[] = {"Multi", "Div", "Flash", "Reading", "Anzan"};
 /// The keypad key of each digit: keys 0-8 hold 7 8 9 / 4 5 6 / 1 2 3, key 10 holds 0.
 constexpr int KEY_OF_DIGIT[10] = {10, 6, 7, 8, 3, 4, 5, 0, 1, 2};
 constexpr int CLEAR_KEY = 9;
@@ -35,6 +35,7 @@ constexpr const char* CLOSE_BUTTONS[] = {
     "AddSubResultCloseButton", "MultiResultCloseButton",      "DivResultCloseButton",
     "LayoutCloseButton",       "ColorSettingMenuCloseButton", "SoundSettingMenuCloseButton",
     "SettingMenuCloseButton",  "NotebookCloseButton",         "ProgressCloseButton",
+    "PracticeCloseButton",
 };
 
 void Click(GameObject& object) {
@@ -146,6 +147,12 @@ void BuildKeys(platform::Scene& scene) {
     // Enter goes on to a practice round's next question, whose feedback covers the answer area.
     router.BindButton(Key::Enter, scene.Find("NotebookNextButton"));
     BindAnswerAreas(scene, router);
+    // The practice's keypads hand their numbers in with their enter keys, a number set on the
+    // abacus goes in with its hand-in button, and the practice's settings start a run.
+    for (const char* name : {"FlashKeyEnter", "ReadingKeyEnter", "AnzanKeyEnter", "ReadingHandIn",
+                             "FlashStartButton", "ReadingStartButton", "AnzanStartButton"}) {
+        router.BindButton(Key::Enter, scene.Find(name));
+    }
     BindGradeArrows(scene, router);
 }
 

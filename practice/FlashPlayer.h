@@ -15,6 +15,7 @@ public:
     using OnFinishedEvent = platform::Event<>;
 
     void Update() override;
+    bool AtRest() const override { return _state == State::Idle; }
 
     /// Starts a run of `count` numbers over `seconds`; a run already going stops without finishing.
     void Play(int count, double seconds);

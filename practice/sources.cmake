@@ -1,7 +1,12 @@
 target_sources(components PRIVATE
+    practice/AnzanPractice.cpp
     practice/FlashLevels.cpp
     practice/FlashNumbers.cpp
     practice/FlashPlayer.cpp
+    practice/FlashPractice.cpp
     practice/FlashRecordData.cpp
     practice/FlashSchedule.cpp
+    practice/ReadingPractice.cpp
+    practice/ReadingRecordData.cpp
+    practice/ReadingRound.cpp
 )

@@ -1,5 +1,6 @@
 target_sources(components PRIVATE
     ui/ButtonDimmer.cpp
+    ui/InteractableFollower.cpp
     ui/SliderValueText.cpp
     ui/PanelDimmer.cpp
     ui/PressedLook.cpp

@@ -8,6 +8,9 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
+#include "practice/FlashNumbers.h"
+#include "practice/FlashPractice.h"
+#include "practice/ReadingPractice.h"
 #include "questions/AnswerArea.h"
 #include "questions/TestRun.h"
 #include "ui/PopupWindow.h"
@@ -34,6 +37,9 @@ constexpr float REWARD_READY_SECONDS = 6.0F;
 constexpr int LOWEST_GRADE = 10;
 constexpr int ADD_SUB_KIND = 0;
 constexpr int STARS_TO_PASS = 3;
+/// A run of the flash practice's first level: the count-down and three numbers in five seconds.
+constexpr float FLASH_READY_SECONDS = 3.0F;
+constexpr float FLASH_LEVEL_ONE_SECONDS = 5.0F;
 /// Tests counted against the daily quota: more than any day allows.
 constexpr int QUOTA_TESTS = 10;
 /// Answers given wrong in the scripted results: the third and the seventh.
@@ -71,6 +77,14 @@ template <typename... Parts> std::vector<Step> Join(Parts... parts) {
     std::vector<Step> steps;
     (steps.insert(steps.end(), parts.begin(), parts.end()), ...);
     return steps;
+}
+
+std::vector<Step> OpenFlash() {
+    return {Step::Tap("PracticeButton"), Step::Tap("PracticeFlashButton")};
+}
+
+std::vector<Step> OpenReading() {
+    return {Step::Tap("PracticeButton"), Step::Tap("PracticeReadingButton")};
 }
 
 const std::vector<ScreenScript>& Table() {
@@ -119,6 +133,26 @@ const std::vector<ScreenScript>& Table() {
           Step::Tap("RewardShowButton"), Step::Wait(REWARD_READY_SECONDS)},
          "AdFullScreen"},
         {"rating", {Do(Step::Action::OpenRating), Step::Wait(1.0F)}, "RatingBackGround"},
+        {"flash", OpenFlash(), "FlashStartButton"},
+        // The tap's settling frames run into the count-down; the first number shows for 1.4 s.
+        {"flash-run", Join(OpenFlash(), std::vector{Step::Tap("FlashStartButton"), Step::Wait(2.6F)}), "FlashNumber"},
+        {"flash-result",
+         Join(OpenFlash(), std::vector{Step::Tap("FlashStartButton"),
+                                       Step::Wait(FLASH_READY_SECONDS + FLASH_LEVEL_ONE_SECONDS),
+                                       Do(Step::Action::FlashAnswer), Step::Wait(0.5F)}),
+         "FlashMark"},
+        // The tap's settling frames set the number on the abacus; it stands there for two seconds.
+        {"reading", Join(OpenReading(), std::vector{Step::Tap("ReadingStartButton")}), "ReadingCounter"},
+        {"reading-set", Join(OpenReading(), std::vector{Step::Tap("ReadingMode"), Step::Tap("ReadingStartButton")}),
+         "ReadingTarget"},
+        {"reading-result",
+         Join(OpenReading(), std::vector{Step::Tap("ReadingMode"), Step::Tap("ReadingStartButton"),
+                                         Step::Make(Step::Action::ReadingAnswers, {}, 0.0F, WRONG_ANSWERS)}),
+         "ReadingScore"},
+        // Past the abacus's fade: a question of grade 10 with the abacus hidden.
+        {"anzan",
+         {Step::Tap("PracticeButton"), Step::Tap("PracticeAnzanButton"), Step::Tap("AnzanStartButton")},
+         "AnzanLines"},
         {"progress",
          {Do(Step::Action::PastTests), Step::Make(Step::Action::GiveStars, {}, 0.0F, STARS_TO_PASS - 1),
           Step::Tap("ProgressButton")},
@@ -269,6 +303,40 @@ bool GiveStars(platform::Scene& scene, int stars, std::string& error) {
     return true;
 }
 
+bool AnswerFlash(HeadlessRunner& runner, std::string& error) {
+    auto* flash = ComponentOf<FlashPractice>(runner.scene(), "FlashPractice");
+    if (flash == nullptr || !flash->isAnswering()) {
+        error = "no flash run waiting for its answer";
+        return false;
+    }
+    return TypeDigits(runner, "Flash", FlashNumbers::Total(flash->numbers()), error) &&
+           Tap(runner, "FlashKeyEnter", error);
+}
+
+bool SetReadingAnswers(HeadlessRunner& runner, int wrong, std::string& error) {
+    platform::Scene& scene = runner.scene();
+    auto* reading = ComponentOf<ReadingPractice>(scene, "ReadingPractice");
+    auto* soroban = ComponentOf<Soroban>(scene, "Soroban");
+    if (reading == nullptr || soroban == nullptr || !reading->setting().setMode || !reading->isAnswering()) {
+        error = "no bead-setting round under way";
+        return false;
+    }
+    while (reading->isAnswering()) {
+        const int index = reading->round().Answered();
+        const bool wrongOne = index < 31 && (wrong & (1 << index)) != 0;
+        soroban->AddValue(reading->round().Current() + (wrongOne ? 1 : 0), 0.0F);
+        for (int frame = 0; frame < ABACUS_SETTLE_FRAMES && (soroban->isAutoAddProc || soroban->isAutoSubProc);
+             ++frame) {
+            runner.Step();
+        }
+        if (!Tap(runner, "ReadingHandIn", error)) {
+            return false;
+        }
+        runner.Step(2);
+    }
+    return true;
+}
+
 bool RunStep(HeadlessRunner& runner, const Step& step, std::string& error) {
     switch (step.action) {
     case Step::Action::Tap:
@@ -290,6 +358,10 @@ bool RunStep(HeadlessRunner& runner, const Step& step, std::string& error) {
         return OpenRating(runner.scene(), error);
     case Step::Action::GiveStars:
         return GiveStars(runner.scene(), step.value, error);
+    case Step::Action::FlashAnswer:
+        return AnswerFlash(runner, error);
+    case Step::Action::ReadingAnswers:
+        return SetReadingAnswers(runner, step.value, error);
     case Step::Action::PastTests:
         return AddPastTests(runner.scene(), error);
     }

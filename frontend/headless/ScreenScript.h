@@ -21,6 +21,11 @@ struct ScreenStep {
         UseUpQuota, ///< Counts tests until the day's quota is used up.
         OpenRating, ///< Opens the rating pop-up, as a start that finds the request due does.
         GiveStars,  ///< Gives add/subtract grade 10 `value` stars, as tests taken before would have.
+        /// Types the total of the flash run just shown and hands it in.
+        FlashAnswer,
+        /// Sets every number left in a bead-setting round on the abacus and hands it in: right,
+        /// except those whose bit (1 << index) is set in `value`.
+        ReadingAnswers,
         PastTests,  ///< Fills the test history with tests and a practice round of the last 30 days.
     };
 

@@ -100,7 +100,9 @@ TEST(AppRestTest, LeavingOutTheFramesAtRestChangesNothingShownOrKept) {
     EXPECT_FALSE(resting.records.empty());
     EXPECT_EQ(stepped.framesLeftOut, 0);
     // The menus, the abacus after a drag and after the clearing, and the results all come to rest.
-    EXPECT_GT(resting.framesLeftOut, 300);
+    EXPECT_GT(resting.framesLeftOut, 300)
+        << "a component type with an Update that does not say when it is at rest (Component::AtRest) "
+           "keeps the window from ever sleeping";
 }
 
 } // namespace

@@ -78,8 +78,12 @@ test('the app runs served compressed', async () => {
   try {
     const context = await NewContext(browser);
     const encodings = {};
-    context.on('response', async (response) => {
-      encodings[new URL(response.url()).pathname] = (await response.allHeaders())['content-encoding'];
+    // A response that arrives as the browser closes has no headers to give any more: it is not one
+    // of those the test reads.
+    context.on('response', (response) => {
+      response.allHeaders().then(
+        (headers) => { encodings[new URL(response.url()).pathname] = headers['content-encoding']; },
+        () => {});
     });
     const { errors } = await OpenApp(context, url);
     assert.equal(encodings['/soroban.wasm'], 'br');

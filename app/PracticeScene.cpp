@@ -1,0 +1,102 @@
+#include "app/PracticeScene.h"
+
+#include "app/AbacusScene.h"
+#include "app/AnzanPracticeScene.h"
+#include "app/FlashPracticeScene.h"
+#include "app/MenuPalette.h"
+#include "app/PracticeWidgets.h"
+#include "app/ReadingPracticeScene.h"
+#include "app/SceneWidgets.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+#include "practice/AnzanPractice.h"
+#include "practice/FlashPractice.h"
+#include "practice/ReadingPractice.h"
+#include "ui/InteractableFollower.h"
+#include "ui/Misc.h"
+
+namespace app {
+namespace {
+
+using platform::GameObject;
+using platform::Sprite;
+using platform::Vector2;
+using platform::Vector3;
+
+// The window lies exactly over the test menu, which it covers while open.
+constexpr float WINDOW_Y = 245.0F;
+constexpr Vector2 WINDOW_SIZE{700.0F, 770.0F};
+constexpr float TITLE_Y = 335.0F; // Local to the window.
+constexpr Vector2 CLOSE_SIZE{150.0F, 56.0F};
+constexpr float CLOSE_X = 250.0F;
+// The button that opens the window, local to the test menu but drawn below the abacus, between the
+// settings and the clear button: the menu hides it with itself while a test runs.
+constexpr Vector3 OPEN_AT{0.0F, -725.0F, 0.0F};
+constexpr Vector2 OPEN_SIZE{200.0F, 66.0F};
+// The modes' buttons, local to the menu panel.
+constexpr float MODE_TOP_Y = 200.0F;
+constexpr float MODE_PITCH = 120.0F;
+constexpr Vector2 MODE_SIZE{560.0F, 90.0F};
+
+} // namespace
+
+void BuildPractice(platform::Scene& scene, GameObject& selectMenu, GameObject& settingButton,
+                   const AbacusObjects& abacus) {
+    GameObject& window = Panel(scene, "PracticeWindow", nullptr, {0.0F, WINDOW_Y, 0.0F}, WINDOW_SIZE);
+    Misc::SetObjectDisable(window);
+    Decoration(scene, "PracticeFrame", &window, {}, WINDOW_SIZE, Sprite::RoundedRect, MENU_EDGE);
+    Decoration(scene, "PracticePaper", &window, {}, {WINDOW_SIZE.x - 12.0F, WINDOW_SIZE.y - 12.0F},
+               Sprite::RoundedRect, MENU_PAPER);
+    Caption(scene, "PracticeTitle", &window, {0.0F, TITLE_Y, 0.0F}, {360.0F, 56.0F}, 34.0F, MENU_INK,
+            "れんしゅう", "Practice");
+
+    GameObject& modes = PracticePanel(scene, "PracticeMenu", window);
+    Misc::SetObjectEnable(modes);
+    FlashPractice& flash = BuildFlashPractice(scene, window);
+    ReadingPractice& reading = BuildReadingPractice(scene, window, *abacus.soroban);
+    AnzanPractice& anzan = BuildAnzanPractice(scene, window, abacus);
+    CaptionButton(scene, "PracticeFlashButton", &modes, {0.0F, MODE_TOP_Y, 0.0F}, MODE_SIZE, MENU_BUTTON,
+                  MENU_INK, 32.0F, "フラッシュ暗算", "Flash mental arithmetic")
+        .onClick.AddListener([&flash, &modes] {
+            Misc::SetObjectDisable(modes);
+            flash.OpenWindow();
+        });
+    CaptionButton(scene, "PracticeReadingButton", &modes, {0.0F, MODE_TOP_Y - MODE_PITCH, 0.0F}, MODE_SIZE,
+                  MENU_BUTTON, MENU_INK, 32.0F, "そろばんを読む・置く", "Reading the beads")
+        .onClick.AddListener([&reading, &modes] {
+            Misc::SetObjectDisable(modes);
+            reading.OpenWindow();
+        });
+
+    CaptionButton(scene, "PracticeAnzanButton", &modes, {0.0F, MODE_TOP_Y - 2.0F * MODE_PITCH, 0.0F},
+                  MODE_SIZE, MENU_BUTTON, MENU_INK, 32.0F, "暗算（そろばんを頭の中で）", "Beads in the mind")
+        .onClick.AddListener([&anzan, &modes] {
+            Misc::SetObjectDisable(modes);
+            anzan.OpenWindow();
+        });
+
+    // Closing from any panel stops what runs and leaves the window at its menu for the next opening.
+    const auto close = [&flash, &reading, &anzan, &modes, &window] {
+        flash.CloseWindow();
+        reading.CloseWindow();
+        anzan.CloseWindow();
+        Misc::SetObjectEnable(modes);
+        Misc::SetObjectDisable(window);
+    };
+    CaptionButton(scene, "PracticeCloseButton", &window, {CLOSE_X, TITLE_Y, 0.0F}, CLOSE_SIZE, MENU_BUTTON,
+                  MENU_INK, 26.0F, "とじる", "Close")
+        .onClick.AddListener(close);
+    // The settings menus lie below this window: opening them closes it.
+    if (auto* settings = settingButton.GetComponent<platform::Button>()) {
+        settings->onClick.AddListener(close);
+    }
+    platform::Button& open = CaptionButton(scene, "PracticeButton", &selectMenu, OPEN_AT, OPEN_SIZE,
+                                           MENU_BUTTON, MENU_INK, 26.0F, "れんしゅう", "Practice");
+    open.onClick.AddListener([&window] { Misc::SetObjectEnable(window); });
+    // Refused while the settings button is: during a test and while the settings are open.
+    open.gameObject().AddComponent<InteractableFollower>().Leader =
+        settingButton.GetComponent<platform::Button>();
+}
+
+} // namespace app
