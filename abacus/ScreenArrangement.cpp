@@ -7,11 +7,24 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIRect.h"
 
+namespace {
+
+platform::Vector3 ParentScale(const platform::Transform& transform) {
+    const platform::Transform* parent = transform.parent();
+    return parent != nullptr ? parent->lossyScale() : platform::Vector3{1.0F, 1.0F, 1.0F};
+}
+
+} // namespace
+
 void ScreenArrangement::Start() {
     _builtObjects.clear();
     for (const Placed& placed : Objects) {
         const platform::Transform* at = placed.object != nullptr ? &placed.object->transform() : nullptr;
-        _builtObjects.push_back(at != nullptr ? Built{at->position(), at->localScale()} : Built{});
+        Built built;
+        if (at != nullptr) {
+            built = {at->position(), at->localScale(), ParentScale(*at)};
+        }
+        _builtObjects.push_back(built);
     }
     _builtCovers.clear();
     for (const Cover& cover : Covers) {
@@ -78,7 +91,11 @@ void ScreenArrangement::Arrange() {
         const platform::Vector2 at =
             region.landscapeAnchor + (built.position.XY() - region.portraitAnchor) * region.scale;
         transform.SetPosition({at.x, at.y, built.position.z});
-        transform.SetLocalScale({built.scale.x * region.scale, built.scale.y * region.scale, built.scale.z});
+        // The region's scale on the object's world scale, whatever its parent's landscape scale.
+        const platform::Vector3 parent = ParentScale(transform);
+        const float kx = parent.x != 0.0F ? region.scale * built.parentScale.x / parent.x : region.scale;
+        const float ky = parent.y != 0.0F ? region.scale * built.parentScale.y / parent.y : region.scale;
+        transform.SetLocalScale({built.scale.x * kx, built.scale.y * ky, built.scale.z});
     }
     for (std::size_t i = 0; i < Covers.size() && i < _builtCovers.size(); ++i) {
         if (auto* rect =

@@ -26,7 +26,8 @@ public:
         platform::Vector2 landscapeAnchor;
         float scale = 1.0F;
     };
-    /// A top-level object (no parent) and the region it belongs to.
+    /// An object and the region it belongs to. An object whose parent is placed too comes after
+    /// it: it keeps to its own region, whatever its parent's.
     struct Placed {
         platform::GameObject* object = nullptr;
         Region region;
@@ -66,6 +67,8 @@ private:
     struct Built {
         platform::Vector3 position;
         platform::Vector3 scale;
+        /// The parent's world scale; 1 for a top-level object.
+        platform::Vector3 parentScale{1.0F, 1.0F, 1.0F};
     };
 
     /// The orientation and the bottom drop the camera's screen asks for.
