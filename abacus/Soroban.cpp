@@ -87,6 +87,15 @@ void Soroban::UnLockSoroban() {
     }
 }
 
+void Soroban::SetTapToMove(bool enable) {
+    // Through the objects rather than _rods, so that it holds when called before this Start.
+    for (platform::GameObject* object : SorobanParts) {
+        if (auto* rod = object != nullptr ? object->GetComponent<::SorobanParts>() : nullptr) {
+            rod->SetTapToMove(enable);
+        }
+    }
+}
+
 void Soroban::ResetSoroban() {
     // A clearing left running would go on sweeping fives off rods already at rest, which then show 5:
     // it ends here, its sweep done by the reset.

@@ -57,6 +57,8 @@ public:
     /// Locks every rod, then frees `enabledigitcount` rods from the ones place up.
     void LockSoroban(int enabledigitcount);
     void UnLockSoroban();
+    /// Taps on beads move them (on) or only click (off, the default).
+    void SetTapToMove(bool enable);
     /// Every bead to rest at once, silently. A clearing under way ends with it, so that the abacus
     /// reads 0 from then on.
     void ResetSoroban();

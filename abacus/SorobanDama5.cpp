@@ -68,6 +68,7 @@ void SorobanDama5::OnPointerEnter(const platform::PointerEventData& /*data*/) {
         return;
     }
     _isPushed = true;
+    _tap.Begin(_nowMousePosi);
 }
 
 void SorobanDama5::Update() {
@@ -85,23 +86,25 @@ void SorobanDama5::Update() {
     }
     const platform::Touch& touch = input.GetTouch(_touchIndex);
     _nowTouchPosi = touch.position;
+    const platform::Vector3 point = bead_touch::WorldPoint(*this, touch.position);
+    _tap.Follow(point, DeltaTime());
     if (touch.phase == platform::TouchPhase::Ended || touch.phase == platform::TouchPhase::Canceled) {
-        Release();
+        Release(isTapToMove && _tap.IsTap(BeadTap::HeightOf(*this)));
         _nowMousePosi = {};
         bead_touch::Click(_soundMng, isSEON);
         return;
     }
-    const float dy = bead_touch::FollowFinger(_nowMousePosi, bead_touch::WorldPoint(*this, touch.position));
+    const float dy = bead_touch::FollowFinger(_nowMousePosi, point);
     bead_touch::MoveClamped(*_transform, dy, MIN_LOCAL_Y, MAX_LOCAL_Y);
 }
 
-void SorobanDama5::Release() {
+void SorobanDama5::Release(bool tapped) {
     _isPushed = false;
     const float y = localY();
     if (_isAddProc) {
         if (y == MIN_LOCAL_Y) {
             isAdded = true;
-        } else if (y < MAX_LOCAL_THRESH_Y) {
+        } else if (tapped || y < MAX_LOCAL_THRESH_Y) {
             isAdded = true;
             SetLocalY(MIN_LOCAL_Y);
         } else {
@@ -112,7 +115,7 @@ void SorobanDama5::Release() {
     }
     if (y == MAX_LOCAL_Y) {
         isAdded = false;
-    } else if (y > MIN_LOCAL_THRESH_Y) {
+    } else if (tapped || y > MIN_LOCAL_THRESH_Y) {
         isAdded = false;
         SetLocalY(MAX_LOCAL_Y);
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "abacus/BeadTap.h"
 #include "platform/Component.h"
 #include "platform/PointerHandlers.h"
 #include "platform/Vector.h"
@@ -32,6 +33,8 @@ public:
     bool GetAutoProcState() const { return isForceProc; }
     void Lock(bool flg) { isLocked = flg; }
     void SetSE(bool flg) { isSEON = flg; }
+    /// With it on, a tap puts the bead in or out, as a long drag would.
+    void SetTapToMove(bool flg) { isTapToMove = flg; }
     /// Ends a drag under way as a release does, without a click.
     void ForceRelease();
 
@@ -42,7 +45,8 @@ private:
     /// The automatic move over this bead's own fields, between 48 (rest) and 6 (counted).
     BeadMotion Motion();
     void SetLocalY(float y);
-    void Release();
+    /// A tap with tap-to-move on counts as a drag past the threshold.
+    void Release(bool tapped = false);
 
     bool _isPushed = false;
     platform::Vector3 _nowMousePosi;
@@ -63,7 +67,9 @@ private:
 
 public:
     bool isSEON = true;
+    bool isTapToMove = false;
 
 private:
     SoundEffectMng* _soundMng = nullptr;
+    BeadTap _tap;
 };

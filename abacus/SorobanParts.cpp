@@ -71,6 +71,10 @@ void SorobanParts::SetSE(bool flag) {
     ForEachBead([flag](auto& bead) { bead.SetSE(flag); });
 }
 
+void SorobanParts::SetTapToMove(bool flag) {
+    ForEachBead([flag](auto& bead) { bead.SetTapToMove(flag); });
+}
+
 void SorobanParts::SetValue(int val) {
     if (_goen != nullptr) {
         _goen->SetVal(val >= FIVE);

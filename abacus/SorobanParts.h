@@ -32,6 +32,7 @@ public:
     bool GetAutoProcState() const;
     void LockSoroban(bool flag);
     void SetSE(bool flag);
+    void SetTapToMove(bool flag);
     /// Puts the five-bead at once: counted when `val` >= 5. The one-beads stay as they are.
     void SetValue(int val);
     /// Adds a digit 0-9 with moves of `time` seconds; true when the sum carries out of the rod.

@@ -92,6 +92,7 @@ void sorobanDama1::OnPointerEnter(const platform::PointerEventData& /*data*/) {
         return;
     }
     _isSelected = true;
+    _tap.Begin(_nowMousePosi);
     for (int j = 0; j < BEAD_COUNT; ++j) {
         if (j != MY_INDEX && _damaScripts[static_cast<std::size_t>(j)] != nullptr) {
             _damaScripts[static_cast<std::size_t>(j)]->isControled = true;
@@ -132,13 +133,15 @@ void sorobanDama1::Update() {
     if (std::isfinite(touch->position.x) && std::isfinite(touch->position.y)) {
         _nowTouchPosi = touch->position;
     }
+    const platform::Vector3 point = bead_touch::WorldPoint(*this, touch->position);
+    _tap.Follow(point, DeltaTime());
     if (IsFinished(touch->phase)) {
-        Release();
+        Release(isTapToMove && _tap.IsTap(BeadTap::HeightOf(*this)));
         _nowMousePosi = {};
         bead_touch::Click(_soundMng, isSEON);
         return;
     }
-    const float dy = bead_touch::FollowFinger(_nowMousePosi, bead_touch::WorldPoint(*this, touch->position));
+    const float dy = bead_touch::FollowFinger(_nowMousePosi, point);
     const auto drag = [dy](platform::Transform& bead, const sorobanDama1& script) {
         bead_touch::MoveClamped(bead, dy, script.MIN_LOCAL_Y, script.MAX_LOCAL_Y);
     };
@@ -159,7 +162,7 @@ void sorobanDama1::Update() {
     }
 }
 
-void sorobanDama1::Release() {
+void sorobanDama1::Release(bool tapped) {
     _isSelected = false;
     for (int j = 0; j < BEAD_COUNT; ++j) {
         if (j != MY_INDEX && _damaScripts[static_cast<std::size_t>(j)] != nullptr) {
@@ -168,7 +171,7 @@ void sorobanDama1::Release() {
     }
     const float y = localY();
     if (_isAddProc) {
-        if (y == MAX_LOCAL_Y || y >= MIN_LOCAL_THRESH_Y) {
+        if (tapped || y == MAX_LOCAL_Y || y >= MIN_LOCAL_THRESH_Y) {
             for (int j = MY_INDEX; j >= 0; --j) {
                 if (sorobanDama1* bead = _damaScripts[static_cast<std::size_t>(j)]) {
                     bead->setAddForce(true);
@@ -183,7 +186,7 @@ void sorobanDama1::Release() {
         }
         return;
     }
-    const bool counts = y == MIN_LOCAL_Y || y <= MAX_LOCAL_THRESH_Y;
+    const bool counts = tapped || y == MIN_LOCAL_Y || y <= MAX_LOCAL_THRESH_Y;
     for (int j = MY_INDEX; j < BEAD_COUNT; ++j) {
         if (sorobanDama1* bead = _damaScripts[static_cast<std::size_t>(j)]) {
             if (counts) {

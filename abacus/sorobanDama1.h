@@ -1,5 +1,6 @@
 #pragma once
 
+#include "abacus/BeadTap.h"
 #include "platform/Component.h"
 #include "platform/PointerHandlers.h"
 #include "platform/Vector.h"
@@ -50,6 +51,8 @@ public:
     bool GetAutoProcState() const { return isForceProc; }
     void Lock(bool flg) { isLocked = flg; }
     void SetSE(bool flg) { isSEON = flg; }
+    /// With it on, a tap moves the bead (and those it carries) the whole way, as a long drag would.
+    void SetTapToMove(bool flg) { isTapToMove = flg; }
     /// Puts the bead at once where `isaddope` says and makes it count (or not), silently.
     void setAddForce(bool isaddope);
     /// Puts the bead back where its counted state says.
@@ -65,7 +68,8 @@ private:
     /// The automatic move over this bead's own fields, between MIN_LOCAL_Y (rest) and MAX_LOCAL_Y.
     BeadMotion Motion();
     void SetLocalY(float y);
-    void Release();
+    /// A tap with tap-to-move on counts as a drag past the threshold.
+    void Release(bool tapped = false);
 
     platform::Vector3 _nowMousePosi;
     platform::Vector2 _nowTouchPosi;
@@ -89,7 +93,9 @@ private:
 
 public:
     bool isSEON = true;
+    bool isTapToMove = false;
 
 private:
     SoundEffectMng* _soundMng = nullptr;
+    BeadTap _tap;
 };

@@ -1,5 +1,6 @@
 target_sources(components PRIVATE
     abacus/BeadMotion.cpp
+    abacus/BeadTap.cpp
     abacus/BeadTouch.cpp
     abacus/LayoutSettingMenu.cpp
     abacus/LayoutTouchWindow.cpp

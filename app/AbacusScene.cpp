@@ -55,7 +55,7 @@ GameObject& Bead(platform::Scene& scene, std::string name, GameObject& parent, f
 }
 
 GameObject& BuildRod(platform::Scene& scene, GameObject& abacus, int index, int rodCount,
-                     const platform::Material& beads) {
+                     const platform::Material& beads, const platform::Material& rods) {
     const std::string name = "Rod" + std::to_string(index);
     GameObject& rodObject = scene.CreateObject(name, &abacus);
     rodObject.transform().SetLocalPosition({RodX(index, rodCount), 0.0F, 0.0F});
@@ -63,7 +63,9 @@ GameObject& BuildRod(platform::Scene& scene, GameObject& abacus, int index, int 
     rod.DigitNo = index + 1;
     rod.IsOnePlace = index == 0;
 
-    Decoration(scene, name + "Bar", &rodObject, {}, {ROD_WIDTH, INNER_HEIGHT}, Sprite::Rect, ROD_COLOR);
+    Decoration(scene, name + "Bar", &rodObject, {}, {ROD_WIDTH, INNER_HEIGHT}, Sprite::Rect, ROD_COLOR)
+        .GetComponent<platform::Image>()
+        ->SetMaterial(&rods);
 
     // The four one-beads must be the first four children of their deck, in index order.
     GameObject& lower = scene.CreateObject(name + "Lower", &rodObject);
@@ -163,10 +165,11 @@ AbacusObjects BuildAbacus(platform::Scene& scene, platform::GameObject* parent, 
                INNER_COLOR);
 
     platform::Material& beads = scene.CreateMaterial(BEAD_COLOR.ToColor());
+    platform::Material& rods = scene.CreateMaterial(ROD_COLOR.ToColor());
     GameObject& sorobanObject = scene.CreateObject("Soroban", &scaler);
     auto& soroban = sorobanObject.AddComponent<Soroban>();
     for (int i = 0; i < rodCount; ++i) {
-        soroban.SorobanParts.push_back(&BuildRod(scene, sorobanObject, i, rodCount, beads));
+        soroban.SorobanParts.push_back(&BuildRod(scene, sorobanObject, i, rodCount, beads, rods));
     }
     BuildBeam(scene, scaler, rodCount);
 
@@ -182,6 +185,7 @@ AbacusObjects BuildAbacus(platform::Scene& scene, platform::GameObject* parent, 
     made.scaler = &scaler;
     made.soroban = &sorobanObject;
     made.beadMaterial = &beads;
+    made.rodMaterial = &rods;
     made.resetButton = &BuildResetButton(scene, sorobanObject, parent);
     return made;
 }

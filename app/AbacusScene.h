@@ -15,6 +15,7 @@ struct AbacusObjects {
     platform::GameObject* soroban = nullptr;     ///< Carries the Soroban component.
     platform::GameObject* resetButton = nullptr; ///< The clear button.
     platform::Material* beadMaterial = nullptr;  ///< The colour every bead is drawn in.
+    platform::Material* rodMaterial = nullptr;   ///< The colour every rod is drawn in.
 };
 
 /// The app's rods, from right to left; rod 0 holds the ones place.

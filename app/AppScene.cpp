@@ -7,6 +7,7 @@
 #include "ads/RewardData.h"
 #include "app/AbacusScene.h"
 #include "app/ArrangementScene.h"
+#include "app/BeadPalettes.h"
 #include "app/KeysScene.h"
 #include "app/LearningRecordsScene.h"
 #include "app/MenuScene.h"
@@ -63,7 +64,8 @@ void BuildRecords(platform::Scene& scene) {
     // One entry per colour swatch; entry 0 is the fixed colour: dark wood, black, red, blue, green, ivory.
     scene.CreateObject("SettingData").AddComponent<SettingData>().DEFAULT_COLOR_SETTING = {
         {92, 58, 33, 255},  {20, 20, 20, 255},  {178, 34, 34, 255},
-        {30, 80, 160, 255}, {34, 120, 70, 255}, {235, 225, 200, 255}};
+        {30, 80, 160, 255}, {34, 120, 70, 255}, {235, 225, 200, 255},
+        HIGH_CONTRAST_BEAD, PLACE_VALUE_BEADS[0]};
     scene.CreateObject("RewardData").AddComponent<RewardData>();
     scene.CreateObject("RateReqData").AddComponent<RateReqData>();
 }
@@ -120,7 +122,7 @@ void BuildAppScene(platform::Scene& scene, const AppSceneOptions& options) {
     BuildSettingMenus(scene, abacus, questionWindow, menus);
     BuildPractice(scene, *menus.selectMenu, *menus.settingButton, abacus);
     BuildNotebook(scene, runs, menus, records);
-    BuildProgress(scene, menus, records);
+    BuildProgress(scene, menus, records, options.offerRecordsDownload);
     // The pop-up covers the whole screen; the window that opens it at start is placed after it.
     GameObject& rating = BuildRatingWindow(scene);
     PlaceQuestionWindow(questionWindow, *scene.Find("RateReqData"), options.askForRating ? &rating : nullptr);

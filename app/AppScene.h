@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace platform {
 class Scene;
 }
@@ -12,6 +15,10 @@ struct AppSceneOptions {
     /// in-app review nor a store page to rate the app in (the web page), the starts are still counted
     /// but nothing is asked: the pop-up's button would lead nowhere.
     bool askForRating = true;
+    /// Where set (the web page, which has no command line to export with), the progress page offers
+    /// the records as one CSV document, the one `soroban --export` writes, and hands it here for the
+    /// user to keep.
+    std::function<void(const std::string& csv)> offerRecordsDownload = nullptr;
 };
 
 /// Builds the app's one scene: every object, its scene data and the wiring of its events. The

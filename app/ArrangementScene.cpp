@@ -28,11 +28,10 @@ constexpr float ABACUS_LANDSCAPE_Y = 40.0F;
 constexpr float OVERLAY_SCALE = LANDSCAPE.y / PORTRAIT.y;
 
 constexpr const char* UPPER_OBJECTS[] = {"SelectMenuWindow", "SettingMenuHolder", "NotebookWindow",
-                                         "ProgressWindow",   "NotebookFeedback",  "PracticeWindow"};
-// The practice button belongs to the test menu but sits in the row of buttons under the abacus; the
-// keypad of the practice without beads takes the abacus's place.
-constexpr const char* LOWER_OBJECTS[] = {"MainWindowButtons", "ResetSorobanButton", "PracticeButton",
-                                         "AnzanInputAnswerPanel", "LayoutSettingMenu"};
+                                         "ProgressWindow",   "PracticeWindow",    "NotebookFeedback"};
+// The keypad of the practice without beads takes the abacus's place.
+constexpr const char* LOWER_OBJECTS[] = {"MainWindowButtons", "ResetSorobanButton", "AnzanInputAnswerPanel",
+                                         "LayoutSettingMenu"};
 constexpr const char* OVERLAY_OBJECTS[] = {"AddSubResultScreen", "MultiResultScreen", "DivResultScreen",
                                            "QuitTestWindow",     "RatingWindow",      "RewardNoticeWindow"};
 // The full-screen rectangles under the overlays: their dimming, and the panels that keep touches

@@ -30,9 +30,9 @@ constexpr Vector2 WINDOW_SIZE{700.0F, 770.0F};
 constexpr float TITLE_Y = 335.0F; // Local to the window.
 constexpr Vector2 CLOSE_SIZE{150.0F, 56.0F};
 constexpr float CLOSE_X = 250.0F;
-// The button that opens the window, local to the test menu but drawn below the abacus, between the
-// settings and the clear button: the menu hides it with itself while a test runs.
-constexpr Vector3 OPEN_AT{0.0F, -725.0F, 0.0F};
+// The button that opens the window, local to the test menu, above its row of Start: the menu hides it
+// with itself while a test runs and takes it along in either orientation.
+constexpr Vector3 OPEN_AT{0.0F, -236.0F, 0.0F};
 constexpr Vector2 OPEN_SIZE{200.0F, 66.0F};
 // The modes' buttons, local to the menu panel.
 constexpr float MODE_TOP_Y = 200.0F;

@@ -7,11 +7,17 @@
 #include "grading/GradeData.h"
 #include "grading/ProgressChart.h"
 #include "grading/ProgressWindow.h"
+#include "grading/RecordsCsv.h"
+#include "grading/RecordsExport.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "storage/ApolicationData.h"
+#include "storage/RecordError.h"
 #include "storage/SelectMenuWindow.h"
+#include "ui/LocalityController.h"
 
 #include <string>
 
@@ -50,6 +56,7 @@ constexpr float DAY_LABEL_Y = -218.0F;
 constexpr float STREAK_Y = -256.0F;
 constexpr float BUTTONS_Y = -320.0F;
 constexpr Vector2 BUTTON_SIZE{260.0F, 66.0F};
+constexpr float BUTTONS_X = 150.0F;
 
 // The test menu's entry to the page: right of its start button (local to the menu).
 constexpr Vector3 MENU_ENTRY_AT{242.0F, -320.0F, 0.0F};
@@ -123,7 +130,19 @@ void BuildChart(platform::Scene& scene, GameObject& page, ProgressWindow& window
 
 } // namespace
 
-void BuildProgress(platform::Scene& scene, const MenuObjects& menus, const LearningRecords& records) {
+/// The records of the data directory as CSV, in the page's language, handed to `offer`; a record that
+/// cannot be read is one line in the log and no download.
+void OfferRecords(const ProgressWindow& window, const std::function<void(const std::string&)>& offer) {
+    try {
+        offer(RecordsCsv(RecordsExport::Read(ApolicationData::InitRootDirectory()),
+                         LocalityController::IsJapaneseFor(window)));
+    } catch (const RecordError& error) {
+        platform::Log(std::string("ProgressWindow: no CSV of the records: ") + error.what());
+    }
+}
+
+void BuildProgress(platform::Scene& scene, const MenuObjects& menus, const LearningRecords& records,
+                   const std::function<void(const std::string& csv)>& offerDownload) {
     auto* selectMenu =
         menus.selectMenu != nullptr ? menus.selectMenu->GetComponent<SelectMenuWindow>() : nullptr;
     GameObject& page = Panel(scene, "ProgressWindow", nullptr, {0.0F, PAGE_Y, 0.0F}, PROGRESS_SIZE);
@@ -145,8 +164,10 @@ void BuildProgress(platform::Scene& scene, const MenuObjects& menus, const Learn
     BuildGrades(scene, page, window);
     BuildChart(scene, page, window);
 
+    // With a download the two buttons share the row; without, "Back" sits in its middle.
+    const float closeX = offerDownload ? -BUTTONS_X : 0.0F;
     platform::Button& close =
-        CaptionButton(scene, "ProgressCloseButton", &page, {0.0F, BUTTONS_Y, 0.0F}, BUTTON_SIZE,
+        CaptionButton(scene, "ProgressCloseButton", &page, {closeX, BUTTONS_Y, 0.0F}, BUTTON_SIZE,
                       MENU_BUTTON_SELECTED, MENU_LIGHT_INK, 30.0F, "もどる", "Back");
     close.onClick.AddListener([&window, selectMenu] {
         window.CloseWindow();
@@ -154,6 +175,12 @@ void BuildProgress(platform::Scene& scene, const MenuObjects& menus, const Learn
             selectMenu->OpenWindow();
         }
     });
+    if (offerDownload) {
+        platform::Button& download =
+            CaptionButton(scene, "ProgressDownloadButton", &page, {BUTTONS_X, BUTTONS_Y, 0.0F}, BUTTON_SIZE,
+                          MENU_ACCENT, MENU_LIGHT_INK, 28.0F, "CSVで保存", "Save as CSV");
+        download.onClick.AddListener([&window, offerDownload] { OfferRecords(window, offerDownload); });
+    }
     if (menus.selectMenu != nullptr) {
         platform::Button& entry =
             CaptionButton(scene, "ProgressButton", menus.selectMenu, MENU_ENTRY_AT, MENU_ENTRY_SIZE,

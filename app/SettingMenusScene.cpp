@@ -2,8 +2,10 @@
 
 #include "abacus/LayoutSettingMenu.h"
 #include "abacus/MainWindowLayout.h"
+#include "abacus/Soroban.h"
 #include "abacus/SorobanArea.h"
 #include "app/AbacusScene.h"
+#include "app/BeadPalettes.h"
 #include "app/MenuPalette.h"
 #include "app/MenuScene.h"
 #include "app/SceneWidgets.h"
@@ -20,6 +22,7 @@
 #include "storage/SorobanColorButton.h"
 #include "storage/SoundSettingMenu.h"
 #include "storage/SwatchHighlight.h"
+#include "storage/TapToMoveSwitch.h"
 #include "ui/Misc.h"
 #include "ui/SliderValueText.h"
 
@@ -42,12 +45,14 @@ constexpr Vector2 CLOSE_SIZE{240.0F, 68.0F};
 constexpr float OPEN_BUTTON_Y[3] = {200.0F, 90.0F, -20.0F};
 constexpr Vector2 OPEN_BUTTON_SIZE{420.0F, 80.0F};
 
-// Six swatches in a row; only the chosen one is drawn at full size.
+// Eight swatches in a row, the plain colours and then the two fixed palettes; only the chosen one is
+// drawn at full size.
+constexpr int SWATCHES = 8;
 constexpr float SWATCH_Y = 200.0F;
-constexpr float SWATCH_PITCH = 105.0F;
-constexpr Vector2 SWATCH_SIZE{96.0F, 96.0F};
+constexpr float SWATCH_PITCH = 84.0F;
+constexpr Vector2 SWATCH_SIZE{78.0F, 78.0F};
 constexpr float SWATCH_DESELECTED = 0.6F;
-constexpr Vector2 SWATCH_CHOSEN_SIZE{104.0F, 104.0F};
+constexpr Vector2 SWATCH_CHOSEN_SIZE{84.0F, 84.0F};
 constexpr platform::Color32 SWATCH_RING{58, 34, 18, 255};
 constexpr platform::Color32 SWATCH_OUTLINE{232, 224, 208, 255};
 // The red, green and blue sliders, 0 to 255 in whole steps.
@@ -61,6 +66,8 @@ constexpr float SLIDER_VALUE_X = 290.0F;
 constexpr Vector2 SLIDER_VALUE_SIZE{90.0F, 50.0F};
 
 constexpr float SOUND_ROW_Y = 150.0F;
+// The tap switch sits on the settings window itself, below its three menu buttons.
+constexpr float TAP_ROW_Y = -140.0F;
 constexpr Vector2 SWITCH_SIZE{120.0F, 60.0F};
 
 // The layout overlay takes the strip below the abacus, over the clear and settings buttons.
@@ -105,7 +112,6 @@ ColorSettingMenu& BuildColorMenu(platform::Scene& scene, GameObject& content, pl
     menu.SorobanMaterial = &beads;
     close->onClick.AddListener([&menu] { menu.OnClickCloseButton(); });
 
-    constexpr int SWATCHES = 6;
     for (int i = 0; i < SWATCHES; ++i) {
         const std::string name = "ColorButton" + std::to_string(i);
         const float x = (static_cast<float>(i) - (SWATCHES - 1) * 0.5F) * SWATCH_PITCH;
@@ -167,6 +173,20 @@ SoundSettingMenu& BuildSoundMenu(platform::Scene& scene, GameObject& content) {
     toggle.onTurnedOff.AddListener([&menu] { menu.OnClickOffSwitch(); });
     menu.SoundSwitch = &toggle.gameObject();
     return menu;
+}
+
+TapToMoveSwitch& BuildTapToMoveRow(platform::Scene& scene, GameObject& content, const AbacusObjects& abacus) {
+    Caption(scene, "TapToMoveSwitchLabel", &content, {-80.0F, TAP_ROW_Y, 0.0F}, {400.0F, 60.0F}, 30.0F,
+            MENU_INK, "タップで玉を動かす", "Tap to move beads");
+    platform::Toggle& toggle = Switch(scene, "TapToMoveSwitch", content, {220.0F, TAP_ROW_Y, 0.0F});
+    auto& tap = content.AddComponent<TapToMoveSwitch>();
+    tap.Switch = &toggle.gameObject();
+    toggle.onTurnedOn.AddListener([&tap] { tap.OnClickOnSwitch(); });
+    toggle.onTurnedOff.AddListener([&tap] { tap.OnClickOffSwitch(); });
+    if (auto* soroban = abacus.soroban != nullptr ? abacus.soroban->GetComponent<Soroban>() : nullptr) {
+        tap.onChanged().AddListener([soroban](bool on) { soroban->SetTapToMove(on); });
+    }
+    return tap;
 }
 
 LayoutSettingMenu& BuildLayoutOverlay(platform::Scene& scene, const AbacusObjects& abacus,
@@ -249,7 +269,10 @@ SettingMenusObjects BuildSettingMenus(platform::Scene& scene, const AbacusObject
         CaptionButton(scene, "SoundMenuButton", content, {0.0F, OPEN_BUTTON_Y[2], 0.0F}, OPEN_BUTTON_SIZE,
                       MENU_BUTTON, MENU_INK, 30.0F, "効果音", "Sound");
 
+    // Before the menus, which cover it when they open.
+    made.tapToMove = &BuildTapToMoveRow(scene, *content, abacus);
     made.color = &BuildColorMenu(scene, *content, *abacus.beadMaterial);
+    WireBeadPalettes(scene, *made.color, abacus);
     made.sound = &BuildSoundMenu(scene, *content);
     made.layout = &BuildLayoutOverlay(scene, abacus, questionWindow, menus);
     colorButton.onClick.AddListener([menu = made.color] { menu->EnableWindow(); });

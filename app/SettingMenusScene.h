@@ -7,6 +7,7 @@ class Scene;
 class ColorSettingMenu;
 class LayoutSettingMenu;
 class SoundSettingMenu;
+class TapToMoveSwitch;
 
 namespace app {
 
@@ -19,10 +20,12 @@ struct SettingMenusObjects {
     /// "ColorSettingMenu" and "SoundSettingMenu", over the settings menu window's content.
     ColorSettingMenu* color = nullptr;
     SoundSettingMenu* sound = nullptr;
+    /// On "SettingMenuButtons", with its switch "TapToMoveSwitch" below the three buttons.
+    TapToMoveSwitch* tapToMove = nullptr;
 };
 
 /// Builds the settings menu window's three buttons ("LayoutMenuButton", "ColorMenuButton",
-/// "SoundMenuButton"), the colour and sound menus they open over the window's content, and the
+/// "SoundMenuButton") and its tap-to-move switch, which the abacus follows, the colour and sound menus they open over the window's content, and the
 /// layout menu's overlay below the abacus. Opening the layout menu folds the settings window and
 /// hides the test menu, so that the abacus panel and the question window can be dragged and pinched;
 /// closing it brings the test menu back and has the setting windows measure the abacus again. The

@@ -43,10 +43,10 @@ void ColorSettingMenu::SetMaterial(platform::Color32 color) {
 
 void ColorSettingMenu::ShowSliders(int index) {
     if (ColorSliderPanel != nullptr) {
-        ColorSliderPanel->SetActive(index != 0);
+        ColorSliderPanel->SetActive(!IsFixed(index));
     }
     const SorobanColorButton* swatch = Swatch(index);
-    if (index == 0 || swatch == nullptr) {
+    if (IsFixed(index) || swatch == nullptr) {
         return;
     }
     const platform::Color32 color = swatch->GetColor();
@@ -85,6 +85,7 @@ void ColorSettingMenu::Start() {
     }
     _setting = SettingData::Find(*this);
     if (_setting == nullptr) {
+        _onSwatchChosen.Invoke(_selectedIndex);
         return;
     }
     const SettingData::ColorSetting saved = _setting->GetColorSetting();
@@ -107,6 +108,7 @@ void ColorSettingMenu::Start() {
             _selectedIndex = chosen;
         }
     }
+    _onSwatchChosen.Invoke(_selectedIndex);
 }
 
 void ColorSettingMenu::Update() {
@@ -145,6 +147,7 @@ void ColorSettingMenu::OnClickClolorButton(int index) {
     _selectedIndex = index;
     ShowSliders(index);
     SetMaterial(chosen->GetColor());
+    _onSwatchChosen.Invoke(index);
 }
 
 void ColorSettingMenu::OnSloderValueChanged() {

@@ -2,8 +2,10 @@
 
 #include "platform/Color.h"
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "ui/MenuFade.h"
 
+#include <limits>
 #include <vector>
 
 namespace platform {
@@ -32,6 +34,8 @@ public:
     float windowChangeTime = 0.3F;
     /// The material every bead is drawn with.
     platform::Material* SorobanMaterial = nullptr;
+    /// Swatch 0 and every swatch from this index on are fixed palettes: no sliders.
+    int FixedSwatchesFrom = std::numeric_limits<int>::max();
 
     void Start() override;
     /// The menu's fade.
@@ -48,12 +52,15 @@ public:
     void OnSloderValueChanged();
 
     int SelectedIndex() const { return _selectedIndex; }
+    /// Raised with the chosen swatch once the beads have its colour: at start and on every choice.
+    platform::Event<int>& onSwatchChosen() { return _onSwatchChosen; }
 
 private:
     SorobanColorButton* Swatch(int index) const;
     int SwatchCount() const { return static_cast<int>(ColorButtons.size()); }
+    bool IsFixed(int index) const { return index == 0 || index >= FixedSwatchesFrom; }
     /// Shows the sliders on an editable swatch's colour, without raising their events; hides them on
-    /// swatch 0.
+    /// a fixed one.
     void ShowSliders(int index);
     void SetMaterial(platform::Color32 color);
     /// The saved palette with an entry for every swatch.
@@ -62,4 +69,5 @@ private:
     MenuFade _fade;
     int _selectedIndex = 0;
     ::SettingData* _setting = nullptr;
+    platform::Event<int> _onSwatchChosen;
 };

@@ -10,6 +10,7 @@ void SettingData::Awake() {
     Load(LAYOUT_SETTING_FILE, _layoutsetting, LayoutSetting{});
     Load(SOUND_SETTING_FILE, _soundSetting, SoundSetting{});
     Load(COLOR_SETTING_FILE, _colorSettings, ColorSetting{DEFAULT_COLOR_SETTING, 0});
+    Load(TOUCH_SETTING_FILE, _touchSetting, TouchSetting{});
     // So that a save never writes a file that the next start refuses as too large.
     if (_colorSettings.color.size() > MAX_KEPT_COLORS) {
         _colorSettings.color.resize(MAX_KEPT_COLORS);
@@ -40,6 +41,11 @@ void SettingData::SetSoundSetting(bool enable) {
 void SettingData::SetVibeSetting(bool enable) {
     _soundSetting.vibeonoff = enable;
     Save(SOUND_SETTING_FILE, _soundSetting);
+}
+
+void SettingData::SetTapToMoveSetting(bool enable) {
+    _touchSetting.taptomove = enable;
+    Save(TOUCH_SETTING_FILE, _touchSetting);
 }
 
 SettingData* SettingData::Find(const platform::Component& consumer) {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-/// The user's layout, sound and colour settings, on the scene object "SettingData". Each group has
+/// The user's layout, sound, colour and touch settings, on the scene object "SettingData". Each group has
 /// its own file, loaded at creation and written back only by the saving operations.
 class SettingData : public platform::Component {
 public:
@@ -63,6 +63,17 @@ public:
         friend bool operator==(const SoundSetting&, const SoundSetting&) = default;
     };
 
+    /// How the beads take touches. Its own record, so that the older records' files stay as they are.
+    struct TouchSetting {
+        bool taptomove = false;
+
+        static constexpr const char* RECORD_NAME = "TouchSetting";
+        static constexpr auto RecordFields() {
+            return std::tuple{RecordField{"taptomove", &TouchSetting::taptomove}};
+        }
+        friend bool operator==(const TouchSetting&, const TouchSetting&) = default;
+    };
+
     /// The bead palette, one entry per colour swatch, and the entry in use. A file written by hand
     /// may hold any number of entries and any index; readers check both against their swatches.
     struct ColorSetting {
@@ -86,10 +97,11 @@ public:
     static inline const std::string LAYOUT_SETTING_FILE = "/LayoutSetting.xml";
     static inline const std::string SOUND_SETTING_FILE = "/SoundSetting.xml";
     static inline const std::string COLOR_SETTING_FILE = "/ColorSetting.xml";
+    static inline const std::string TOUCH_SETTING_FILE = "/TouchSetting.xml";
     /// The palette a first start writes; entry 0 is the fixed colour. Scene data.
     std::vector<platform::Color32> DEFAULT_COLOR_SETTING;
 
-    /// Loads the three groups independently; a group whose file cannot be read takes its defaults,
+    /// Loads the four groups independently; a group whose file cannot be read takes its defaults,
     /// which are written at once.
     void Awake() override;
 
@@ -116,6 +128,10 @@ public:
     void SetVibeSetting(bool enable);
     bool GetVibeSetting() const { return _soundSetting.vibeonoff; }
 
+    /// Taps on beads move them or not; writes the touch record.
+    void SetTapToMoveSetting(bool enable);
+    bool GetTapToMoveSetting() const { return _touchSetting.taptomove; }
+
     /// The scene's "SettingData", or null when the scene has none.
     static SettingData* Find(const platform::Component& consumer);
 
@@ -126,4 +142,5 @@ private:
     LayoutSetting _layoutsetting;
     SoundSetting _soundSetting;
     ColorSetting _colorSettings;
+    TouchSetting _touchSetting;
 };

@@ -9,6 +9,7 @@ target_sources(components PRIVATE
     storage/ColorSettingMenu.cpp
     storage/SorobanColorButton.cpp
     storage/SwatchHighlight.cpp
+    storage/TapToMoveSwitch.cpp
     storage/SoundSettingMenu.cpp
     storage/VibrationMng.cpp
     storage/SettingMenuButtons.cpp

@@ -47,4 +47,6 @@ void soroban_page_show_language(int isJapanese);
 void soroban_page_first_result();
 /// Copies the record folder to the browser's persistent storage, after any copy under way.
 void soroban_persist_records();
+/// Offers `length` bytes at `data` to the user as a file named `name` (NUL-ended), of type CSV.
+void soroban_page_download(const char* name, const char* data, int length);
 }

@@ -1,5 +1,6 @@
 // The browser app: the scene on the page's canvas, its records in the browser's persistent storage.
 #include "app/AppScene.h"
+#include "frontend/web/BrowserCalls.h"
 #include "frontend/web/FirstResultWatch.h"
 #include "frontend/web/PageLanguage.h"
 #include "frontend/web/TestHook.h"
@@ -17,6 +18,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <string>
 
 namespace {
 
@@ -51,7 +53,12 @@ int main() {
     try {
         static Page page;
         // A page has no store to be rated in and no in-app review: the rating request is never shown.
-        app::BuildAppScene(page.scene, {.askForRating = false});
+        // Nor has it a command line to export the records with: the progress page offers them.
+        app::BuildAppScene(page.scene,
+                           {.askForRating = false, .offerRecordsDownload = [](const std::string& csv) {
+                                soroban_page_download("soroban-records.csv", csv.data(),
+                                                      static_cast<int>(csv.size()));
+                            }});
         AddPageWatchers(page.scene);
         web::InstallTestHook({&page.scene, &page.app, &page.files});
         page.app.Start();

@@ -1,3 +1,4 @@
+#include "app/AppScene.h"
 #include "grading/GradeData.h"
 #include "grading/ProgressWindow.h"
 #include "grading/TestHistory.h"
@@ -9,6 +10,7 @@
 #include "tests/app/AppSceneFixture.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,6 +90,29 @@ TEST_F(ProgressPageTest, EachGradeShowsItsStarsAndWhetherItIsPassed) {
     EXPECT_EQ(colour("ProgressAddSubGrade10"), colour("ProgressAddSubGrade7"));
     EXPECT_NE(colour("ProgressAddSubGrade7"), colour("ProgressAddSubGrade6"));
     EXPECT_EQ(colour("ProgressAddSubGrade6"), colour("ProgressDivGrade9"));
+}
+
+TEST_F(ProgressPageTest, WhereADownloadIsOfferedThePageHandsOverTheRecordsAsTheExportWritesThem) {
+    EXPECT_EQ(scene.Find("ProgressDownloadButton"), nullptr) << "the desktop exports from its command line";
+    AddTests(0, 1);
+
+    std::vector<std::string> offered;
+    platform::Scene page;
+    ApolicationData::ResetBasePathForTesting();
+    app::BuildAppScene(page,
+                       {.askForRating = false, .offerRecordsDownload = [&offered](const std::string& csv) {
+                            offered.push_back(csv);
+                        }});
+    headless::HeadlessRunner pageRunner(page);
+    pageRunner.Step();
+    ASSERT_TRUE(pageRunner.Tap("ProgressButton"));
+    pageRunner.Step();
+    ASSERT_TRUE(pageRunner.Tap("ProgressDownloadButton"));
+    ASSERT_EQ(offered.size(), 1U);
+    EXPECT_TRUE(offered[0].starts_with("\xEF\xBB\xBFrecord,date,kind,grade,"));
+    EXPECT_NE(offered[0].find("\r\ntest,2026-04-30 18:00:00,Multiplication,9,,,10,200,,,,,\r\n"),
+              std::string::npos)
+        << offered[0];
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/Material.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UIGroup.h"
 #include "platform/ui/UIRect.h"
 #include "storage/SettingData.h"
@@ -229,7 +230,7 @@ TEST_F(SettingsFlowTest, AColourChosenAndEditedReachesEveryBeadAndTheNextStart) 
     const auto stored =
         ApolicationData::Deserialize<SettingData::ColorSetting>((DataDir() / "ColorSetting.xml").string());
     EXPECT_EQ(stored.index, 2);
-    ASSERT_EQ(stored.color.size(), 6U);
+    ASSERT_EQ(stored.color.size(), 8U); // One entry a swatch, the two fixed palettes' included.
     EXPECT_EQ(stored.color[2], (Color32{178, 255, 34, 255}));
 
     platform::Scene scene;
@@ -254,6 +255,29 @@ TEST_F(SettingsFlowTest, SoundSwitchedOffSilencesTheBeadsFromTheFirstFrame) {
     app->Tap("ResetSorobanButton");
     app->runner.RunFor(2.0F);
     EXPECT_TRUE(services.audio.played.empty());
+}
+
+TEST_F(SettingsFlowTest, TapToMoveSwitchedOnMovesTappedBeadsFromThenOnAndAfterARestart) {
+    {
+        const auto app = Start();
+        app->Tap("Rod0Dama1_2");
+        EXPECT_EQ(app->SorobanValue(), 0) << "off at first: a tap only clicks";
+        app->Tap("SettingButton");
+        EXPECT_FALSE(app->Object("TapToMoveSwitch").GetComponent<platform::Toggle>()->isOn());
+        app->Tap("TapToMoveSwitch");
+        app->Tap("SettingMenuCloseButton");
+        app->Tap("Rod0Dama1_2");
+        EXPECT_EQ(app->SorobanValue(), 3);
+    }
+    const auto app = Start();
+    EXPECT_TRUE(app->Object("TapToMoveSwitch").GetComponent<platform::Toggle>()->isOn());
+    app->Tap("Rod1Dama5");
+    EXPECT_EQ(app->SorobanValue(), 50);
+    app->Tap("SettingButton");
+    app->Tap("TapToMoveSwitch");
+    app->Tap("SettingMenuCloseButton");
+    app->Tap("Rod1Dama5");
+    EXPECT_EQ(app->SorobanValue(), 50) << "off again";
 }
 
 TEST_F(SettingsFlowTest, TheTenthStartAsksForARatingUntilTheUserAnswers) {

@@ -184,10 +184,10 @@ TEST_F(RecordOwnersTest, AReadErrorAtStartLeavesEveryGoodRecordAsItIs) {
         disk.failAt = FileStep::ReadAll;
         const platform::ScopedFileSystem installed(disk);
         StartOwners(scene);
-        EXPECT_EQ(disk.Count(FileStep::ReadAll), 8);
+        EXPECT_EQ(disk.Count(FileStep::ReadAll), 9); // Every owner's files, the touch setting's too.
         EXPECT_EQ(disk.Count(FileStep::CreateExclusive), 0);
     }
-    EXPECT_EQ(services.log.lines.size(), 8U);
+    EXPECT_EQ(services.log.lines.size(), 9U);
     EXPECT_EQ(Files(), before);
     EXPECT_EQ(grades->GetGrade(0), 11);
     EXPECT_FALSE(rate->GetRateReqFlg());

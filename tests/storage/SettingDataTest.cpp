@@ -213,4 +213,19 @@ TEST_F(SettingDataTest, AFailedSaveKeepsTheNewValueInMemory) {
               2);
 }
 
+TEST_F(SettingDataTest, TapToMoveStartsOffIsKeptInItsOwnFileAndLeavesTheOtherGroupsAlone) {
+    Start();
+    EXPECT_FALSE(settings->GetTapToMoveSetting());
+    EXPECT_FALSE(Stored<SettingData::TouchSetting>("/TouchSetting.xml").taptomove);
+    const std::string sound = ReadFile(SOUND_FILE);
+    settings->SetTapToMoveSetting(true);
+    EXPECT_TRUE(Stored<SettingData::TouchSetting>("/TouchSetting.xml").taptomove);
+    EXPECT_EQ(ReadFile(SOUND_FILE), sound);
+
+    platform::Scene next;
+    SettingData& again = Create(next);
+    next.Start();
+    EXPECT_TRUE(again.GetTapToMoveSetting());
+}
+
 } // namespace

@@ -14,7 +14,7 @@ const {
 
 const RECORD_FILES = ['AddSubGrade.xml', 'ColorSetting.xml', 'DivGrade.xml', 'LayoutSetting.xml',
                       'MistakeNotebook.xml', 'MulGrade.xml', 'RateReq.xml', 'RewardMng.xml',
-                      'SoundSetting.xml', 'TestHistory.xml'];
+                      'SoundSetting.xml', 'TestHistory.xml', 'TouchSetting.xml'];
 
 let site;
 let browser;

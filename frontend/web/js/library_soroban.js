@@ -260,6 +260,20 @@ var SorobanLibrary = {
     stringToUTF8(language, buffer, size);
   },
 
+  // The browser's own download of a file made here; the page hears of it for its tests.
+  soroban_page_download: function(name, data, length) {
+    var bytes = HEAPU8.slice(data, data + length);
+    var fileName = UTF8ToString(name);
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], {type: 'text/csv;charset=utf-8'}));
+    link.download = fileName;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function() { URL.revokeObjectURL(link.href); }, 0);
+    if (Module['onDownload']) Module['onDownload'](fileName, bytes);
+  },
+
   // One copy at a time: a save during a copy asks for one more after it, which takes every change.
   soroban_persist_records__deps: ['$SorobanPage', '$FS'],
   soroban_persist_records: function() {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Vector.h"
+
+namespace platform {
+class Component;
+}
+
+/// Tells a tap on a bead from a drag: a press lifted within MAX_SECONDS whose finger never went as
+/// far as the bead's height from where it went down. The bead feeds it the finger's world point once
+/// a frame while it holds the touch.
+class BeadTap {
+public:
+    static constexpr float MAX_SECONDS = 0.3F;
+
+    /// The finger went down on the bead at `point`, world units.
+    void Begin(platform::Vector3 point);
+    /// One frame of the press: `deltaTime` seconds, the finger now at `point`. A point that is not a
+    /// finite number adds the time only.
+    void Follow(platform::Vector3 point, float deltaTime);
+    /// Whether the press so far is a tap on a bead `beadHeight` world units tall.
+    bool IsTap(float beadHeight) const;
+
+    /// The height in world units of the bead's own box collider; 0 without one, so that nothing it
+    /// is pressed with counts as a tap.
+    static float HeightOf(const platform::Component& bead);
+
+private:
+    platform::Vector3 _start;
+    float _elapsed = 0.0F;
+    float _farthest = 0.0F;
+};
