@@ -10,6 +10,7 @@ target_sources(components PRIVATE
     practice/FlashSchedule.cpp
     practice/LessonCheck.cpp
     practice/LessonRecordData.cpp
+    practice/PracticeViews.cpp
     practice/ReadingPractice.cpp
     practice/ReadingRecordData.cpp
     practice/ReadingRound.cpp
