@@ -124,26 +124,32 @@ void LayoutSettingMenu::OnClickCloseButton() {
         now.windowScale = window->GetLayoutScale().XY();
         now.windowPosi = window->GetLayoutPosi().XY();
         now.sorobanScale = panel->GetLayoutScale().XY();
-        now.sorobanPosi = panel->GetLayoutPosi().XY();
+        now.sorobanPosi = panel->GetLayoutPosi().XY() + platform::Vector2{0.0F, _bottomDrop};
         now.windowOnOff = windowOnOff;
     }
     _settingdata->SaveLayoutSetting(now);
 }
 
-void LayoutSettingMenu::PlaceLandscapeDefault() {
+void LayoutSettingMenu::PlaceDefault() {
     auto* panel = ComponentOf<::SorobanArea>(SorobanArea);
     auto* window = ComponentOf<::MainWindowLayout>(MainWindowLayout);
-    if (_orientation != platform::ScreenOrientation::Landscape || panel == nullptr || window == nullptr) {
+    if (panel == nullptr || window == nullptr) {
         return;
     }
-    panel->PlaceLayout(Of(LandscapeDefault.sorobanPosi), Of(LandscapeDefault.sorobanScale));
+    if (_orientation == platform::ScreenOrientation::Portrait) {
+        const Vector3 at = panel->GetLayoutPosi();
+        panel->PlaceLayout({at.x, at.y - _bottomDrop, at.z}, panel->GetLayoutScale());
+    } else {
+        panel->PlaceLayout(Of(LandscapeDefault.sorobanPosi), Of(LandscapeDefault.sorobanScale));
+        window->SetLayout(Of(LandscapeDefault.windowPosi), Of(LandscapeDefault.windowScale), true);
+    }
     KeepPanelClear(*panel);
-    window->SetLayout(Of(LandscapeDefault.windowPosi), Of(LandscapeDefault.windowScale), true);
 }
 
-void LayoutSettingMenu::ArrangeFor(platform::ScreenOrientation orientation) {
+void LayoutSettingMenu::ArrangeFor(platform::ScreenOrientation orientation, float bottomDrop) {
     InitLayout();
     _orientation = orientation;
+    _bottomDrop = bottomDrop;
     auto* panel = ComponentOf<::SorobanArea>(SorobanArea);
     auto* window = ComponentOf<::MainWindowLayout>(MainWindowLayout);
     if (_settingdata == nullptr || panel == nullptr || window == nullptr) {
@@ -166,7 +172,7 @@ void LayoutSettingMenu::ArrangeFor(platform::ScreenOrientation orientation) {
         place = {stored.windowScale, stored.windowPosi, stored.sorobanScale, stored.sorobanPosi};
         windowOnOff = stored.windowOnOff;
     }
-    panel->PlaceLayout(Of(place.sorobanPosi), Of(place.sorobanScale));
+    panel->PlaceLayout(Of(place.sorobanPosi - platform::Vector2{0.0F, bottomDrop}), Of(place.sorobanScale));
     KeepPanelClear(*panel);
     window->SetLayout(Of(place.windowPosi), Of(place.windowScale), windowOnOff);
     ShowSwitchState(WindowVisibleSwitch, windowOnOff);

@@ -30,14 +30,22 @@ constexpr float OVERLAY_SCALE = LANDSCAPE.y / PORTRAIT.y;
 
 constexpr const char* UPPER_OBJECTS[] = {"SelectMenuWindow", "SettingMenuHolder", "NotebookWindow",
                                          "ProgressWindow",   "PracticeWindow",    "NotebookFeedback"};
-constexpr const char* LOWER_OBJECTS[] = {"MainWindowButtons", "ResetSorobanButton", "LayoutSettingMenu"};
+// The keypad of the practice without beads takes the abacus's place.
+constexpr const char* LOWER_OBJECTS[] = {"MainWindowButtons", "ResetSorobanButton", "AnzanInputAnswerPanel",
+                                         "LayoutSettingMenu"};
 constexpr const char* OVERLAY_OBJECTS[] = {"AddSubResultScreen", "MultiResultScreen", "DivResultScreen",
                                            "QuitTestWindow",     "RatingWindow",      "RewardNoticeWindow"};
 // The full-screen rectangles under the overlays: their dimming, and the panels that keep touches
 // from the screen beneath.
-constexpr const char* COVERS[] = {"AddSubResultBackGround", "MultiResultBackGround", "DivResultBackGround",
-                                  "QuitTestBackGround",     "QuitTestDim",           "RatingBackGround",
-                                  "RatingDim",              "RewardNoticeBackGround", "RewardNoticeDim"};
+constexpr const char* COVERS[] = {"AddSubResultBackGround",
+                                  "MultiResultBackGround",
+                                  "DivResultBackGround",
+                                  "QuitTestBackGround",
+                                  "QuitTestDim",
+                                  "RatingBackGround",
+                                  "RatingDim",
+                                  "RewardNoticeBackGround",
+                                  "RewardNoticeDim"};
 
 Vector2 SizeOf(const platform::GameObject& object) {
     const auto* rect = object.GetComponent<platform::UIRect>();
@@ -56,9 +64,10 @@ Vector2 Map(const Region& region, Vector2 portrait) {
     return region.landscapeAnchor + (portrait - region.portraitAnchor) * region.scale;
 }
 
-void Add(platform::Scene& scene, ScreenArrangement& arrangement, const char* name, const Region& region) {
+void Add(platform::Scene& scene, ScreenArrangement& arrangement, const char* name, const Region& region,
+         bool keepsToBottom = false) {
     if (platform::GameObject* object = scene.Find(name)) {
-        arrangement.Objects.push_back({object, region});
+        arrangement.Objects.push_back({object, region, keepsToBottom});
     }
 }
 
@@ -74,11 +83,13 @@ ScreenArrangement& BuildScreenArrangement(platform::Scene& scene, platform::Game
     const Region overlay{{}, {}, OVERLAY_SCALE};
 
     auto& arrangement = scene.CreateObject("ScreenArrangement").AddComponent<ScreenArrangement>();
+    arrangement.ReferenceHeight = PORTRAIT.y;
     for (const char* name : UPPER_OBJECTS) {
         Add(scene, arrangement, name, upper);
     }
+    // On a tall screen the abacus, its buttons and the layout menu over them go to the bottom.
     for (const char* name : LOWER_OBJECTS) {
-        Add(scene, arrangement, name, lower);
+        Add(scene, arrangement, name, lower, /*keepsToBottom=*/true);
     }
     for (const char* name : OVERLAY_OBJECTS) {
         Add(scene, arrangement, name, overlay);

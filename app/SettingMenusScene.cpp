@@ -224,7 +224,7 @@ LayoutSettingMenu& BuildLayoutOverlay(platform::Scene& scene, const AbacusObject
         if (auto* placed = questionWindow.GetComponent<MainWindowLayout>()) {
             placed->SetDefault();
         }
-        menu.PlaceLandscapeDefault();
+        menu.PlaceDefault();
     });
 
     auto* selectMenu = platform::ComponentOf<SelectMenuWindow>(menus.selectMenu);
