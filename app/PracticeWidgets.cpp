@@ -47,7 +47,7 @@ GameObject& PracticePanel(platform::Scene& scene, std::string name, GameObject& 
 }
 
 platform::Text& StepperRow(platform::Scene& scene, const std::string& name, GameObject& panel, float y,
-                           std::function<void(int)> step, int far) {
+                           const std::function<void(int)>& step, int far) {
     Stepper(scene, name + "Down", panel, -STEP_X, y, "−").onClick.AddListener([step] { step(-1); });
     Stepper(scene, name + "Up", panel, STEP_X, y, "+").onClick.AddListener([step] { step(1); });
     if (far != 0) {

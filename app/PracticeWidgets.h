@@ -26,7 +26,7 @@ platform::GameObject& PracticePanel(platform::Scene& scene, std::string name, pl
 /// which call `step` with -1 and +1; with `far`, a "−1" and a "+1" pair further out ("DownMore",
 /// "UpMore") call it with -`far` and `far`. The label is `name` + "Value".
 platform::Text& StepperRow(platform::Scene& scene, const std::string& name, platform::GameObject& panel,
-                           float y, std::function<void(int)> step, int far = 0);
+                           float y, const std::function<void(int)>& step, int far = 0);
 
 /// A keypad at height `top` for its first row, the rows `pitch` apart: `prefix` + "Key0".."Key11"
 /// holding 7 8 9 / 4 5 6 / 1 2 3 / Clear 0 Delete, and the enter key `prefix` + "KeyEnter" across

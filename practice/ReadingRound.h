@@ -11,7 +11,7 @@ public:
 
     /// Draws the round's numbers from the engine's random source: exactly `digits` digits each (a
     /// one-digit number is never 0), none the same as the one before.
-    void Begin(const ReadingSetting& setting);
+    void Begin(const ReadingSetting& requested);
     /// Takes the answer to the current number and moves on; ignored once the round is over.
     void Answer(int value);
 
