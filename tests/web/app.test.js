@@ -72,18 +72,20 @@ describe('loading', () => {
       const canvas = await page.evaluate(() => [document.getElementById('canvas').width,
                                                   document.getElementById('canvas').height]);
       assert.deepEqual(canvas, [1000, 500]);
-      // The layout now fits the page's height, centred between bars.
+      // The page is wider than tall: the landscape layout (1280x720) fits its height, centred, with
+      // the abacus in the middle of its right half.
       const wide = await Rect(page, 'SorobanFrame');
-      assert.ok(wide.w < narrow.w, `${wide.w} < ${narrow.w}`);
-      assert.ok(Math.abs(wide.x + wide.w / 2 - 500) < 1, `centred at ${wide.x + wide.w / 2}`);
+      const unit = 500 / 720;
+      assert.ok(Math.abs(wide.x + wide.w / 2 - (500 + 320 * unit)) < 1, `centred at ${wide.x + wide.w / 2}`);
+      assert.ok(wide.w > narrow.w, `${wide.w} > ${narrow.w}`);
     } finally {
       await context.close();
     }
   });
 
   test('draws the abacus inside the layout and the bars outside it', async () => {
-    // A page wider than the layout's 9:16 puts bars left and right.
-    const context = await NewContext(browser, { viewport: { width: 800, height: 600 }, deviceScaleFactor: 1 });
+    // An upright page wider than the layout's 9:16 puts bars left and right.
+    const context = await NewContext(browser, { viewport: { width: 600, height: 800 }, deviceScaleFactor: 1 });
     try {
       const { page } = await OpenApp(context, site.url);
       const bead = Centre(await Rect(page, 'Rod0Dama5'));
@@ -92,7 +94,7 @@ describe('loading', () => {
         const canvas = document.getElementById('canvas');
         const ctx = canvas.getContext('2d');
         const at = (p) => Array.from(ctx.getImageData(Math.round(p.x), Math.round(p.y), 1, 1).data.slice(0, 3));
-        return { bar: at({ x: 5, y: 300 }), bead: at(beadPoint), frame: at(framePoint) };
+        return { bar: at({ x: 5, y: 400 }), bead: at(beadPoint), frame: at(framePoint) };
       }, [bead, { x: frame.x + 3, y: frame.y + frame.h / 2 }]);
       assert.deepEqual(pixels.bar, [28, 26, 23]);
       // The bead's brown, shaded, and the frame's dark wood.
@@ -203,6 +205,44 @@ describe('layout', () => {
       await NextFrames(page, 5);
       const wheeled = await Rect(page, 'SorobanFrame');
       assert.ok(wheeled.w < pinched.w * 0.95, `wheeled from ${pinched.w} to ${wheeled.w}`);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('orientation', () => {
+  test('a page turned on its side shows the menu on the left and the abacus on the right, and back', async () => {
+    const context = await NewContext(browser);
+    try {
+      const { page, errors } = await OpenApp(context, site.url);
+      const Sides = async () => ({
+        menu: Centre(await Rect(page, 'SelectMenuWindow')).x,
+        abacus: Centre(await Rect(page, 'SorobanFrame')).x,
+        bottom: (await Rect(page, 'ResetSorobanButton')).y,
+      });
+      const Turned = (width) => page.waitForFunction((w) => {
+        const frame = window.sorobanTest.rect('SorobanFrame');
+        return frame && frame.x + frame.w / 2 > w / 2;
+      }, width);
+
+      // The page is taller than 9:16: the abacus's row of buttons sits near its bottom edge.
+      const upright = await Sides();
+      assert.ok(upright.bottom > 780 * 0.85, `the Clear button's top at ${upright.bottom} of 780`);
+
+      await page.setViewportSize({ width: 844, height: 390 });
+      await Turned(844);
+      const turned = await Sides();
+      assert.ok(turned.menu < 844 / 2, `menu centred at ${turned.menu}`);
+      assert.ok(turned.abacus > 844 / 2, `abacus centred at ${turned.abacus}`);
+
+      await page.setViewportSize({ width: 390, height: 780 });
+      await page.waitForFunction(() => {
+        const frame = window.sorobanTest.rect('SorobanFrame');
+        return frame && Math.abs(frame.x + frame.w / 2 - 195) < 2;
+      });
+      assert.deepEqual(await Sides(), upright);
       assert.deepEqual(errors, []);
     } finally {
       await context.close();
