@@ -2,13 +2,14 @@
 
 #include "abacus/MainWindowLayout.h"
 #include "abacus/SorobanArea.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UIGroup.h"
 #include "platform/ui/UIRect.h"
 #include "storage/SettingData.h"
 #include "storage/SoundEffectMng.h"
-#include "ui/GroupOf.h"
 #include "ui/MenuFade.h"
 #include "ui/Misc.h"
 
@@ -18,9 +19,7 @@ using platform::Vector3;
 
 constexpr int SWITCH_CLIP = 2;
 
-template <typename T> T* ComponentOf(platform::GameObject* holder) {
-    return holder != nullptr ? holder->GetComponent<T>() : nullptr;
-}
+using platform::ComponentOf;
 
 /// Sets a switch with its object deactivated around the change, so that the control shows the new
 /// state; no event is raised.
@@ -83,7 +82,7 @@ void LayoutSettingMenu::InitLayout() {
 }
 
 void LayoutSettingMenu::Update() {
-    _fade.Step(GroupOf(&gameObject()), windowChangeTime, DeltaTime());
+    _fade.Step(platform::ComponentOf<platform::UIGroup>(&gameObject()), windowChangeTime, DeltaTime());
 }
 
 void LayoutSettingMenu::EnableWindow() {
@@ -97,7 +96,7 @@ void LayoutSettingMenu::EnableWindow() {
 }
 
 void LayoutSettingMenu::OnClickCloseButton() {
-    _fade.FadeOut(GroupOf(&gameObject()));
+    _fade.FadeOut(platform::ComponentOf<platform::UIGroup>(&gameObject()));
     auto* window = ComponentOf<::MainWindowLayout>(MainWindowLayout);
     auto* panel = ComponentOf<::SorobanArea>(SorobanArea);
     if (window != nullptr) {

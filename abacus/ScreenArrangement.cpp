@@ -2,6 +2,7 @@
 
 #include "abacus/LayoutSettingMenu.h"
 #include "platform/Camera.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -28,7 +29,7 @@ void ScreenArrangement::Start() {
     }
     _builtCovers.clear();
     for (const Cover& cover : Covers) {
-        const auto* rect = cover.object != nullptr ? cover.object->GetComponent<platform::UIRect>() : nullptr;
+        const auto* rect = platform::ComponentOf<platform::UIRect>(cover.object);
         _builtCovers.push_back(rect != nullptr ? rect->size() : platform::Vector2{});
     }
     // The stored portrait layout must be in place before a landscape one replaces it.

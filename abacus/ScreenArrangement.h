@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventSink.h"
 #include "platform/ScreenOrientation.h"
 #include "platform/Vector.h"
 
@@ -61,7 +61,9 @@ public:
     /// World units the objects that keep to the bottom are moved down by; 0 but on a tall screen.
     float bottomDrop() const { return _bottomDrop; }
     /// Raised after every switch, with the new orientation.
-    platform::Event<platform::ScreenOrientation>& onArrangedEvent() { return _onArranged; }
+    platform::EventSink<platform::ScreenOrientation> onArrangedEvent() {
+        return platform::EventSink{_onArranged};
+    }
 
 private:
     struct Built {

@@ -5,6 +5,7 @@
 #include "app/MenuScene.h"
 #include "grading/SettingWindow.h"
 #include "platform/GameObject.h"
+#include "platform/ReferenceScreen.h"
 #include "platform/Scene.h"
 #include "platform/ui/UIRect.h"
 
@@ -16,8 +17,8 @@ namespace {
 using platform::Vector2;
 using Region = ScreenArrangement::Region;
 
-constexpr Vector2 PORTRAIT{720.0F, 1280.0F};
-constexpr Vector2 LANDSCAPE{1280.0F, 720.0F};
+constexpr Vector2 PORTRAIT = platform::REFERENCE_SCREEN;
+constexpr Vector2 LANDSCAPE{PORTRAIT.y, PORTRAIT.x};
 // Room left around the two halves' contents, so that nothing meets the screen's edge or the middle.
 constexpr float HALF_MARGIN = 20.0F;
 // The abacus sits a little above the right half's middle: its row of buttons goes under it, and the

@@ -5,10 +5,10 @@
 #include "platform/Services.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIGroup.h"
+#include "practice/PracticeViews.h"
 #include "questions/CreateAddSubQuestions.h"
 #include "questions/InputAnswerPanel.h"
 #include "ui/LocalityController.h"
-#include "ui/Misc.h"
 #include "ui/NumberFormat.h"
 
 #include <algorithm>
@@ -18,25 +18,11 @@
 
 namespace {
 
+using PracticeViews::ShowPanel;
+using PracticeViews::Write;
+
 /// Digits the keypad takes: ten lines of eight digits sum to nine.
 constexpr int ANSWER_DIGITS = 9;
-
-void SetShown(platform::GameObject* panel, bool shown) {
-    if (panel == nullptr) {
-        return;
-    }
-    if (shown) {
-        Misc::SetObjectEnable(*panel);
-    } else {
-        Misc::SetObjectDisable(*panel);
-    }
-}
-
-void Write(platform::Text* text, const std::string& value) {
-    if (text != nullptr) {
-        text->SetText(value);
-    }
-}
 
 int Total(const std::vector<int>& lines) {
     return std::accumulate(lines.begin(), lines.end(), 0);
@@ -179,9 +165,9 @@ void AnzanPractice::ShowResult() {
 void AnzanPractice::Show(Phase phase) {
     _phase = phase;
     SetAbacusShown(phase != Phase::Question);
-    SetShown(SettingWindow, phase == Phase::Choosing);
-    SetShown(QuestionWindow, phase == Phase::Question);
-    SetShown(ResultWindow, phase == Phase::Result);
+    ShowPanel(SettingWindow, phase == Phase::Choosing);
+    ShowPanel(QuestionWindow, phase == Phase::Question);
+    ShowPanel(ResultWindow, phase == Phase::Result);
     if (phase == Phase::Choosing) {
         ShowSetting();
     }

@@ -7,38 +7,24 @@
 #include "practice/FlashNumbers.h"
 #include "practice/FlashPlayer.h"
 #include "practice/FlashRecordData.h"
+#include "practice/PracticeViews.h"
 #include "questions/InputAnswerPanel.h"
 #include "questions/WaitReadyWindow.h"
 #include "storage/SoundEffectMng.h"
 #include "ui/LocalityController.h"
-#include "ui/Misc.h"
 #include "ui/NumberFormat.h"
 
 #include <cstdlib>
 
 namespace {
 
+using PracticeViews::ShowPanel;
+using PracticeViews::Write;
+
 /// Digits the keypad takes: thirty numbers of four digits sum to six.
 constexpr int ANSWER_DIGITS = 6;
 /// Numbers per line of the result's list.
 constexpr int NUMBERS_PER_LINE = 5;
-
-void SetShown(platform::GameObject* panel, bool shown) {
-    if (panel == nullptr) {
-        return;
-    }
-    if (shown) {
-        Misc::SetObjectEnable(*panel);
-    } else {
-        Misc::SetObjectDisable(*panel);
-    }
-}
-
-void Write(platform::Text* text, const std::string& value) {
-    if (text != nullptr) {
-        text->SetText(value);
-    }
-}
 
 std::string Tenths(int tenths) {
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
@@ -228,10 +214,10 @@ void FlashPractice::Show(Phase phase) {
         }
     }
     _phase = phase;
-    SetShown(SettingWindow, phase == Phase::Setting);
-    SetShown(RunWindow, phase == Phase::Ready || phase == Phase::Flashing);
-    SetShown(AnswerWindow, phase == Phase::Answer);
-    SetShown(ResultWindow, phase == Phase::Result);
+    ShowPanel(SettingWindow, phase == Phase::Setting);
+    ShowPanel(RunWindow, phase == Phase::Ready || phase == Phase::Flashing);
+    ShowPanel(AnswerWindow, phase == Phase::Answer);
+    ShowPanel(ResultWindow, phase == Phase::Result);
     if (phase == Phase::Ready) {
         Write(NumberText, "");
     }

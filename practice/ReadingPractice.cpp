@@ -3,32 +3,14 @@
 #include "abacus/Soroban.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
+#include "practice/PracticeViews.h"
 #include "practice/ReadingRecordData.h"
 #include "questions/InputAnswerPanel.h"
 #include "ui/LocalityController.h"
-#include "ui/Misc.h"
 #include "ui/NumberFormat.h"
 
-namespace {
-
-void SetShown(platform::GameObject* panel, bool shown) {
-    if (panel == nullptr) {
-        return;
-    }
-    if (shown) {
-        Misc::SetObjectEnable(*panel);
-    } else {
-        Misc::SetObjectDisable(*panel);
-    }
-}
-
-void Write(platform::Text* text, const std::string& value) {
-    if (text != nullptr) {
-        text->SetText(value);
-    }
-}
-
-} // namespace
+using PracticeViews::ShowPanel;
+using PracticeViews::Write;
 
 void ReadingPractice::Start() {
     if (Keypad != nullptr) {
@@ -201,11 +183,11 @@ void ReadingPractice::ShowSetting() {
 
 void ReadingPractice::Show(Phase phase) {
     _phase = phase;
-    SetShown(SettingWindow, phase == Phase::Choosing);
-    SetShown(ItemWindow, phase == Phase::Showing || phase == Phase::Setting);
-    SetShown(HandInPanel, phase == Phase::Setting);
-    SetShown(AnswerWindow, phase == Phase::Answer);
-    SetShown(ResultWindow, phase == Phase::Result);
+    ShowPanel(SettingWindow, phase == Phase::Choosing);
+    ShowPanel(ItemWindow, phase == Phase::Showing || phase == Phase::Setting);
+    ShowPanel(HandInPanel, phase == Phase::Setting);
+    ShowPanel(AnswerWindow, phase == Phase::Answer);
+    ShowPanel(ResultWindow, phase == Phase::Result);
     if (phase == Phase::Answer && Keypad != nullptr) {
         Keypad->Reset();
         _shownAnswer = -1;

@@ -6,6 +6,7 @@ target_sources(components PRIVATE
     practice/FlashPractice.cpp
     practice/FlashRecordData.cpp
     practice/FlashSchedule.cpp
+    practice/PracticeViews.cpp
     practice/ReadingPractice.cpp
     practice/ReadingRecordData.cpp
     practice/ReadingRound.cpp

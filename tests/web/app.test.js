@@ -12,8 +12,8 @@ const {
   Touches,
 } = require('./support/browser');
 
-const RECORD_FILES = ['AddSubGrade.xml', 'ColorSetting.xml', 'DivGrade.xml', 'LayoutSetting.xml',
-                      'MistakeNotebook.xml', 'MulGrade.xml', 'RateReq.xml', 'RewardMng.xml',
+const RECORD_FILES = ['AddSubGrade.xml', 'ColorSetting.xml', 'DivGrade.xml', 'FlashRecord.xml', 'LayoutSetting.xml',
+                      'MistakeNotebook.xml', 'MulGrade.xml', 'RateReq.xml', 'ReadingRecord.xml', 'RewardMng.xml',
                       'SoundSetting.xml', 'TestHistory.xml', 'TouchSetting.xml'];
 
 let site;
@@ -67,17 +67,18 @@ describe('loading', () => {
     try {
       const { page } = await OpenApp(context, site.url);
       const narrow = await Rect(page, 'SorobanFrame');
-      await page.setViewportSize({ width: 1000, height: 500 });
+      // Still upright, but wider than the layout's 9:16.
+      await page.setViewportSize({ width: 600, height: 800 });
       await NextFrames(page, 3);
       const canvas = await page.evaluate(() => [document.getElementById('canvas').width,
                                                   document.getElementById('canvas').height]);
-      assert.deepEqual(canvas, [1000, 500]);
-      // The page is wider than tall: the landscape layout (1280x720) fits its height, centred, with
-      // the abacus in the middle of its right half.
+      assert.deepEqual(canvas, [600, 800]);
+      // The 720x1280 layout now fits the page's 800 pixels of height (it fitted 390 of width),
+      // centred between bars.
       const wide = await Rect(page, 'SorobanFrame');
-      const unit = 500 / 720;
-      assert.ok(Math.abs(wide.x + wide.w / 2 - (500 + 320 * unit)) < 1, `centred at ${wide.x + wide.w / 2}`);
-      assert.ok(wide.w > narrow.w, `${wide.w} > ${narrow.w}`);
+      const expected = narrow.w * (800 / 1280) / (390 / 720);
+      assert.ok(Math.abs(wide.w - expected) < 1, `${wide.w} wide, ${expected} expected`);
+      assert.ok(Math.abs(wide.x + wide.w / 2 - 300) < 1, `centred at ${wide.x + wide.w / 2}`);
     } finally {
       await context.close();
     }
