@@ -24,7 +24,8 @@ public:
         bool windowOnOff = false;
         /// False until the layout menu has taken the layout from the screen.
         bool isvaliddata = false;
-        // The same layout for a screen wider than tall; a file from before they existed lacks them.
+        // The same layout for a screen wider than tall. A file without these fields reads them as
+        // zero, with landscapeIsvaliddata false.
         platform::Vector2 landscapeWindowScale{};
         platform::Vector2 landscapeWindowPosi{};
         platform::Vector2 landscapeSorobanScale{};

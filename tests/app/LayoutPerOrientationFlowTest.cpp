@@ -94,6 +94,19 @@ TEST_F(LayoutPerOrientationFlowTest, ALayoutStoredInEachOrientationComesBackInIt
     }
 }
 
+TEST_F(LayoutPerOrientationFlowTest, TheResetInLandscapeBringsBackTheLandscapeArrangement) {
+    Start app(*this, 1280, 720);
+    const Vector2 arranged = app.PanelAt();
+    app.Tap("SettingButton");
+    app.Tap("LayoutMenuButton");
+    app.Panel().PlaceLayout({arranged.x - 100.0F, arranged.y + 50.0F, 0.0F}, {0.5F, 0.5F, 1.0F});
+    app.Tap("LayoutSetDefaultButton");
+    ExpectNear(app.PanelAt(), arranged);
+    const LayoutSettingMenu::Arrangement& landscape =
+        app.scene.Find("LayoutSettingMenu")->GetComponent<LayoutSettingMenu>()->LandscapeDefault;
+    ExpectNear(app.Panel().GetLayoutScale().XY(), landscape.sorobanScale);
+}
+
 TEST_F(LayoutPerOrientationFlowTest,
        ALayoutFileWithoutLandscapeValuesLoadsAsBeforeAndStartsLandscapeFromItsDefault) {
     // A file as the app wrote it before there was a landscape arrangement.

@@ -213,6 +213,44 @@ describe('layout', () => {
   });
 });
 
+describe('orientation', () => {
+  test('a page turned on its side shows the menu on the left and the abacus on the right, and back', async () => {
+    const context = await NewContext(browser);
+    try {
+      const { page, errors } = await OpenApp(context, site.url);
+      const Sides = async () => ({
+        menu: Centre(await Rect(page, 'SelectMenuWindow')).x,
+        abacus: Centre(await Rect(page, 'SorobanFrame')).x,
+        bottom: (await Rect(page, 'ResetSorobanButton')).y,
+      });
+      const Turned = (width) => page.waitForFunction((w) => {
+        const frame = window.sorobanTest.rect('SorobanFrame');
+        return frame && frame.x + frame.w / 2 > w / 2;
+      }, width);
+
+      // The page is taller than 9:16: the abacus's row of buttons sits near its bottom edge.
+      const upright = await Sides();
+      assert.ok(upright.bottom > 780 * 0.85, `the Clear button's top at ${upright.bottom} of 780`);
+
+      await page.setViewportSize({ width: 844, height: 390 });
+      await Turned(844);
+      const turned = await Sides();
+      assert.ok(turned.menu < 844 / 2, `menu centred at ${turned.menu}`);
+      assert.ok(turned.abacus > 844 / 2, `abacus centred at ${turned.abacus}`);
+
+      await page.setViewportSize({ width: 390, height: 780 });
+      await page.waitForFunction(() => {
+        const frame = window.sorobanTest.rect('SorobanFrame');
+        return frame && Math.abs(frame.x + frame.w / 2 - 195) < 2;
+      });
+      assert.deepEqual(await Sides(), upright);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
 describe('records and offline use', () => {
   test('the records outlive a reload: the start count goes on from the stored one', async () => {
     const context = await NewContext(browser);
