@@ -29,7 +29,8 @@ constexpr float OVERLAY_SCALE = LANDSCAPE.y / PORTRAIT.y;
 
 constexpr const char* UPPER_OBJECTS[] = {"SelectMenuWindow", "SettingMenuHolder", "NotebookWindow",
                                          "ProgressWindow",   "PracticeWindow",    "NotebookFeedback"};
-constexpr const char* LOWER_OBJECTS[] = {"MainWindowButtons", "ResetSorobanButton", "LayoutSettingMenu"};
+constexpr const char* LOWER_OBJECTS[] = {"MainWindowButtons", "ResetSorobanButton", "LayoutSettingMenu",
+                                         "AnzanKeypad"};
 constexpr const char* OVERLAY_OBJECTS[] = {"AddSubResultScreen", "MultiResultScreen", "DivResultScreen",
                                            "QuitTestWindow",     "RatingWindow",      "RewardNoticeWindow"};
 // The full-screen rectangles under the overlays: their dimming, and the panels that keep touches

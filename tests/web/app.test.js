@@ -12,9 +12,10 @@ const {
   Touches,
 } = require('./support/browser');
 
-const RECORD_FILES = ['AddSubGrade.xml', 'ColorSetting.xml', 'DivGrade.xml', 'LayoutSetting.xml',
-                      'MistakeNotebook.xml', 'MulGrade.xml', 'RateReq.xml', 'RewardMng.xml',
-                      'SoundSetting.xml', 'TestHistory.xml', 'TouchSetting.xml'];
+const RECORD_FILES = ['AddSubGrade.xml', 'ColorSetting.xml', 'DivGrade.xml', 'FlashRecord.xml',
+                      'LayoutSetting.xml', 'MistakeNotebook.xml', 'MulGrade.xml', 'RateReq.xml',
+                      'ReadingRecord.xml', 'RewardMng.xml', 'SoundSetting.xml', 'TestHistory.xml',
+                      'TouchSetting.xml'];
 
 let site;
 let browser;
