@@ -2,13 +2,14 @@
 
 #include "abacus/MainWindowLayout.h"
 #include "abacus/SorobanArea.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UIGroup.h"
 #include "platform/ui/UIRect.h"
 #include "storage/SettingData.h"
 #include "storage/SoundEffectMng.h"
-#include "ui/GroupOf.h"
 #include "ui/MenuFade.h"
 #include "ui/Misc.h"
 
@@ -18,9 +19,7 @@ using platform::Vector3;
 
 constexpr int SWITCH_CLIP = 2;
 
-template <typename T> T* ComponentOf(platform::GameObject* holder) {
-    return holder != nullptr ? holder->GetComponent<T>() : nullptr;
-}
+using platform::ComponentOf;
 
 /// Sets a switch with its object deactivated around the change, so that the control shows the new
 /// state; no event is raised.
@@ -83,7 +82,7 @@ void LayoutSettingMenu::InitLayout() {
 }
 
 void LayoutSettingMenu::Update() {
-    _fade.Step(GroupOf(&gameObject()), windowChangeTime, DeltaTime());
+    _fade.Step(platform::ComponentOf<platform::UIGroup>(&gameObject()), windowChangeTime, DeltaTime());
 }
 
 void LayoutSettingMenu::EnableWindow() {
@@ -97,7 +96,7 @@ void LayoutSettingMenu::EnableWindow() {
 }
 
 void LayoutSettingMenu::OnClickCloseButton() {
-    _fade.FadeOut(GroupOf(&gameObject()));
+    _fade.FadeOut(platform::ComponentOf<platform::UIGroup>(&gameObject()));
     auto* window = ComponentOf<::MainWindowLayout>(MainWindowLayout);
     auto* panel = ComponentOf<::SorobanArea>(SorobanArea);
     if (window != nullptr) {
@@ -125,26 +124,32 @@ void LayoutSettingMenu::OnClickCloseButton() {
         now.windowScale = window->GetLayoutScale().XY();
         now.windowPosi = window->GetLayoutPosi().XY();
         now.sorobanScale = panel->GetLayoutScale().XY();
-        now.sorobanPosi = panel->GetLayoutPosi().XY();
+        now.sorobanPosi = panel->GetLayoutPosi().XY() + platform::Vector2{0.0F, _bottomDrop};
         now.windowOnOff = windowOnOff;
     }
     _settingdata->SaveLayoutSetting(now);
 }
 
-void LayoutSettingMenu::PlaceLandscapeDefault() {
+void LayoutSettingMenu::PlaceDefault() {
     auto* panel = ComponentOf<::SorobanArea>(SorobanArea);
     auto* window = ComponentOf<::MainWindowLayout>(MainWindowLayout);
-    if (_orientation != platform::ScreenOrientation::Landscape || panel == nullptr || window == nullptr) {
+    if (panel == nullptr || window == nullptr) {
         return;
     }
-    panel->PlaceLayout(Of(LandscapeDefault.sorobanPosi), Of(LandscapeDefault.sorobanScale));
+    if (_orientation == platform::ScreenOrientation::Portrait) {
+        const Vector3 at = panel->GetLayoutPosi();
+        panel->PlaceLayout({at.x, at.y - _bottomDrop, at.z}, panel->GetLayoutScale());
+    } else {
+        panel->PlaceLayout(Of(LandscapeDefault.sorobanPosi), Of(LandscapeDefault.sorobanScale));
+        window->SetLayout(Of(LandscapeDefault.windowPosi), Of(LandscapeDefault.windowScale), true);
+    }
     KeepPanelClear(*panel);
-    window->SetLayout(Of(LandscapeDefault.windowPosi), Of(LandscapeDefault.windowScale), true);
 }
 
-void LayoutSettingMenu::ArrangeFor(platform::ScreenOrientation orientation) {
+void LayoutSettingMenu::ArrangeFor(platform::ScreenOrientation orientation, float bottomDrop) {
     InitLayout();
     _orientation = orientation;
+    _bottomDrop = bottomDrop;
     auto* panel = ComponentOf<::SorobanArea>(SorobanArea);
     auto* window = ComponentOf<::MainWindowLayout>(MainWindowLayout);
     if (_settingdata == nullptr || panel == nullptr || window == nullptr) {
@@ -167,7 +172,7 @@ void LayoutSettingMenu::ArrangeFor(platform::ScreenOrientation orientation) {
         place = {stored.windowScale, stored.windowPosi, stored.sorobanScale, stored.sorobanPosi};
         windowOnOff = stored.windowOnOff;
     }
-    panel->PlaceLayout(Of(place.sorobanPosi), Of(place.sorobanScale));
+    panel->PlaceLayout(Of(place.sorobanPosi - platform::Vector2{0.0F, bottomDrop}), Of(place.sorobanScale));
     KeepPanelClear(*panel);
     window->SetLayout(Of(place.windowPosi), Of(place.windowScale), windowOnOff);
     ShowSwitchState(WindowVisibleSwitch, windowOnOff);

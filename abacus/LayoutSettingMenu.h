@@ -61,12 +61,14 @@ public:
     /// Turns the switch on if it is off; nothing else.
     void OnClickSetDefault();
     /// Applies the layout stored for `orientation` (in landscape, LandscapeDefault until one is
-    /// stored there); the layout stored at the next close is that orientation's. Runs InitLayout
-    /// first if it has not run.
-    void ArrangeFor(platform::ScreenOrientation orientation);
-    /// In landscape, the question window (shown) and the panel back to LandscapeDefault; in portrait
-    /// nothing, their own SetDefault being the portrait places.
-    void PlaceLandscapeDefault();
+    /// stored there), the panel `bottomDrop` world units lower than stored, as on a screen taller
+    /// than the reference; the layout stored at the next close is that orientation's, with the drop
+    /// taken back out so that the record fits any screen. Runs InitLayout first if it has not run.
+    void ArrangeFor(platform::ScreenOrientation orientation, float bottomDrop = 0.0F);
+    /// Follows the panel's and the question window's own SetDefault, which give the places of a
+    /// portrait screen of the reference's shape: in landscape both (the window shown) go to
+    /// LandscapeDefault; on a taller portrait screen the panel goes down to the bottom.
+    void PlaceDefault();
 
     bool IsChanging() const { return _fade.isChanging; }
 
@@ -76,6 +78,7 @@ private:
 
     ::SettingData* _settingdata = nullptr;
     platform::ScreenOrientation _orientation = platform::ScreenOrientation::Portrait;
+    float _bottomDrop = 0.0F;
     MenuFade _fade;
     ::SoundEffectMng* _soundMng = nullptr;
     bool isInited = false;

@@ -1,9 +1,9 @@
 #include "abacus/MainWindowLayout.h"
 
 #include "ads/RateReqData.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/ui/UIGroup.h"
-#include "ui/GroupOf.h"
 #include "ui/PopupWindow.h"
 
 #include <algorithm>
@@ -28,7 +28,7 @@ void SetBlocksInput(platform::UIGroup* group, bool blocks) {
 
 void MainWindowLayout::Start() {
     InitLayout();
-    auto* rating = RateReqData != nullptr ? RateReqData->GetComponent<::RateReqData>() : nullptr;
+    auto* rating = platform::ComponentOf<::RateReqData>(RateReqData);
     if (rating == nullptr) {
         return;
     }
@@ -57,7 +57,7 @@ void MainWindowLayout::FadeStep() {
     }
     _timeTmp += DeltaTime();
     const float t = _timeTmp / windowChangeTime;
-    platform::UIGroup* group = GroupOf(&gameObject());
+    platform::UIGroup* group = platform::ComponentOf<platform::UIGroup>(&gameObject());
     if (isWindowEnabled) {
         SetAlpha(group, t);
         if (t >= 1.0F) {
@@ -90,7 +90,7 @@ void MainWindowLayout::SetLayout(Vector3 posi, Vector3 scale, bool visible) {
     transform().SetPosition({posi.x, posi.y, at.z});
     const Vector3 own = transform().localScale();
     transform().SetLocalScale({scale.x, scale.y, own.z});
-    platform::UIGroup* group = GroupOf(&gameObject());
+    platform::UIGroup* group = platform::ComponentOf<platform::UIGroup>(&gameObject());
     SetAlpha(group, visible ? 1.0F : 0.0F);
     SetBlocksInput(group, visible);
     isWindowEnabled = visible;
@@ -119,15 +119,15 @@ void MainWindowLayout::DisableWindow() {
     if (_timeTmp != 0.0F) {
         _timeTmp = windowChangeTime - _timeTmp;
     }
-    SetBlocksInput(GroupOf(&gameObject()), false);
+    SetBlocksInput(platform::ComponentOf<platform::UIGroup>(&gameObject()), false);
 }
 
 void MainWindowLayout::SetEnable() {
-    SetBlocksInput(GroupOf(MainWindow), true);
+    SetBlocksInput(platform::ComponentOf<platform::UIGroup>(MainWindow), true);
 }
 
 void MainWindowLayout::SetDisable() {
-    SetBlocksInput(GroupOf(MainWindow), false);
+    SetBlocksInput(platform::ComponentOf<platform::UIGroup>(MainWindow), false);
 }
 
 void MainWindowLayout::StartChangeLayout() {
@@ -150,7 +150,7 @@ void MainWindowLayout::SetDefault() {
     isChanging = false;
     isWindowEnabled = true;
     _timeTmp = 0.0F;
-    platform::UIGroup* group = GroupOf(&gameObject());
+    platform::UIGroup* group = platform::ComponentOf<platform::UIGroup>(&gameObject());
     SetAlpha(group, 1.0F);
     SetBlocksInput(group, true);
 }

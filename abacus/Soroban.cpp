@@ -1,6 +1,7 @@
 #include "abacus/Soroban.h"
 
 #include "abacus/SorobanParts.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "storage/SoundEffectMng.h"
 
@@ -90,7 +91,7 @@ void Soroban::UnLockSoroban() {
 void Soroban::SetTapToMove(bool enable) {
     // Through the objects rather than _rods, so that it holds when called before this Start.
     for (platform::GameObject* object : SorobanParts) {
-        if (auto* rod = object != nullptr ? object->GetComponent<::SorobanParts>() : nullptr) {
+        if (auto* rod = platform::ComponentOf<::SorobanParts>(object)) {
             rod->SetTapToMove(enable);
         }
     }

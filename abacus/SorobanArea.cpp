@@ -2,6 +2,7 @@
 
 #include "abacus/SorobanAreaItem.h"
 #include "platform/Camera.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/ui/UIRect.h"
 
@@ -27,7 +28,7 @@ void ScaleXY(platform::GameObject* object, float x, float y) {
 }
 
 const platform::UIRect* RectOf(const platform::GameObject* object) {
-    return object != nullptr ? object->GetComponent<platform::UIRect>() : nullptr;
+    return platform::ComponentOf<platform::UIRect>(object);
 }
 
 } // namespace
@@ -135,7 +136,7 @@ bool SorobanArea::IsAbacusDisplayed(int digitnum) const {
     int ones = -1;
     for (std::size_t k = 0; k < SorobanItems.size(); ++k) {
         const platform::GameObject* item = SorobanItems[k];
-        const auto* marker = item != nullptr ? item->GetComponent<SorobanAreaItem>() : nullptr;
+        const auto* marker = platform::ComponentOf<SorobanAreaItem>(item);
         if (marker != nullptr && marker->IsOnesPlace) {
             ones = static_cast<int>(k);
             break;

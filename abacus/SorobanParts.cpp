@@ -2,6 +2,7 @@
 
 #include "abacus/SorobanDama5.h"
 #include "abacus/sorobanDama1.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 
 namespace {
@@ -14,9 +15,9 @@ constexpr int TEN = 10;
 
 void SorobanParts::Awake() {
     for (std::size_t i = 0; i < _ichien.size(); ++i) {
-        _ichien[i] = IchienDama[i] != nullptr ? IchienDama[i]->GetComponent<sorobanDama1>() : nullptr;
+        _ichien[i] = platform::ComponentOf<sorobanDama1>(IchienDama[i]);
     }
-    _goen = GoenDama != nullptr ? GoenDama->GetComponent<SorobanDama5>() : nullptr;
+    _goen = platform::ComponentOf<SorobanDama5>(GoenDama);
 }
 
 template <typename Action> void SorobanParts::ForEachBead(Action action) const {

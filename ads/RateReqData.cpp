@@ -1,10 +1,9 @@
 #include "ads/RateReqData.h"
 
+#include "ads/SaturatingIncrement.h"
 #include "platform/Services.h"
 #include "storage/ApolicationData.h"
 #include "storage/RecordFile.h"
-
-#include <limits>
 
 void RateReqData::Awake() {
     BASEPATH = ApolicationData::InitRootDirectory();
@@ -15,10 +14,7 @@ void RateReqData::AddExecCount() {
     if (_rateManageData.rated || _rateManageData.ratereq) {
         return;
     }
-    // A hand-edited count may already stand at the largest int.
-    if (_rateManageData.execcount < std::numeric_limits<int>::max()) {
-        ++_rateManageData.execcount;
-    }
+    SaturatingIncrement(_rateManageData.execcount);
     if (_rateManageData.execcount >= REQUEST_COUNT) {
         _rateManageData.ratereq = true;
     }

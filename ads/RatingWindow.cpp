@@ -2,14 +2,15 @@
 
 #include "ads/RateManager.h"
 #include "ads/RateReqData.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "ui/PopupWindow.h"
 
 void RatingWindow::OnClickCloseButton() {
-    if (auto* record = RateReqData != nullptr ? RateReqData->GetComponent<::RateReqData>() : nullptr) {
+    if (auto* record = platform::ComponentOf<::RateReqData>(RateReqData)) {
         record->SetRated();
     }
-    auto* manager = RateMng != nullptr ? RateMng->GetComponent<RateManager>() : nullptr;
+    auto* manager = platform::ComponentOf<RateManager>(RateMng);
     if (manager == nullptr) {
         return;
     }

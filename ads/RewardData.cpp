@@ -1,11 +1,10 @@
 #include "ads/RewardData.h"
 
+#include "ads/SaturatingIncrement.h"
 #include "platform/Services.h"
 #include "storage/ApolicationData.h"
 #include "storage/RecordFile.h"
 #include "ui/BuildTargetManager.h"
-
-#include <limits>
 
 namespace {
 
@@ -60,10 +59,7 @@ void RewardData::AddContentsLockCount() {
     if (_rewardMngData.isRewardTime || _rewardMngData.isLocked) {
         return;
     }
-    // A hand-edited count may already stand at the largest int.
-    if (_rewardMngData.count < std::numeric_limits<int>::max()) {
-        ++_rewardMngData.count;
-    }
+    SaturatingIncrement(_rewardMngData.count);
     if (_rewardMngData.count >= LOCK_COUNT) {
         _rewardMngData.isLocked = true;
     }

@@ -2,6 +2,7 @@
 
 #include "ads/AdmobMng.h"
 #include "ads/RewardData.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/Services.h"
 #include "ui/Misc.h"
@@ -14,7 +15,7 @@ namespace {
 using AdmobControl::REWARD_AD_ERROR;
 
 AdmobControl::AdmobMng* AdvertsOf(platform::GameObject* holder) {
-    return holder != nullptr ? holder->GetComponent<AdmobControl::AdmobMng>() : nullptr;
+    return platform::ComponentOf<AdmobControl::AdmobMng>(holder);
 }
 
 } // namespace

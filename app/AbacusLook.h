@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abacus/SorobanDama5.h"
+#include "app/MenuPalette.h"
 #include "platform/Color.h"
 
 namespace app {
@@ -33,7 +34,7 @@ inline constexpr float ONE_BEAD_COUNTED_0 = LOWER_DECK - 2.0F - BEAD_HEIGHT * 0.
 // The upper deck's origin sits so that the five-bead at its counted local Y 6 lies on the beam.
 inline constexpr float UPPER_ORIGIN = BEAM_TOP + BEAD_HEIGHT * 0.5F - SorobanDama5::MIN_LOCAL_Y;
 
-inline constexpr platform::Color32 FRAME_COLOR{58, 34, 18, 255};
+inline constexpr platform::Color32 FRAME_COLOR = DARK_WOOD;
 inline constexpr platform::Color32 INNER_COLOR{222, 204, 172, 255};
 inline constexpr platform::Color32 ROD_COLOR{128, 104, 76, 255};
 inline constexpr platform::Color32 BEAM_COLOR{246, 236, 212, 255};

@@ -8,6 +8,7 @@
 #include "abacus/SorobanParts.h"
 #include "abacus/sorobanDama1.h"
 #include "app/AbacusLook.h"
+#include "app/MenuPalette.h"
 #include "app/SceneWidgets.h"
 #include "platform/BoxCollider.h"
 #include "platform/Color.h"
@@ -41,8 +42,8 @@ constexpr float BUTTON_X = 270.0F;
 constexpr float BUTTON_Y = CENTRE_Y - OUTER_HEIGHT * 0.5F - 56.0F;
 constexpr Vector2 BUTTON_SIZE{150.0F, 64.0F};
 
-constexpr Color32 BUTTON_COLOR{58, 34, 18, 255};
-constexpr Color32 BUTTON_TEXT_COLOR{242, 234, 216, 255};
+constexpr Color32 BUTTON_COLOR = DARK_WOOD;
+constexpr Color32 BUTTON_TEXT_COLOR = LIGHT_INK;
 
 /// A bead: its look, in the colour all beads share, and the box the touch ray hits.
 GameObject& Bead(platform::Scene& scene, std::string name, GameObject& parent, float localY,

@@ -6,6 +6,7 @@
 #include "app/MenuPalette.h"
 #include "app/PracticeWidgets.h"
 #include "app/SceneWidgets.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
@@ -110,7 +111,7 @@ AnzanPractice& BuildAnzanPractice(platform::Scene& scene, GameObject& window, co
         auto* group = abacus.scaler->GetComponent<platform::UIGroup>();
         anzan.AbacusGroup = group != nullptr ? group : &abacus.scaler->AddComponent<platform::UIGroup>();
     }
-    anzan.Abacus = abacus.soroban != nullptr ? abacus.soroban->GetComponent<Soroban>() : nullptr;
+    anzan.Abacus = platform::ComponentOf<Soroban>(abacus.soroban);
     BuildSettings(scene, window, anzan);
     BuildQuestion(scene, window, anzan);
     BuildResult(scene, window, anzan);

@@ -102,10 +102,8 @@ GameObject& BuildLocalAdNetwork(platform::Scene& scene) {
 } // namespace
 
 void BuildAppScene(platform::Scene& scene, const AppSceneOptions& options) {
-    // The reference screen: 720x1280 world units centred on the origin; the front end refits the
-    // size to the window.
-    scene.camera().position = {0.0F, 0.0F, -10.0F};
-    scene.camera().orthographicSize = 640.0F;
+    // The front end refits the camera's size to its window.
+    scene.camera().AimAtReferenceScreen();
     BuildServices(scene);
     const AbacusObjects abacus = BuildAbacus(scene);
     BuildRecords(scene);

@@ -5,6 +5,7 @@
 #include "app/MenuScene.h"
 #include "grading/SettingWindow.h"
 #include "platform/GameObject.h"
+#include "platform/ReferenceScreen.h"
 #include "platform/Scene.h"
 #include "platform/ui/UIRect.h"
 
@@ -16,8 +17,8 @@ namespace {
 using platform::Vector2;
 using Region = ScreenArrangement::Region;
 
-constexpr Vector2 PORTRAIT{720.0F, 1280.0F};
-constexpr Vector2 LANDSCAPE{1280.0F, 720.0F};
+constexpr Vector2 PORTRAIT = platform::REFERENCE_SCREEN;
+constexpr Vector2 LANDSCAPE{PORTRAIT.y, PORTRAIT.x};
 // Room left around the two halves' contents, so that nothing meets the screen's edge or the middle.
 constexpr float HALF_MARGIN = 20.0F;
 // The abacus sits a little above the right half's middle: its row of buttons goes under it, and the
@@ -29,15 +30,22 @@ constexpr float OVERLAY_SCALE = LANDSCAPE.y / PORTRAIT.y;
 
 constexpr const char* UPPER_OBJECTS[] = {"SelectMenuWindow", "SettingMenuHolder", "NotebookWindow",
                                          "ProgressWindow",   "PracticeWindow",    "NotebookFeedback"};
-constexpr const char* LOWER_OBJECTS[] = {"MainWindowButtons", "ResetSorobanButton", "LayoutSettingMenu",
-                                         "AnzanKeypad"};
+// The keypad of beads in the mind takes the abacus's place.
+constexpr const char* LOWER_OBJECTS[] = {"MainWindowButtons", "ResetSorobanButton", "AnzanKeypad",
+                                         "LayoutSettingMenu"};
 constexpr const char* OVERLAY_OBJECTS[] = {"AddSubResultScreen", "MultiResultScreen", "DivResultScreen",
                                            "QuitTestWindow",     "RatingWindow",      "RewardNoticeWindow"};
 // The full-screen rectangles under the overlays: their dimming, and the panels that keep touches
 // from the screen beneath.
-constexpr const char* COVERS[] = {"AddSubResultBackGround", "MultiResultBackGround", "DivResultBackGround",
-                                  "QuitTestBackGround",     "QuitTestDim",           "RatingBackGround",
-                                  "RatingDim",              "RewardNoticeBackGround", "RewardNoticeDim"};
+constexpr const char* COVERS[] = {"AddSubResultBackGround",
+                                  "MultiResultBackGround",
+                                  "DivResultBackGround",
+                                  "QuitTestBackGround",
+                                  "QuitTestDim",
+                                  "RatingBackGround",
+                                  "RatingDim",
+                                  "RewardNoticeBackGround",
+                                  "RewardNoticeDim"};
 
 Vector2 SizeOf(const platform::GameObject& object) {
     const auto* rect = object.GetComponent<platform::UIRect>();
@@ -56,9 +64,10 @@ Vector2 Map(const Region& region, Vector2 portrait) {
     return region.landscapeAnchor + (portrait - region.portraitAnchor) * region.scale;
 }
 
-void Add(platform::Scene& scene, ScreenArrangement& arrangement, const char* name, const Region& region) {
+void Add(platform::Scene& scene, ScreenArrangement& arrangement, const char* name, const Region& region,
+         bool keepsToBottom = false) {
     if (platform::GameObject* object = scene.Find(name)) {
-        arrangement.Objects.push_back({object, region});
+        arrangement.Objects.push_back({object, region, keepsToBottom});
     }
 }
 
@@ -74,11 +83,13 @@ ScreenArrangement& BuildScreenArrangement(platform::Scene& scene, platform::Game
     const Region overlay{{}, {}, OVERLAY_SCALE};
 
     auto& arrangement = scene.CreateObject("ScreenArrangement").AddComponent<ScreenArrangement>();
+    arrangement.ReferenceHeight = PORTRAIT.y;
     for (const char* name : UPPER_OBJECTS) {
         Add(scene, arrangement, name, upper);
     }
+    // On a tall screen the abacus, its buttons and the layout menu over them go to the bottom.
     for (const char* name : LOWER_OBJECTS) {
-        Add(scene, arrangement, name, lower);
+        Add(scene, arrangement, name, lower, /*keepsToBottom=*/true);
     }
     for (const char* name : OVERLAY_OBJECTS) {
         Add(scene, arrangement, name, overlay);

@@ -3,6 +3,7 @@
 #include "abacus/Soroban.h"
 #include "app/AbacusLook.h"
 #include "app/AbacusScene.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/Material.h"
 #include "platform/Scene.h"
@@ -24,7 +25,7 @@ void CollectBeads(platform::Scene& scene, int index, std::vector<platform::Image
     for (int j = 0; j <= ONE_BEADS; ++j) {
         const std::string name = j < ONE_BEADS ? rod + "Dama1_" + std::to_string(j) : rod + "Dama5";
         platform::GameObject* bead = scene.Find(name);
-        if (auto* image = bead != nullptr ? bead->GetComponent<platform::Image>() : nullptr) {
+        if (auto* image = platform::ComponentOf<platform::Image>(bead)) {
             into.push_back(image);
         }
     }
@@ -33,7 +34,7 @@ void CollectBeads(platform::Scene& scene, int index, std::vector<platform::Image
 } // namespace
 
 void WireBeadPalettes(platform::Scene& scene, ColorSettingMenu& menu, const AbacusObjects& abacus) {
-    const auto* soroban = abacus.soroban != nullptr ? abacus.soroban->GetComponent<Soroban>() : nullptr;
+    const auto* soroban = platform::ComponentOf<Soroban>(abacus.soroban);
     if (abacus.beadMaterial == nullptr || abacus.rodMaterial == nullptr || soroban == nullptr) {
         return;
     }

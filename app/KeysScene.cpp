@@ -2,6 +2,7 @@
 
 #include "app/KeyRouter.h"
 #include "grading/SelectGrade.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
@@ -101,7 +102,7 @@ void BindAnswerAreas(platform::Scene& scene, KeyRouter& router) {
 void BindGradeArrows(platform::Scene& scene, KeyRouter& router) {
     for (const std::string prefix : KIND_PREFIXES) {
         GameObject* holder = scene.Find(prefix + "SelectGrade");
-        auto* select = holder != nullptr ? holder->GetComponent<SelectGrade>() : nullptr;
+        auto* select = platform::ComponentOf<SelectGrade>(holder);
         if (select == nullptr) {
             continue;
         }

@@ -4,6 +4,7 @@
 #include "app/RewardNoticeScene.h"
 #include "app/SceneWidgets.h"
 #include "app/SettingsMenuScene.h"
+#include "app/TestKinds.h"
 #include "app/TestRunScene.h"
 #include "grading/AddSubSettingWindow.h"
 #include "grading/DivSettingWindow.h"
@@ -13,6 +14,7 @@
 #include "grading/GradeText.h"
 #include "grading/MultiSettingWindow.h"
 #include "grading/SelectGrade.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
@@ -230,8 +232,8 @@ MenuObjects BuildMenus(platform::Scene& scene, const TestRunObjects& runs, platf
     div.WarningText = scene.Find("DivWarningText");
     made.settingWindows = {&addSub, &multi, &div};
 
-    std::array<platform::Image*, 3> tabs{};
-    for (int kind = 0; kind < 3; ++kind) {
+    std::array<platform::Image*, TEST_KIND_COUNT> tabs{};
+    for (int kind = 0; kind < TEST_KIND_COUNT; ++kind) {
         const Vector3 at{(static_cast<float>(kind) - 1.0F) * TAB_PITCH, TAB_Y, 0.0F};
         platform::Button& tab =
             CaptionButton(scene, std::string(KINDS[kind].prefix) + "Tab", &menu, at, TAB_SIZE,
@@ -239,11 +241,11 @@ MenuObjects BuildMenus(platform::Scene& scene, const TestRunObjects& runs, platf
                           kind == 0 ? MENU_LIGHT_INK : MENU_INK, 26.0F, KINDS[kind].tabJ, KINDS[kind].tabE);
         tabs[static_cast<std::size_t>(kind)] = tab.gameObject().GetComponent<platform::Image>();
     }
-    for (int kind = 0; kind < 3; ++kind) {
+    for (int kind = 0; kind < TEST_KIND_COUNT; ++kind) {
         GameObject& tab = tabs[static_cast<std::size_t>(kind)]->gameObject();
         tab.GetComponent<platform::Button>()->onClick.AddListener(
             [windows = made.settingWindows, tabs, kind] {
-                for (int other = 0; other < 3; ++other) {
+                for (int other = 0; other < TEST_KIND_COUNT; ++other) {
                     const bool chosen = other == kind;
                     platform::Image* face = tabs[static_cast<std::size_t>(other)];
                     face->SetColor((chosen ? MENU_BUTTON_SELECTED : MENU_BUTTON).ToColor());
@@ -264,23 +266,25 @@ MenuObjects BuildMenus(platform::Scene& scene, const TestRunObjects& runs, platf
 
     const SettingsMenuObjects settings = BuildSettingsMenu(scene, mainButtons);
     made.settingButton = &settings.settingButton->gameObject();
-    settings.closeButton->onClick.AddListener([windows = made.settingWindows] {
+    made.closeSettings = [fold = settings.fold, windows = made.settingWindows] {
+        fold();
         for (SettingWindow* window : windows) {
             window->OnClickSettingMenuCloseButton();
         }
-    });
+    };
+    settings.closeButton->onClick.AddListener(made.closeSettings);
 
     // The settings button is locked while a test runs.
-    for (TestRun* run : std::array<TestRun*, 3>{runs.addSubRun, runs.multiRun, runs.divRun}) {
+    for (TestRun* run : std::array<TestRun*, TEST_KIND_COUNT>{runs.addSubRun, runs.multiRun, runs.divRun}) {
         if (run != nullptr) {
             run->SettingButton = made.settingButton;
         }
     }
     // Closing a result window ends its test screen first; then the menu comes back with the kind's
     // current grade and stars brought up to date.
-    for (std::size_t kind = 0; kind < 3; ++kind) {
+    for (std::size_t kind = 0; kind < TEST_KIND_COUNT; ++kind) {
         GameObject* close = runs.closeButtons[kind];
-        auto* button = close != nullptr ? close->GetComponent<platform::Button>() : nullptr;
+        auto* button = platform::ComponentOf<platform::Button>(close);
         if (button != nullptr) {
             SettingWindow* window = made.settingWindows[kind];
             auto* selectMenu = menu.GetComponent<SelectMenuWindow>();
@@ -294,7 +298,7 @@ MenuObjects BuildMenus(platform::Scene& scene, const TestRunObjects& runs, platf
     // A test left half-way has closed its screen when the event comes: the menu comes back as after
     // its results, with the kind's grade and stars as they were.
     if (runs.quitTest != nullptr) {
-        const std::array<const TestRun*, 3> kinds{runs.addSubRun, runs.multiRun, runs.divRun};
+        const std::array<const TestRun*, TEST_KIND_COUNT> kinds{runs.addSubRun, runs.multiRun, runs.divRun};
         auto* selectMenu = menu.GetComponent<SelectMenuWindow>();
         runs.quitTest->onQuitTestEvent().AddListener(
             [selectMenu, kinds, windows = made.settingWindows](TestRun& run) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/TestKinds.h"
+
 #include <array>
+#include <functional>
 
 namespace platform {
 class GameObject;
@@ -17,9 +20,12 @@ struct MenuObjects {
     /// "SelectMenuWindow": the test menu, over the question window's area.
     platform::GameObject* selectMenu = nullptr;
     /// The setting windows in kind order.
-    std::array<SettingWindow*, 3> settingWindows{};
+    std::array<SettingWindow*, TEST_KIND_COUNT> settingWindows{};
     /// "SettingButton": opens the settings menu.
     platform::GameObject* settingButton = nullptr;
+    /// What the settings menu's close button does, for anything else that closes the menu the same
+    /// way: the window folds and every setting window hears of it.
+    std::function<void()> closeSettings;
     /// "RewardNoticeWindow": the quota's notice pop-up.
     platform::GameObject* rewardNotice = nullptr;
 };

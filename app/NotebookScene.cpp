@@ -7,6 +7,7 @@
 #include "app/TestRunScene.h"
 #include "grading/NotebookPractice.h"
 #include "grading/NotebookWindow.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
@@ -114,8 +115,7 @@ NotebookPractice& BuildPractice(platform::Scene& scene, const TestRunObjects& ru
 
 void BuildNotebook(platform::Scene& scene, const TestRunObjects& runs, const MenuObjects& menus,
                    const LearningRecords& records) {
-    auto* selectMenu =
-        menus.selectMenu != nullptr ? menus.selectMenu->GetComponent<SelectMenuWindow>() : nullptr;
+    auto* selectMenu = platform::ComponentOf<SelectMenuWindow>(menus.selectMenu);
     NotebookWindow& window = BuildPage(scene, records.notebook);
     NotebookPractice& practice = BuildPractice(scene, runs, records);
     GameObject& page = window.gameObject();

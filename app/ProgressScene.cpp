@@ -9,6 +9,7 @@
 #include "grading/ProgressWindow.h"
 #include "grading/RecordsCsv.h"
 #include "grading/RecordsExport.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
@@ -51,7 +52,7 @@ constexpr float BAR_MAX_HEIGHT = 130.0F;
 constexpr float BAR_PITCH = 20.0F;
 constexpr float BAR_WIDTH = 14.0F;
 constexpr platform::Color32 BAR_COLOR{178, 34, 34, 255};
-constexpr platform::Color32 AXIS_COLOR{58, 34, 18, 255};
+constexpr platform::Color32 AXIS_COLOR = DARK_WOOD;
 constexpr float DAY_LABEL_Y = -218.0F;
 constexpr float STREAK_Y = -256.0F;
 constexpr float BUTTONS_Y = -320.0F;
@@ -143,12 +144,11 @@ void OfferRecords(const ProgressWindow& window, const std::function<void(const s
 
 void BuildProgress(platform::Scene& scene, const MenuObjects& menus, const LearningRecords& records,
                    const std::function<void(const std::string& csv)>& offerDownload) {
-    auto* selectMenu =
-        menus.selectMenu != nullptr ? menus.selectMenu->GetComponent<SelectMenuWindow>() : nullptr;
+    auto* selectMenu = platform::ComponentOf<SelectMenuWindow>(menus.selectMenu);
     GameObject& page = Panel(scene, "ProgressWindow", nullptr, {0.0F, PAGE_Y, 0.0F}, PROGRESS_SIZE);
     auto& window = page.AddComponent<ProgressWindow>();
     GameObject* grades = scene.Find("GradeData");
-    window.Grades = grades != nullptr ? grades->GetComponent<GradeData>() : nullptr;
+    window.Grades = platform::ComponentOf<GradeData>(grades);
     window.History = records.history;
     window.PassedFace = MENU_BUTTON_SELECTED;
     window.PassedInk = MENU_LIGHT_INK;

@@ -3,6 +3,7 @@
 #include "abacus/MainWindowLayout.h"
 #include "abacus/QuestionWindowDuringTest.h"
 #include "app/SceneWidgets.h"
+#include "app/TestKinds.h"
 #include "app/TestRunScene.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -59,7 +60,7 @@ void PutRunsInQuestionWindow(GameObject& window, const TestRunObjects& runs) {
             {corners[2].x - corners[0].x, corners[2].y - corners[0].y});
     }
     auto& duringTest = window.AddComponent<QuestionWindowDuringTest>();
-    for (TestRun* run : std::array<TestRun*, 3>{runs.addSubRun, runs.multiRun, runs.divRun}) {
+    for (TestRun* run : std::array<TestRun*, TEST_KIND_COUNT>{runs.addSubRun, runs.multiRun, runs.divRun}) {
         if (run == nullptr) {
             continue;
         }

@@ -21,8 +21,8 @@ constexpr platform::Vector2 CONTENT_SIZE{620.0F, 360.0F};
 constexpr PopupLayout LAYOUT{548.0F, 120.0F, CONTENT_SIZE, -70.0F, -150.0F, {620.0F, 140.0F}};
 constexpr platform::Vector2 BUTTON_SIZE{280.0F, 72.0F};
 
-GameObject& Dialog(platform::Scene& scene, std::string name, GameObject& contents, std::string japanese,
-                   std::string english) {
+GameObject& Dialog(platform::Scene& scene, const std::string& name, GameObject& contents,
+                   std::string japanese, std::string english) {
     GameObject& dialog = Panel(scene, name, &contents, {}, CONTENT_SIZE, /*blocking=*/false);
     Caption(scene, name + "Text", &dialog, {0.0F, 40.0F, 0.0F}, {580.0F, 200.0F}, 28.0F, MENU_INK,
             std::move(japanese), std::move(english));

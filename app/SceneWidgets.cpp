@@ -2,12 +2,15 @@
 
 #include "app/MenuPalette.h"
 #include "platform/GameObject.h"
+#include "platform/ReferenceScreen.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextButton.h"
 #include "platform/ui/UIGroup.h"
 #include "platform/ui/UIRect.h"
 #include "ui/ButtonDimmer.h"
+#include "ui/Buttonlocalization.h"
 #include "ui/PopupWindow.h"
 #include "ui/TextLocalization.h"
 
@@ -17,13 +20,33 @@ namespace app {
 
 using platform::GameObject;
 
-platform::GameObject& Panel(platform::Scene& scene, std::string name, platform::GameObject* parent,
-                            platform::Vector3 at, platform::Vector2 size, bool blocking) {
+platform::GameObject& Rect(platform::Scene& scene, std::string name, platform::GameObject* parent,
+                           platform::Vector3 at, platform::Vector2 size, bool takesTouches) {
     GameObject& object = scene.CreateObject(std::move(name), parent);
     object.transform().SetLocalPosition(at);
     auto& rect = object.AddComponent<platform::UIRect>();
     rect.SetSize(size);
-    rect.SetRaycastTarget(blocking);
+    rect.SetRaycastTarget(takesTouches);
+    return object;
+}
+
+platform::Image& Paint(platform::GameObject& object, platform::Sprite sprite, platform::Color32 color) {
+    auto& image = object.AddComponent<platform::Image>();
+    image.SetSprite(sprite);
+    image.SetColor(color.ToColor());
+    return image;
+}
+
+platform::UIGroup& HiddenGroup(platform::GameObject& object) {
+    auto& group = object.AddComponent<platform::UIGroup>();
+    group.SetAlpha(0.0F);
+    group.blocksRaycasts = false;
+    return group;
+}
+
+platform::GameObject& Panel(platform::Scene& scene, std::string name, platform::GameObject* parent,
+                            platform::Vector3 at, platform::Vector2 size, bool blocking) {
+    GameObject& object = Rect(scene, std::move(name), parent, at, size, blocking);
     object.AddComponent<platform::UIGroup>();
     return object;
 }
@@ -31,42 +54,37 @@ platform::GameObject& Panel(platform::Scene& scene, std::string name, platform::
 platform::GameObject& Decoration(platform::Scene& scene, std::string name, platform::GameObject* parent,
                                  platform::Vector3 at, platform::Vector2 size, platform::Sprite sprite,
                                  platform::Color32 color) {
-    GameObject& object = scene.CreateObject(std::move(name), parent);
-    object.transform().SetLocalPosition(at);
-    auto& rect = object.AddComponent<platform::UIRect>();
-    rect.SetSize(size);
-    rect.SetRaycastTarget(false);
-    auto& image = object.AddComponent<platform::Image>();
-    image.SetSprite(sprite);
-    image.SetColor(color.ToColor());
+    GameObject& object = Rect(scene, std::move(name), parent, at, size);
+    Paint(object, sprite, color);
     return object;
 }
 
 platform::Text& Label(platform::Scene& scene, std::string name, platform::GameObject* parent,
-                      platform::Vector3 at, platform::Vector2 size, float fontSize, platform::Color32 color) {
-    GameObject& object = scene.CreateObject(std::move(name), parent);
-    object.transform().SetLocalPosition(at);
-    auto& rect = object.AddComponent<platform::UIRect>();
-    rect.SetSize(size);
-    rect.SetRaycastTarget(false);
-    auto& text = object.AddComponent<platform::Text>();
+                      platform::Vector3 at, platform::Vector2 size, float fontSize, platform::Color32 color,
+                      platform::TextAlignment alignment) {
+    auto& text = Rect(scene, std::move(name), parent, at, size).AddComponent<platform::Text>();
     text.SetFontSize(fontSize);
     text.SetColor(color.ToColor());
+    text.SetAlignment(alignment);
     return text;
+}
+
+void Localize(platform::Text& text, std::string japanese, std::string english) {
+    text.SetText(english);
+    auto& localized = text.gameObject().AddComponent<TextLocalization>();
+    localized.TextJ = std::move(japanese);
+    localized.TextE = std::move(english);
 }
 
 platform::Text& Caption(platform::Scene& scene, std::string name, platform::GameObject* parent,
                         platform::Vector3 at, platform::Vector2 size, float fontSize, platform::Color32 color,
                         std::string japanese, std::string english) {
     platform::Text& text = Label(scene, std::move(name), parent, at, size, fontSize, color);
-    text.SetText(english);
-    auto& localized = text.gameObject().AddComponent<TextLocalization>();
-    localized.TextJ = std::move(japanese);
-    localized.TextE = std::move(english);
+    Localize(text, std::move(japanese), std::move(english));
     return text;
 }
 
-platform::Button& CaptionButton(platform::Scene& scene, std::string name, platform::GameObject* parent,
+platform::Button& CaptionButton(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
                                 platform::Vector3 at, platform::Vector2 size, platform::Color32 face,
                                 platform::Color32 ink, float fontSize, std::string japanese,
                                 std::string english) {
@@ -83,14 +101,31 @@ platform::Button& CaptionButton(platform::Scene& scene, std::string name, platfo
     return button;
 }
 
+platform::TextButton& TextButton(platform::Scene& scene, const std::string& name,
+                                 platform::GameObject* parent, platform::Vector3 at, platform::Vector2 size,
+                                 platform::Color32 color, platform::Color32 textColor, float fontSize,
+                                 const std::string& japanese, const std::string& english) {
+    GameObject& object = Rect(scene, name, parent, at, size, true);
+    Paint(object, platform::Sprite::RoundedRect, color);
+    // Its caption in the app's language comes from the button's localizer.
+    auto& button = object.AddComponent<platform::TextButton>();
+    button.label = &Label(scene, name + "Text", &object, {}, size, fontSize, textColor);
+    button.buttonText = english;
+    button.label->SetText(english);
+    auto& localized = object.AddComponent<Buttonlocalization>();
+    localized.ButtonTextJ = japanese;
+    localized.ButtonTextE = english;
+    return button;
+}
+
 PopupParts BuildPopupFrame(platform::Scene& scene, const std::string& prefix, platform::GameObject& window,
                            PopupWindow& popup, const PopupLayout& layout) {
-    constexpr platform::Vector2 SCREEN{720.0F, 1280.0F};
     constexpr platform::Vector3 PAPER_AT{0.0F, 40.0F, 0.0F};
     constexpr float PAPER_WIDTH = 648.0F;
     constexpr float FRAME_WIDTH = 6.0F;
-    GameObject& background = Panel(scene, prefix + "BackGround", &window, {}, SCREEN);
-    Decoration(scene, prefix + "Dim", &background, {}, SCREEN, platform::Sprite::Rect, DIM_BACKGROUND);
+    GameObject& background = Panel(scene, prefix + "BackGround", &window, {}, platform::REFERENCE_SCREEN);
+    Decoration(scene, prefix + "Dim", &background, {}, platform::REFERENCE_SCREEN, platform::Sprite::Rect,
+               DIM_BACKGROUND);
     Decoration(scene, prefix + "Frame", &background, PAPER_AT,
                {PAPER_WIDTH + 2.0F * FRAME_WIDTH, layout.paperHeight + 2.0F * FRAME_WIDTH},
                platform::Sprite::RoundedRect, MENU_EDGE);

@@ -3,6 +3,7 @@
 #include "platform/Color.h"
 #include "platform/Vector.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 #include <string>
 
@@ -10,15 +11,27 @@ namespace platform {
 class Button;
 class GameObject;
 class Scene;
-class Text;
+class TextButton;
+class UIGroup;
 } // namespace platform
 
 class PopupWindow;
 
 namespace app {
 
-/// Small builders of the menus' scene objects. Positions are local to the parent, in world units of
-/// the 720x1280 reference screen.
+/// Small builders of the scene's objects, the one set every part of the scene is made with.
+/// Positions are local to the parent, in world units of the 720x1280 reference screen.
+
+/// An object with a rectangle only, which takes the pointer when `takesTouches`.
+platform::GameObject& Rect(platform::Scene& scene, std::string name, platform::GameObject* parent,
+                           platform::Vector3 at, platform::Vector2 size, bool takesTouches = false);
+
+/// Gives the object an image of the sprite in the colour.
+platform::Image& Paint(platform::GameObject& object, platform::Sprite sprite, platform::Color32 color);
+
+/// Gives the object a group that starts hidden and lets touches through, as Misc::SetObjectDisable
+/// leaves it.
+platform::UIGroup& HiddenGroup(platform::GameObject& object);
 
 /// An object with its own show/hide group, and a rectangle that takes the pointer when `blocking`.
 platform::GameObject& Panel(platform::Scene& scene, std::string name, platform::GameObject* parent,
@@ -36,14 +49,25 @@ platform::Text& Caption(platform::Scene& scene, std::string name, platform::Game
 
 /// A text label whose content the code writes; hit tests look through it.
 platform::Text& Label(platform::Scene& scene, std::string name, platform::GameObject* parent,
-                      platform::Vector3 at, platform::Vector2 size, float fontSize, platform::Color32 color);
+                      platform::Vector3 at, platform::Vector2 size, float fontSize, platform::Color32 color,
+                      platform::TextAlignment alignment = platform::TextAlignment::Center);
+
+/// Writes the English text and has the label follow the app's language from then on.
+void Localize(platform::Text& text, std::string japanese, std::string english);
 
 /// A pressable rounded button with a caption in both languages (the caption object is `name` + "Text"),
 /// shown faded while it cannot be pressed.
-platform::Button& CaptionButton(platform::Scene& scene, std::string name, platform::GameObject* parent,
+platform::Button& CaptionButton(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
                                 platform::Vector3 at, platform::Vector2 size, platform::Color32 face,
                                 platform::Color32 ink, float fontSize, std::string japanese,
                                 std::string english);
+
+/// A pressable rounded button with a caption in both languages (`name` + "Text"), which the
+/// button's own localizer writes.
+platform::TextButton& TextButton(platform::Scene& scene, const std::string& name,
+                                 platform::GameObject* parent, platform::Vector3 at, platform::Vector2 size,
+                                 platform::Color32 color, platform::Color32 textColor, float fontSize,
+                                 const std::string& japanese, const std::string& english);
 
 /// Where a centred pop-up's parts sit: the paper behind them and its height, the contents panel, the
 /// separator line and the row of buttons.

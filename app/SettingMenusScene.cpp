@@ -10,6 +10,7 @@
 #include "app/MenuScene.h"
 #include "app/SceneWidgets.h"
 #include "grading/SettingWindow.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
@@ -23,7 +24,7 @@
 #include "storage/SoundSettingMenu.h"
 #include "storage/SwatchHighlight.h"
 #include "storage/TapToMoveSwitch.h"
-#include "ui/Misc.h"
+#include "ui/SetShownIfPresent.h"
 #include "ui/SliderValueText.h"
 
 #include <string>
@@ -53,7 +54,7 @@ constexpr float SWATCH_PITCH = 84.0F;
 constexpr Vector2 SWATCH_SIZE{78.0F, 78.0F};
 constexpr float SWATCH_DESELECTED = 0.6F;
 constexpr Vector2 SWATCH_CHOSEN_SIZE{84.0F, 84.0F};
-constexpr platform::Color32 SWATCH_RING{58, 34, 18, 255};
+constexpr platform::Color32 SWATCH_RING = DARK_WOOD;
 constexpr platform::Color32 SWATCH_OUTLINE{232, 224, 208, 255};
 // The red, green and blue sliders, 0 to 255 in whole steps.
 constexpr float SLIDERS_Y = -20.0F;
@@ -183,7 +184,7 @@ TapToMoveSwitch& BuildTapToMoveRow(platform::Scene& scene, GameObject& content, 
     tap.Switch = &toggle.gameObject();
     toggle.onTurnedOn.AddListener([&tap] { tap.OnClickOnSwitch(); });
     toggle.onTurnedOff.AddListener([&tap] { tap.OnClickOffSwitch(); });
-    if (auto* soroban = abacus.soroban != nullptr ? abacus.soroban->GetComponent<Soroban>() : nullptr) {
+    if (auto* soroban = platform::ComponentOf<Soroban>(abacus.soroban)) {
         tap.onChanged().AddListener([soroban](bool on) { soroban->SetTapToMove(on); });
     }
     return tap;
@@ -210,7 +211,7 @@ LayoutSettingMenu& BuildLayoutOverlay(platform::Scene& scene, const AbacusObject
     toggle.onTurnedOff.AddListener([&menu] { menu.OnClickOffSwitch(); });
     menu.WindowVisibleSwitch = &toggle.gameObject();
 
-    auto* panel = abacus.panel != nullptr ? abacus.panel->GetComponent<SorobanArea>() : nullptr;
+    auto* panel = platform::ComponentOf<SorobanArea>(abacus.panel);
     platform::Button& reset =
         CaptionButton(scene, "LayoutSetDefaultButton", &overlay, {90.0F, OVERLAY_ROW_Y, 0.0F},
                       OVERLAY_BUTTON_SIZE, MENU_BUTTON, MENU_INK, 26.0F, "元に戻す", "Reset");
@@ -223,20 +224,17 @@ LayoutSettingMenu& BuildLayoutOverlay(platform::Scene& scene, const AbacusObject
         if (auto* placed = questionWindow.GetComponent<MainWindowLayout>()) {
             placed->SetDefault();
         }
-        menu.PlaceLandscapeDefault();
+        menu.PlaceDefault();
     });
 
-    auto* selectMenu =
-        menus.selectMenu != nullptr ? menus.selectMenu->GetComponent<SelectMenuWindow>() : nullptr;
+    auto* selectMenu = platform::ComponentOf<SelectMenuWindow>(menus.selectMenu);
     platform::Button& done =
         CaptionButton(scene, "LayoutCloseButton", &overlay, {260.0F, OVERLAY_ROW_Y, 0.0F},
                       OVERLAY_BUTTON_SIZE, MENU_BUTTON_SELECTED, MENU_LIGHT_INK, 26.0F, "完了", "Done");
     GameObject* caption = scene.Find("MainWindowLayoutCaption");
     done.onClick.AddListener([&menu, selectMenu, caption, windows = menus.settingWindows] {
         menu.OnClickCloseButton();
-        if (caption != nullptr) {
-            Misc::SetObjectDisable(*caption);
-        }
+        SetShownIfPresent(caption, false);
         if (selectMenu != nullptr) {
             selectMenu->OpenWindow();
         }
@@ -257,7 +255,6 @@ SettingMenusObjects BuildSettingMenus(platform::Scene& scene, const AbacusObject
     if (content == nullptr || closeObject == nullptr) {
         return made;
     }
-    platform::Button* settingsClose = closeObject->GetComponent<platform::Button>();
 
     platform::Button& layoutButton =
         CaptionButton(scene, "LayoutMenuButton", content, {0.0F, OPEN_BUTTON_Y[0], 0.0F}, OPEN_BUTTON_SIZE,
@@ -277,21 +274,21 @@ SettingMenusObjects BuildSettingMenus(platform::Scene& scene, const AbacusObject
     made.layout = &BuildLayoutOverlay(scene, abacus, questionWindow, menus);
     colorButton.onClick.AddListener([menu = made.color] { menu->EnableWindow(); });
     soundButton.onClick.AddListener([menu = made.sound] { menu->EnableWindow(); });
-    auto* selectMenu =
-        menus.selectMenu != nullptr ? menus.selectMenu->GetComponent<SelectMenuWindow>() : nullptr;
+    auto* selectMenu = platform::ComponentOf<SelectMenuWindow>(menus.selectMenu);
     GameObject* caption = scene.Find("MainWindowLayoutCaption");
-    layoutButton.onClick.AddListener([menu = made.layout, settingsClose, selectMenu, caption] {
-        // The settings window folds away as its close button folds it, and the test menu makes way
-        // for the question window beneath it, which shows its name while it can be moved.
-        settingsClose->onClick.Invoke();
-        if (selectMenu != nullptr) {
-            selectMenu->CloseWindow();
-        }
-        if (caption != nullptr) {
-            Misc::SetObjectEnable(*caption);
-        }
-        menu->EnableWindow();
-    });
+    layoutButton.onClick.AddListener(
+        [menu = made.layout, closeSettings = menus.closeSettings, selectMenu, caption] {
+            // The settings window folds away as its close button folds it, and the test menu makes way
+            // for the question window beneath it, which shows its name while it can be moved.
+            if (closeSettings) {
+                closeSettings();
+            }
+            if (selectMenu != nullptr) {
+                selectMenu->CloseWindow();
+            }
+            SetShownIfPresent(caption, true);
+            menu->EnableWindow();
+        });
     for (SettingWindow* setting : menus.settingWindows) {
         setting->LayoutSettingMenu = &made.layout->gameObject();
     }

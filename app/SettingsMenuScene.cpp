@@ -3,6 +3,7 @@
 #include "app/MenuPalette.h"
 #include "app/SceneWidgets.h"
 #include "platform/GameObject.h"
+#include "platform/ReferenceScreen.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIRect.h"
@@ -18,7 +19,7 @@ using platform::Sprite;
 // The main buttons share the row below the abacus with its clear button, clear of the banner strip
 // at the bottom; the window unfolds from the top of the screen over the test menu.
 constexpr float MAIN_ROW_Y = -482.0F;
-constexpr platform::Vector2 MAIN_ROW_SIZE{720.0F, 70.0F};
+constexpr platform::Vector2 MAIN_ROW_SIZE{platform::REFERENCE_SCREEN.x, 70.0F};
 constexpr platform::Vector3 SETTING_BUTTON_AT{-270.0F, 0.0F, 0.0F};
 constexpr platform::Vector2 SETTING_BUTTON_SIZE{150.0F, 64.0F};
 constexpr float WINDOW_TOP = 630.0F;
@@ -75,12 +76,12 @@ SettingsMenuObjects BuildSettingsMenu(platform::Scene& scene, platform::GameObje
         wired.window->EnableWindow();
         wired.contents->EnableWindow();
     });
-    made.closeButton->onClick.AddListener([wired] {
+    made.fold = [wired] {
         wired.contents->DisableWindow();
         wired.window->DisableWindow();
         wired.mainButtons->EnableWindow();
         wired.settingButton->interactable = true;
-    });
+    };
     return made;
 }
 

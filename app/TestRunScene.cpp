@@ -2,6 +2,8 @@
 
 #include "app/AbacusScene.h"
 #include "app/GradeTables.h"
+#include "app/MenuPalette.h"
+#include "app/SceneWidgets.h"
 #include "grading/AddSubResultItem.h"
 #include "grading/AddSubResultWindow.h"
 #include "grading/DivResultItem.h"
@@ -11,6 +13,7 @@
 #include "grading/PassCelebration.h"
 #include "platform/Color.h"
 #include "platform/GameObject.h"
+#include "platform/ReferenceScreen.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentSizeFitter.h"
@@ -32,11 +35,9 @@
 #include "questions/TimerWarning.h"
 #include "questions/WaitReadyWindow.h"
 #include "ui/ButtonDimmer.h"
-#include "ui/Buttonlocalization.h"
 #include "ui/PanelDimmer.h"
 #include "ui/PopupWindow.h"
 #include "ui/PressedLook.h"
-#include "ui/TextLocalization.h"
 
 #include <string>
 #include <utility>
@@ -54,8 +55,6 @@ using platform::Vector3;
 // World units (reference pixels). The abacus's frame tops out at about y = -154; the test screens
 // use what lies above it, and the result windows keep clear of the bottom 100 units, where the
 // banner advert appears while they are up.
-constexpr float SCREEN_WIDTH = 720.0F;
-constexpr float SCREEN_HEIGHT = 1280.0F;
 constexpr float WINDOW_TOP = 632.0F;
 constexpr float WINDOW_BOTTOM = -142.0F;
 constexpr float WINDOW_WIDTH = 700.0F;
@@ -154,80 +153,23 @@ constexpr Color32 PANEL_TEXT_COLOR{255, 255, 255, 255};
 constexpr Color32 CLOCK_WARNING_COLOR{255, 92, 72, 255};
 constexpr Color32 ANSWER_BOX_COLOR{246, 240, 226, 255};
 constexpr Color32 ANSWER_TEXT_COLOR{24, 24, 24, 255};
-constexpr Color32 HAND_IN_COLOR{58, 34, 18, 255};
-constexpr Color32 HAND_IN_TEXT_COLOR{242, 234, 216, 255};
+constexpr Color32 HAND_IN_COLOR = DARK_WOOD;
+constexpr Color32 HAND_IN_TEXT_COLOR = LIGHT_INK;
 constexpr Color32 KEY_COLOR{236, 228, 210, 255};
 constexpr Color32 KEY_TEXT_COLOR{40, 30, 20, 255};
 constexpr Color32 LINE_HIGHLIGHT_COLOR{255, 235, 4, 64};
 constexpr Color32 READY_RING_COLOR{255, 235, 4, 255};
-constexpr Color32 DIM_COLOR{0, 0, 0, 150};
+constexpr Color32 DIM_COLOR = DIM_BACKGROUND;
 constexpr Color32 RESULT_COLOR{250, 248, 242, 255};
 constexpr Color32 RESULT_TEXT_COLOR{30, 30, 30, 255};
 constexpr Color32 RESULT_GRID_COLOR{226, 220, 206, 255};
 constexpr Color32 ROW_NUMBER_COLOR{120, 110, 96, 255};
-constexpr Color32 CELEBRATION_COLOR{58, 34, 18, 240};
+constexpr Color32 CELEBRATION_COLOR{DARK_WOOD.r, DARK_WOOD.g, DARK_WOOD.b, 240};
 constexpr Color32 CELEBRATION_TEXT_COLOR{255, 244, 214, 255};
 constexpr Color32 CELEBRATION_STAR_COLOR{232, 176, 36, 255};
-constexpr Color32 SEPARATOR_COLOR{58, 34, 18, 255};
-constexpr Color32 BUTTON_COLOR{58, 34, 18, 255};
-constexpr Color32 BUTTON_TEXT_COLOR{242, 234, 216, 255};
-
-GameObject& Rect(platform::Scene& scene, std::string name, GameObject* parent, Vector3 at, Vector2 size,
-                 bool takesTouches = false) {
-    GameObject& object = scene.CreateObject(std::move(name), parent);
-    object.transform().SetLocalPosition(at);
-    auto& rect = object.AddComponent<platform::UIRect>();
-    rect.SetSize(size);
-    rect.SetRaycastTarget(takesTouches);
-    return object;
-}
-
-platform::Image& Paint(GameObject& object, Sprite sprite, Color32 color) {
-    auto& image = object.AddComponent<platform::Image>();
-    image.SetSprite(sprite);
-    image.SetColor(color.ToColor());
-    return image;
-}
-
-platform::Text& Label(platform::Scene& scene, std::string name, GameObject* parent, Vector3 at, Vector2 size,
-                      float fontSize, Color32 color, TextAlignment alignment = TextAlignment::Center) {
-    auto& text = Rect(scene, std::move(name), parent, at, size).AddComponent<platform::Text>();
-    text.SetFontSize(fontSize);
-    text.SetColor(color.ToColor());
-    text.SetAlignment(alignment);
-    return text;
-}
-
-void Localize(platform::Text& text, std::string japanese, std::string english) {
-    text.SetText(english);
-    auto& localized = text.gameObject().AddComponent<TextLocalization>();
-    localized.TextJ = std::move(japanese);
-    localized.TextE = std::move(english);
-}
-
-/// A group that starts hidden and lets touches through, as Misc::SetObjectDisable leaves it.
-platform::UIGroup& HiddenGroup(GameObject& object) {
-    auto& group = object.AddComponent<platform::UIGroup>();
-    group.SetAlpha(0.0F);
-    group.blocksRaycasts = false;
-    return group;
-}
-
-platform::Button& TextButton(platform::Scene& scene, const std::string& name, GameObject* parent, Vector3 at,
-                             Vector2 size, Color32 color, Color32 textColor, float fontSize,
-                             const std::string& japanese, const std::string& english) {
-    GameObject& object = Rect(scene, name, parent, at, size, true);
-    Paint(object, Sprite::RoundedRect, color);
-    // A ready-made text button: its caption in the app's language comes from the button's localizer.
-    auto& button = object.AddComponent<platform::TextButton>();
-    button.label = &Label(scene, name + "Text", &object, {}, size, fontSize, textColor);
-    button.buttonText = english;
-    button.label->SetText(english);
-    auto& localized = object.AddComponent<Buttonlocalization>();
-    localized.ButtonTextJ = japanese;
-    localized.ButtonTextE = english;
-    return button;
-}
+constexpr Color32 SEPARATOR_COLOR = DARK_WOOD;
+constexpr Color32 BUTTON_COLOR = DARK_WOOD;
+constexpr Color32 BUTTON_TEXT_COLOR = LIGHT_INK;
 
 /// What every test screen has: the run's object, its question window, number label, clock, ready
 /// count-down and answer area.
@@ -313,7 +255,7 @@ GameObject& BuildAnswerArea(platform::Scene& scene, const std::string& prefix, G
 RunScreen BuildRunScreen(platform::Scene& scene, const std::string& prefix, GameObject* parent, float answerY,
                          GameObject& soroban) {
     RunScreen screen;
-    screen.run = &Rect(scene, prefix + "QuestionsWindow", parent, {}, {SCREEN_WIDTH, SCREEN_HEIGHT});
+    screen.run = &Rect(scene, prefix + "QuestionsWindow", parent, {}, platform::REFERENCE_SCREEN);
     screen.run->AddComponent<platform::UIGroup>();
     screen.window = &Rect(scene, prefix + "QuestionWindow", screen.run, {0.0F, WINDOW_CENTRE_Y, 0.0F},
                           {WINDOW_WIDTH, WINDOW_TOP - WINDOW_BOTTOM});
@@ -493,7 +435,7 @@ ResultScreen<Window> BuildResultFrame(platform::Scene& scene, const std::string&
     GameObject& root = scene.CreateObject(prefix + "ResultScreen");
 
     GameObject& background =
-        Rect(scene, prefix + "ResultBackGround", &root, {}, {SCREEN_WIDTH, SCREEN_HEIGHT}, true);
+        Rect(scene, prefix + "ResultBackGround", &root, {}, platform::REFERENCE_SCREEN, true);
     Paint(background, Sprite::Rect, DIM_COLOR);
     HiddenGroup(background);
 
@@ -724,8 +666,8 @@ TestRunObjects BuildTestRuns(platform::Scene& scene, const AbacusObjects& abacus
     div.ResultWindow = made.resultWindows[2];
 
     // Closing a result window ends its test screen; the menus add the way back after this.
-    TestRun* runs[3] = {&addSub, &multi, &div};
-    for (int kind = 0; kind < 3; ++kind) {
+    TestRun* runs[TEST_KIND_COUNT] = {&addSub, &multi, &div};
+    for (int kind = 0; kind < TEST_KIND_COUNT; ++kind) {
         TestRun* run = runs[kind];
         made.closeButtons[static_cast<std::size_t>(kind)]
             ->GetComponent<platform::Button>()

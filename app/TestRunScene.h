@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/TestKinds.h"
+
 #include <array>
 
 namespace platform {
@@ -37,11 +39,11 @@ struct TestRunObjects {
     MultiQuestions::MultiQuestionsWindow* multiRun = nullptr;
     DivQuestions::DivQuestionWindow* divRun = nullptr;
     /// The objects carrying each kind's result window and its pop-up.
-    std::array<platform::GameObject*, 3> resultWindows{};
+    std::array<platform::GameObject*, TEST_KIND_COUNT> resultWindows{};
     /// Each result window's close button (a platform::Button). Its clicks already close the window
     /// and end the test screen; a listener added later runs after that, so the way back to the test
     /// menu (showing the menu, OpenWindow of the kind's setting window) is added there.
-    std::array<platform::GameObject*, 3> closeButtons{};
+    std::array<platform::GameObject*, TEST_KIND_COUNT> closeButtons{};
     /// The pop-up of the runs' quit controls, once BuildQuitTest has made it; the menus add the way
     /// back to its quit event.
     QuitTestWindow* quitTest = nullptr;

@@ -14,7 +14,7 @@ namespace {
 
 struct AbacusBench {
     AbacusBench() {
-        scene.camera().orthographicSize = 640.0F;
+        scene.camera().AimAtReferenceScreen();
         soroban = app::BuildAbacus(scene).soroban->GetComponent<Soroban>();
         runner.Step();
     }

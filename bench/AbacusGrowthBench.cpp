@@ -17,8 +17,7 @@ using bench_support::TimedSeries;
 
 struct AbacusOnly {
     explicit AbacusOnly(int rods) {
-        scene.camera().position = {0.0F, 0.0F, -10.0F};
-        scene.camera().orthographicSize = 640.0F;
+        scene.camera().AimAtReferenceScreen();
         app::BuildAbacus(scene, nullptr, rods);
         runner.Step(2);
     }

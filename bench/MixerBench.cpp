@@ -16,6 +16,7 @@ constexpr std::size_t BLOCK = 512;
 
 void BM_MixACallbackWithEveryVoiceBusy(benchmark::State& state) {
     std::vector<std::vector<float>> clips;
+    clips.reserve(sound::SoundClips::COUNT);
     for (int id = 0; id < sound::SoundClips::COUNT; ++id) {
         clips.push_back(sound::SoundClips::Make(id, RATE));
     }

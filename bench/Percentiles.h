@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -35,7 +36,7 @@ public:
 private:
     double At(double fraction) const {
         const auto index =
-            static_cast<std::size_t>(fraction * static_cast<double>(_samples.size() - 1) + 0.5);
+            static_cast<std::size_t>(std::lround(fraction * static_cast<double>(_samples.size() - 1)));
         return _samples[index];
     }
 

@@ -8,6 +8,7 @@
 #include "frontend/headless/HeadlessRunner.h"
 #include "frontend/render/DrawList.h"
 #include "frontend/render/SceneRenderer.h"
+#include "platform/ReferenceScreen.h"
 #include "platform/Scene.h"
 #include "platform/fakes/FakeServices.h"
 #include "storage/ApolicationData.h"
@@ -37,7 +38,7 @@ struct AppScene {
 void BM_BuildDrawList(benchmark::State& state) {
     AppScene app;
     headless::HeadlessRunner runner(app.scene, desktop::DEFAULT_WINDOW_WIDTH, desktop::DEFAULT_WINDOW_HEIGHT);
-    app.scene.camera().FitReference(720.0F, 1280.0F);
+    app.scene.camera().FitReference(platform::REFERENCE_SCREEN.x, platform::REFERENCE_SCREEN.y);
     runner.Step(2);
     render::SceneRenderer renderer;
     render::DrawList list;
@@ -87,8 +88,7 @@ render::DrawList BuildScreen(Screen screen, desktop::OffscreenRenderer& renderer
     }
     platform::FakeServices services;
     platform::Scene scene;
-    scene.camera().position = {0.0F, 0.0F, -10.0F};
-    scene.camera().orthographicSize = 640.0F;
+    scene.camera().AimAtReferenceScreen();
     app::BuildAbacus(scene);
     headless::HeadlessRunner runner(scene, renderer.width(), renderer.height());
     renderer.FitCamera(scene);

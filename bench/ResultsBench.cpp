@@ -19,7 +19,7 @@ namespace {
 
 struct ResultsBench {
     ResultsBench() {
-        scene.camera().orthographicSize = 640.0F;
+        scene.camera().AimAtReferenceScreen();
         auto& admobObject = scene.CreateObject("AdmobMng");
         admob = &admobObject.AddComponent<AdmobControl::AdmobMng>();
         admob->AndroidBannerUnitIDs = {"banner"};

@@ -2,6 +2,7 @@
 
 #include "grading/GradeData.h"
 #include "grading/SettingWindow.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 
 namespace {
@@ -44,5 +45,5 @@ void GradeBadges::Refresh() {
 }
 
 const ::GradeData* GradeBadges::Records() const {
-    return GradeData != nullptr ? GradeData->GetComponent<::GradeData>() : nullptr;
+    return platform::ComponentOf<::GradeData>(GradeData);
 }

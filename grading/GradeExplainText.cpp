@@ -55,7 +55,7 @@ std::string GradeExplainText::DivText(bool japanese, int divideddigits, int time
     return "The dividend is MAX " + Count(divideddigits, "digit") + " × 10 Questions  in  " + N(time) + " min";
 }
 
-void GradeExplainText::Write(std::string text) {
+void GradeExplainText::Write(std::string_view text) {
     if (auto* label = gameObject().GetComponent<platform::Text>()) {
         label->SetText(text);
     }

@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 
 #include <string>
+#include <string_view>
 
 namespace AddSubQuestions {
 struct QuestionList;
@@ -30,6 +31,6 @@ public:
     static std::string DivText(bool japanese, int divideddigits, int time);
 
 private:
-    void Write(std::string text);
+    void Write(std::string_view text);
     bool IsJapanese() const;
 };

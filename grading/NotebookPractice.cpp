@@ -2,6 +2,7 @@
 
 #include "grading/MistakeNotebook.h"
 #include "grading/TestHistory.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
 #include "questions/TestRun.h"
@@ -69,7 +70,7 @@ void NotebookPractice::OnAnsweredPractice(int testKind, int answer) {
     const bool right = Notebook != nullptr ? Notebook->RecordAnswerAgain(entry.kind, entry.question, answer)
                                            : answer == entry.rightAnswer;
     _rightCount += right ? 1 : 0;
-    if (auto* label = FeedbackText != nullptr ? FeedbackText->GetComponent<platform::Text>() : nullptr) {
+    if (auto* label = platform::ComponentOf<platform::Text>(FeedbackText)) {
         const bool japanese = LocalityController::IsJapaneseFor(*this);
         const std::string rightAnswer = FormatGrouped(entry.rightAnswer);
         if (right) {

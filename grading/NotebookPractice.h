@@ -2,7 +2,7 @@
 
 #include "grading/NotebookEntry.h"
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventSink.h"
 
 #include <array>
 #include <vector>
@@ -52,7 +52,9 @@ public:
     int index() const { return _index; }
 
     /// Raised when a round ends, with the right answers and the entries asked.
-    platform::Event<int, int>& onFinishedPracticeEvent() { return _onFinishedPracticeEvent; }
+    platform::EventSink<int, int> onFinishedPracticeEvent() {
+        return platform::EventSink{_onFinishedPracticeEvent};
+    }
 
 private:
     /// Asks entry `_index`; skips entries whose kind cannot lay them out.

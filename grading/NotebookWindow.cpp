@@ -2,6 +2,7 @@
 
 #include "grading/GradeOrdinal.h"
 #include "grading/MistakeNotebook.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -16,7 +17,7 @@ constexpr const char* KIND_J[3] = {"たし算・ひき算", "かけ算", "わり
 constexpr const char* KIND_E[3] = {"Add & Subtract", "Multiplication", "Division"};
 
 platform::Text* TextOf(platform::GameObject* object) {
-    return object != nullptr ? object->GetComponent<platform::Text>() : nullptr;
+    return platform::ComponentOf<platform::Text>(object);
 }
 
 void Write(platform::GameObject* object, const std::string& text) {
@@ -80,8 +81,7 @@ void NotebookWindow::Refresh() {
             Misc::SetObjectDisable(*EmptyText);
         }
     }
-    if (auto* button =
-            PractiseButton != nullptr ? PractiseButton->GetComponent<platform::Button>() : nullptr) {
+    if (auto* button = platform::ComponentOf<platform::Button>(PractiseButton)) {
         button->interactable = !entries.empty();
     }
 }

@@ -1,6 +1,7 @@
 #include "grading/PassCelebration.h"
 
 #include "grading/GradeOrdinal.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIGroup.h"
@@ -48,7 +49,7 @@ void PassCelebration::Update() {
 }
 
 void PassCelebration::Play(int grade) {
-    if (auto* label = BannerText != nullptr ? BannerText->GetComponent<platform::Text>() : nullptr) {
+    if (auto* label = platform::ComponentOf<platform::Text>(BannerText)) {
         label->SetText(BannerTextFor(grade, LocalityController::IsJapaneseFor(*this)));
     }
     _playing = true;

@@ -3,6 +3,7 @@
 #include "grading/GradeData.h"
 #include "grading/ProgressChart.h"
 #include "grading/TestHistory.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/Services.h"
 #include "platform/Transform.h"
@@ -18,7 +19,7 @@
 namespace {
 
 template <typename T> T* ComponentOf(platform::GameObject* object) {
-    return object != nullptr ? object->GetComponent<T>() : nullptr;
+    return platform::ComponentOf<T>(object);
 }
 
 std::string Days(int days, bool japanese) {

@@ -1,6 +1,7 @@
 #include "grading/ResultItem.h"
 
 #include "grading/TextEms.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -32,11 +33,11 @@ void SetColorOf(platform::GameObject* object, platform::Color color) {
 }
 
 platform::Text* TextOf(platform::GameObject* object) {
-    return object != nullptr ? object->GetComponent<platform::Text>() : nullptr;
+    return platform::ComponentOf<platform::Text>(object);
 }
 
 platform::UIRect* RectOf(platform::GameObject* object) {
-    return object != nullptr ? object->GetComponent<platform::UIRect>() : nullptr;
+    return platform::ComponentOf<platform::UIRect>(object);
 }
 
 // The strike-through reaches this far past each end of the answer, and is this thick, in ems.

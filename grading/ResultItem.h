@@ -2,7 +2,7 @@
 
 #include "platform/Color.h"
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventSink.h"
 #include "platform/PointerHandlers.h"
 
 #include <optional>
@@ -87,8 +87,8 @@ public:
     /// answer's digits through their middle: it and the answer label must share a parent.
     void FitTexts(float questionEms, float answerEms);
 
-    OnClickQuestionResultItemEvent& onClickQuestionResultItemEvent() {
-        return _onClickQuestionResultItemEvent;
+    platform::EventSink<int> onClickQuestionResultItemEvent() {
+        return platform::EventSink{_onClickQuestionResultItemEvent};
     }
     int correctAns() const { return _correctAns; }
     int answer() const { return _answer; }

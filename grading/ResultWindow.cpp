@@ -4,13 +4,14 @@
 #include "grading/GradeData.h"
 #include "grading/ResultItem.h"
 #include "platform/Color.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "questions/IRetryQuestion.h"
 #include "ui/LocalityController.h"
-#include "ui/Misc.h"
 #include "ui/PopupWindow.h"
+#include "ui/SetShownIfPresent.h"
 
 #include <algorithm>
 #include <string>
@@ -93,12 +94,8 @@ void ResultWindow::PreviewResults(int grade, const std::vector<DoQuestionList>& 
         }
     }
     setComment(_okCount);
-    if (ResultTitleText != nullptr) {
-        Misc::SetObjectEnable(*ResultTitleText);
-    }
-    if (CommentArea != nullptr) {
-        Misc::SetObjectDisable(*CommentArea);
-    }
+    SetShownIfPresent(ResultTitleText, true);
+    SetShownIfPresent(CommentArea, false);
 }
 
 void ResultWindow::PreviewRetryResults(const std::vector<DoQuestionList>& qlist, int index) {
@@ -141,7 +138,7 @@ void ResultWindow::OnClickRetryItem(int questionindex) {
         popup->CloseWindow();
     }
     platform::GameObject* run = QuestionsWindowObject();
-    if (auto* retry = run != nullptr ? run->GetComponent<IRetryQuestion>() : nullptr) {
+    if (auto* retry = platform::ComponentOf<IRetryQuestion>(run)) {
         retry->StartRetryQuestion(questionindex);
     }
 }
@@ -212,12 +209,8 @@ void ResultWindow::StartCheck(int row) {
 void ResultWindow::EndCheckRun() {
     _isChecking = false;
     LockCloseButton(false);
-    if (ResultTitleText != nullptr) {
-        Misc::SetObjectDisable(*ResultTitleText);
-    }
-    if (CommentArea != nullptr) {
-        Misc::SetObjectEnable(*CommentArea);
-    }
+    SetShownIfPresent(ResultTitleText, false);
+    SetShownIfPresent(CommentArea, true);
     if (_passedGrade > 0) {
         const int passed = _passedGrade;
         _passedGrade = 0;

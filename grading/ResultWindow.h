@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventSink.h"
 #include "questions/DoQuestionList.h"
 #include "questions/IResultPreview.h"
 
@@ -72,7 +72,7 @@ public:
     /// Writes the comment and the "Pass!(8/10)" line (「合格！(8/10)」) in the current language.
     void setComment(int score);
 
-    OnGradePassedEvent& onGradePassedEvent() { return _onGradePassedEvent; }
+    platform::EventSink<int> onGradePassedEvent() { return platform::EventSink{_onGradePassedEvent}; }
     int okCount() const { return _okCount; }
     bool isChecking() const { return _isChecking; }
     int playingIndex() const { return _playingIndex; }

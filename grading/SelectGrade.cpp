@@ -1,6 +1,7 @@
 #include "grading/SelectGrade.h"
 
 #include "platform/GameObject.h"
+#include "platform/SetActiveIfPresent.h"
 #include "storage/SoundEffectMng.h"
 
 namespace {
@@ -39,11 +40,7 @@ void SelectGrade::OnClickSelectGradeButton(int grade) {
 void SelectGrade::Highlight(int grade) {
     const auto index = static_cast<std::size_t>(grade - 1);
     for (std::size_t i = 0; i < GradeButton.size(); ++i) {
-        if (GradeButton[i] != nullptr) {
-            GradeButton[i]->SetActive(i != index);
-        }
-        if (SelectedGradeButton[i] != nullptr) {
-            SelectedGradeButton[i]->SetActive(i == index);
-        }
+        platform::SetActiveIfPresent(GradeButton[i], i != index);
+        platform::SetActiveIfPresent(SelectedGradeButton[i], i == index);
     }
 }

@@ -9,6 +9,7 @@
 #include "grading/GradeOrdinal.h"
 #include "grading/GradeText.h"
 #include "grading/SelectGrade.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -16,12 +17,11 @@
 #include "storage/SelectMenuWindow.h"
 #include "ui/LocalityController.h"
 #include "ui/Misc.h"
+#include "ui/SetShownIfPresent.h"
 
 namespace {
 
-template <typename T> T* ComponentOf(platform::GameObject* holder) {
-    return holder != nullptr ? holder->GetComponent<T>() : nullptr;
-}
+using platform::ComponentOf;
 
 } // namespace
 
@@ -212,18 +212,8 @@ bool SettingWindow::IsAbacusDisplayed(int digits) const {
 }
 
 void SettingWindow::ShowWarning(bool warning) {
-    const auto show = [](platform::GameObject* object, bool shown) {
-        if (object == nullptr) {
-            return;
-        }
-        if (shown) {
-            Misc::SetObjectEnable(*object);
-        } else {
-            Misc::SetObjectDisable(*object);
-        }
-    };
-    show(WarningTextObject(), warning);
-    show(PassTestScoreText, !warning);
+    SetShownIfPresent(WarningTextObject(), warning);
+    SetShownIfPresent(PassTestScoreText, !warning);
 }
 
 void SettingWindow::SetStartInteractable(bool interactable) {
@@ -232,7 +222,7 @@ void SettingWindow::SetStartInteractable(bool interactable) {
     }
 }
 
-void SettingWindow::WriteWarning(std::string text) {
+void SettingWindow::WriteWarning(std::string_view text) {
     if (auto* label = ComponentOf<platform::Text>(WarningTextObject())) {
         label->SetText(text);
     }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class GradeData;
@@ -110,7 +112,7 @@ protected:
 
     ::GradeExplainText* ExplainLabel() const;
     template <typename Run> static Run* RunOf(platform::GameObject* holder) {
-        return holder != nullptr ? holder->GetComponent<Run>() : nullptr;
+        return platform::ComponentOf<Run>(holder);
     }
     /// Entry g - 1 of a per-grade list, or null when the list lacks it.
     template <typename Entry> static const Entry* EntryOf(const std::vector<Entry>& list, int grade) {
@@ -126,7 +128,7 @@ private:
     bool IsAbacusDisplayed(int digits) const;
     void ShowWarning(bool warning);
     void SetStartInteractable(bool interactable);
-    void WriteWarning(std::string text);
+    void WriteWarning(std::string_view text);
     ::GradeData* Records() const;
 
     const int _testKind;

@@ -16,6 +16,11 @@ void Camera::FitReference(float worldWidth, float worldHeight) {
         screenAspect >= referenceAspect ? worldHeight * 0.5F : worldWidth / screenAspect * 0.5F;
 }
 
+void Camera::AimAtReferenceScreen() {
+    position = {0.0F, 0.0F, REFERENCE_CAMERA_Z};
+    orthographicSize = REFERENCE_SCREEN.y * 0.5F;
+}
+
 float Camera::WorldPerPixel() const {
     return 2.0F * orthographicSize / static_cast<float>(_pixelHeight);
 }

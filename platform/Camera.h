@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ReferenceScreen.h"
 #include "platform/ScreenOrientation.h"
 #include "platform/Vector.h"
 
@@ -9,7 +10,7 @@ namespace platform {
 /// above and below its position; the width follows the screen's aspect.
 class Camera {
 public:
-    Vector3 position{0.0F, 0.0F, -10.0F};
+    Vector3 position{0.0F, 0.0F, REFERENCE_CAMERA_Z};
     float orthographicSize = 5.0F;
 
     int pixelWidth() const { return _pixelWidth; }
@@ -20,6 +21,9 @@ public:
     /// Chooses the size so that a world rectangle of the given extent, centred on the camera, fits the
     /// screen whole (letterboxed on the longer side).
     void FitReference(float worldWidth, float worldHeight);
+    /// Centres the camera on the reference screen and shows its whole height: one world unit to a
+    /// pixel on a screen of the reference size, until a front end fits the size to its window.
+    void AimAtReferenceScreen();
 
     /// A screen point (pixels, origin bottom-left; z = distance in front of the camera) in world units.
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
@@ -29,8 +33,8 @@ public:
     float WorldPerPixel() const;
 
 private:
-    int _pixelWidth = 720;
-    int _pixelHeight = 1280;
+    int _pixelWidth = static_cast<int>(REFERENCE_SCREEN.x);
+    int _pixelHeight = static_cast<int>(REFERENCE_SCREEN.y);
 };
 
 } // namespace platform

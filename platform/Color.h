@@ -42,7 +42,11 @@ private:
         if (channel >= 1.0F) {
             return 255;
         }
-        return static_cast<std::uint8_t>(channel * 255.0F + 0.5F);
+        // Rounded half up by the fraction itself: adding 0.5 first could round a fraction just
+        // below a half up in the float sum.
+        const float scaled = channel * 255.0F;
+        const auto whole = static_cast<std::uint8_t>(scaled);
+        return scaled - static_cast<float>(whole) >= 0.5F ? static_cast<std::uint8_t>(whole + 1) : whole;
     }
 };
 

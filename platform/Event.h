@@ -5,9 +5,11 @@
 
 namespace platform {
 
-/// An event wired in the scene. Listeners run in the order they were added. A listener may add or
-/// remove listeners, or raise further events, while the event is being raised: the raise works on a
-/// snapshot, so listeners added meanwhile first run at the next raise.
+/// An event wired in the scene, as its owner holds it: the owner alone raises it, and hands its
+/// listeners an EventSink, which can add and remove listeners but not raise. Listeners run in the
+/// order they were added. A listener may add or remove listeners, or raise further events, while the
+/// event is being raised: the raise works on a snapshot, so listeners added meanwhile first run at
+/// the next raise.
 template <typename... Args> class Event {
 public:
     using Listener = std::function<void(Args...)>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 
@@ -12,7 +13,7 @@ namespace platform {
 /// object called `name` in the consumer's scene; null when there is no such object or it has no T.
 template <typename T> T* FindService(const Component& consumer, std::string_view name) {
     GameObject* holder = consumer.scene().Find(name);
-    return holder != nullptr ? holder->GetComponent<T>() : nullptr;
+    return ComponentOf<T>(holder);
 }
 
 } // namespace platform

@@ -22,6 +22,12 @@ class UIRect;
 /// Owns every scene object for the life of the app and runs the lifecycle (see Component): Start()
 /// wakes every component, Step() runs one frame. Objects are usually made before Start(); those
 /// made later join the lifecycle as their components are added.
+///
+/// Why the counters: a reader that keeps its own copy of how the scene looks (the renderer's draw
+/// list) must not walk every object at every frame to learn that nothing changed. The scene counts
+/// three kinds of change instead (drawing order, activity, drawn values); a reader that drew at one
+/// set of counts draws the same at it again, and one that is a few look changes behind redraws only
+/// the objects named in the look log.
 class Scene {
 public:
     Scene();
@@ -38,56 +44,51 @@ public:
     /// The first active object of that name in creation order, or null.
     GameObject* Find(std::string_view name) const;
 
-    /// Component by component, Awake and then OnEnable where it applies; then every Start of
-    /// components taking part. Called once; Step() calls it when it has not been.
+    /// Awake then OnEnable, component by component; then Start of every one taking part. Once only;
+    /// Step() calls it first when it has not run.
     void Start();
-    /// One frame of `deltaTime` seconds: pointer notifications for the current touches, then Start
-    /// for components that take part since, then every Update of started components taking part.
+    /// One frame of `deltaTime` seconds: pointer notifications, pending Starts, then every Update.
     void Step(float deltaTime);
 
     /// Whether a frame stepped now would change nothing: no touch is down, no key was pressed, the
-    /// wheel is still, no
-    /// component waits to start and every started component taking part is at rest
-    /// (Component::AtRest). Such frames may be left out until the input changes, whatever their length.
+    /// wheel is still, no component waits to start and every started component taking part is at
+    /// rest (Component::AtRest). Such frames may be left out, whatever their length, until the input
+    /// changes.
     bool AtRest() const;
 
+    /// Seconds of the frame being stepped (usually 1/60).
     float deltaTime() const { return _deltaTime; }
+    /// Frames stepped since the start.
     long frameCount() const { return _frameCount; }
     Input& input() { return _input; }
     const Input& input() const { return _input; }
     Camera& camera() { return _camera; }
     const Camera& camera() const { return _camera; }
 
-    /// Objects in drawing order: roots in creation order, each followed by its subtree depth first.
-    /// Later objects are drawn over earlier ones.
+    /// Objects in drawing order, later over earlier: roots in creation order, each subtree depth first.
     const std::vector<GameObject*>& DrawOrder() const;
-    /// For each entry of DrawOrder(), the index there of the object's parent; -1 for a root.
+    /// Per DrawOrder() entry, the index of the object's parent there; -1 for a root.
     const std::vector<int>& DrawOrderParents() const;
-    /// For each entry of DrawOrder(), the index just past its subtree: where a walk that passes over
-    /// the object and everything below it goes on.
+    /// Per DrawOrder() entry, the index just past its subtree: where a walk skipping it goes on.
     const std::vector<int>& DrawOrderSubtreeEnds() const;
-    /// Renewed whenever the drawing order is, never the same for two orders of any scenes: what a
-    /// reader that keeps its own copy of the order compares to know that it changed.
+    /// Renewed at every new drawing order; never the same for two orders of any scenes.
     std::uint64_t DrawOrderVersion() const;
-    /// Renewed, in the same way, whenever an object's active state in the hierarchy or a component's
-    /// enabled flag changes.
+    /// Renewed the same way when an object's active state in the hierarchy or an enabled flag changes.
     std::uint64_t ActivityVersion() const { return _activityVersion; }
-    /// How many changes of drawn values the scene has seen (a transform, a material's colour, a
-    /// drawn value of a component: see Component::NoteLookChange), and, for each of the last
-    /// LOOK_LOG of them, the object that changed: its own drawing or, for a transform or a group,
-    /// everything below it may differ. Null stands for a change that may touch any object (a
-    /// material's colour). A reader that drew the scene at one count, order and activity version
-    /// draws it the same at them again; one that drew it at change `n` can redraw only what changed
-    /// since, while `LookChangeCount() - n` is at most LOOK_LOG.
+    /// Changes of drawn values the look log remembers: a reader at most this far behind can catch up.
     static constexpr std::uint64_t LOOK_LOG = 64;
+    /// Changes of drawn values so far: transforms, material colours, Component::NoteLookChange.
     std::uint64_t LookChangeCount() const { return _lookChangeCount; }
+    /// The object of change number `change` (one of the last LOOK_LOG): its drawing, and for a
+    /// transform or a group everything below it, may differ; null for a change that may touch any
+    /// object (a material's colour).
     const GameObject* LookChangeAt(std::uint64_t change) const { return _lookLog[change % LOOK_LOG]; }
 
-    /// Casts a ray from the camera through a screen point against the box colliders of active
-    /// objects; fills `hits` nearest first and returns how many were written.
+    /// Box colliders of active objects under a screen point (pixels, origin bottom-left), nearest
+    /// first, into `hits`; returns how many were written.
     int RaycastNonAlloc(Vector2 screenPosition, std::span<RaycastHit> hits) const;
 
-    /// The topmost active UI rectangle under a screen point that takes pointer input, or null.
+    /// The topmost active UI rectangle taking pointer input under a screen point (pixels), or null.
     GameObject* HitTestUI(Vector2 screenPosition) const;
 
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }
@@ -135,8 +136,7 @@ private:
     /// While the frame loop runs, the index in `_frameList` of the component being updated.
     bool _inFrameLoop = false;
     std::size_t _frameIndex = 0;
-    /// Awake components that have not started yet: after the first frame, mostly those on objects
-    /// kept inactive.
+    /// Awake components not started yet: after the first frame, mostly those on inactive objects.
     std::vector<Component*> _unstarted;
     /// Whether a component came live without having started since StartPending last ran.
     bool _startsWaiting = false;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventSink.h"
 #include "practice/FlashSchedule.h"
 
 /// Runs a flash run's schedule on the frame clock. The first number shows at the player's first
@@ -25,8 +25,8 @@ public:
     /// The number showing now, or -1.
     int Shown() const { return _moment.shown; }
 
-    OnShowEvent& onShowEvent() { return _onShowEvent; }
-    OnFinishedEvent& onFinishedEvent() { return _onFinishedEvent; }
+    platform::EventSink<int> onShowEvent() { return platform::EventSink{_onShowEvent}; }
+    platform::EventSink<> onFinishedEvent() { return platform::EventSink{_onFinishedEvent}; }
 
 private:
     enum class State { Idle, Armed, Playing };

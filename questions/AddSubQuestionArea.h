@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventSink.h"
 #include "platform/PointerHandlers.h"
 
 /// The tap target over the question column: each press raises the event, which moves the highlight.
@@ -11,7 +11,9 @@ public:
 
     void OnPointerDown(const platform::PointerEventData& data) override;
 
-    OnClickQuestionAreaEvent& onClickQuestionAreaEvent() { return _onClickQuestionAreaEvent; }
+    platform::EventSink<> onClickQuestionAreaEvent() {
+        return platform::EventSink{_onClickQuestionAreaEvent};
+    }
 
 private:
     OnClickQuestionAreaEvent _onClickQuestionAreaEvent;

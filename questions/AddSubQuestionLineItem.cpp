@@ -1,6 +1,7 @@
 #include "questions/AddSubQuestionLineItem.h"
 
 #include "platform/Color.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -12,7 +13,7 @@ constexpr platform::Color SELECTED_COLOR{1.0F, 235.0F / 255.0F, 4.0F / 255.0F, 1
 constexpr platform::Color DESELECTED_COLOR{1.0F, 1.0F, 1.0F, 1.0F};
 
 void ShowHighlight(platform::GameObject* highlight, bool shown) {
-    if (auto* image = highlight != nullptr ? highlight->GetComponent<platform::Image>() : nullptr) {
+    if (auto* image = platform::ComponentOf<platform::Image>(highlight)) {
         image->SetEnabled(shown);
     }
 }
@@ -20,21 +21,21 @@ void ShowHighlight(platform::GameObject* highlight, bool shown) {
 } // namespace
 
 void AddSubQuestionLineItem::SetLineValue(int val) {
-    if (auto* label = LineText != nullptr ? LineText->GetComponent<platform::Text>() : nullptr) {
+    if (auto* label = platform::ComponentOf<platform::Text>(LineText)) {
         label->SetText(FormatGrouped(val));
     }
 }
 
 void AddSubQuestionLineItem::SetSelected() {
     ShowHighlight(HighlightImage, true);
-    if (auto* label = LineText != nullptr ? LineText->GetComponent<platform::Text>() : nullptr) {
+    if (auto* label = platform::ComponentOf<platform::Text>(LineText)) {
         label->SetColor(SELECTED_COLOR);
     }
 }
 
 void AddSubQuestionLineItem::SetDeselected() {
     ShowHighlight(HighlightImage, false);
-    if (auto* label = LineText != nullptr ? LineText->GetComponent<platform::Text>() : nullptr) {
+    if (auto* label = platform::ComponentOf<platform::Text>(LineText)) {
         label->SetColor(DESELECTED_COLOR);
     }
 }

@@ -1,7 +1,9 @@
 #include "questions/AddSubQuestionsWindow.h"
 
 #include "abacus/Soroban.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
+#include "platform/SetActiveIfPresent.h"
 #include "questions/AddSubQuestionLineItem.h"
 #include "questions/CreateAddSubQuestions.h"
 
@@ -12,13 +14,7 @@ namespace AddSubQuestions {
 namespace {
 
 AddSubQuestionLineItem* LineItem(platform::GameObject* object) {
-    return object != nullptr ? object->GetComponent<AddSubQuestionLineItem>() : nullptr;
-}
-
-void SetActive(platform::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
+    return platform::ComponentOf<AddSubQuestionLineItem>(object);
 }
 
 } // namespace
@@ -75,14 +71,14 @@ void AddSubQuestionsWindow::OpenGrade(int grade, const QuestionList& record) {
         soroban->LockSoroban(record.digits + 1);
         soroban->GohasanSoroban();
     }
-    SetActive(QuestionsLines8Array, false);
-    SetActive(QuestionsLines10Array, false);
+    platform::SetActiveIfPresent(QuestionsLines8Array, false);
+    platform::SetActiveIfPresent(QuestionsLines10Array, false);
     if (record.line == 8) {
         _questionsLines = QuestionsLines8;
-        SetActive(QuestionsLines8Array, true);
+        platform::SetActiveIfPresent(QuestionsLines8Array, true);
     } else {
         _questionsLines = QuestionsLines10;
-        SetActive(QuestionsLines10Array, true);
+        platform::SetActiveIfPresent(QuestionsLines10Array, true);
     }
 }
 

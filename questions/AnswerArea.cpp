@@ -1,6 +1,7 @@
 #include "questions/AnswerArea.h"
 
 #include "abacus/Soroban.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
 #include "questions/InputAnswerPanel.h"
@@ -28,7 +29,7 @@ void AnswerArea::HandIn() {
     if (_isTimeout) {
         return;
     }
-    const auto* soroban = Soroban != nullptr ? Soroban->GetComponent<::Soroban>() : nullptr;
+    const auto* soroban = platform::ComponentOf<::Soroban>(Soroban);
     if (soroban != nullptr && soroban->isGohasanPlaying()) {
         return;
     }
@@ -54,16 +55,15 @@ void AnswerArea::ResetTimeout() {
 
 int AnswerArea::CurrentValue() const {
     if (_isSorobanInput) {
-        const auto* soroban = Soroban != nullptr ? Soroban->GetComponent<::Soroban>() : nullptr;
+        const auto* soroban = platform::ComponentOf<::Soroban>(Soroban);
         return soroban != nullptr ? soroban->GetValue() : 0;
     }
-    const auto* keypad =
-        InputAnswerPanel != nullptr ? InputAnswerPanel->GetComponent<::InputAnswerPanel>() : nullptr;
+    const auto* keypad = platform::ComponentOf<::InputAnswerPanel>(InputAnswerPanel);
     return keypad != nullptr ? keypad->GetValue() : 0;
 }
 
 void AnswerArea::SetLabel(const std::string& text) {
-    if (auto* label = AnswerText != nullptr ? AnswerText->GetComponent<platform::Text>() : nullptr) {
+    if (auto* label = platform::ComponentOf<platform::Text>(AnswerText)) {
         label->SetText(text);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventSink.h"
 #include "platform/PointerHandlers.h"
 
 #include <limits>
@@ -48,7 +48,9 @@ public:
 
     bool isTimeout() const { return _isTimeout; }
     bool isSorobanInput() const { return _isSorobanInput; }
-    OnClickAnswerButtonEvent& onClickAnswerButtonEvent() { return _onClickAnswerButtonEvent; }
+    platform::EventSink<int> onClickAnswerButtonEvent() {
+        return platform::EventSink{_onClickAnswerButtonEvent};
+    }
 
 private:
     /// The value a press would submit now.

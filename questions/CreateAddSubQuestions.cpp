@@ -2,6 +2,7 @@
 
 #include "questions/HardColumnSampler.h"
 #include "questions/QuestionDraws.h"
+#include "questions/RunningTotalStaysAtOrAboveZero.h"
 
 #include <cmath>
 #include <cstdint>
@@ -81,13 +82,7 @@ bool TryPlainColumns(std::vector<int>& column, ColumnFiller& filler, int high, i
                 ++negated;
             }
         }
-        std::int64_t total = 0;
-        bool negative = false;
-        for (const int v : column) {
-            total += v;
-            negative = negative || total < 0;
-        }
-        if (!negative) {
+        if (RunningTotalStaysAtOrAboveZero(column)) {
             return true;
         }
     }

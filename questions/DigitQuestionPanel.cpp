@@ -1,6 +1,7 @@
 #include "questions/DigitQuestionPanel.h"
 
 #include "platform/GameObject.h"
+#include "platform/SetActiveIfPresent.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Text.h"
@@ -11,9 +12,7 @@ void DigitQuestionPanel::SetQuestion(int val1, int val2, const char* op) {
     const int n = Misc::GetDigitNum(val1);
     const int m = Misc::GetDigitNum(val2);
     for (platform::GameObject* cell : Digittext) {
-        if (cell != nullptr) {
-            cell->SetActive(false);
-        }
+        platform::SetActiveIfPresent(cell, false);
     }
     Write(0, "＝", true);
     WriteNumber(1, val2, m);

@@ -1,6 +1,7 @@
 #include "questions/DigitTestRun.h"
 
 #include "abacus/Soroban.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/ui/UIGroup.h"
 #include "questions/AnswerArea.h"
@@ -59,8 +60,7 @@ void DigitTestRun::OpenGrade(int grade, const GradeRecord& record, bool autoinpu
         keypad->Reset();
         keypad->SetMaxDigit(record.answerdigits);
     }
-    if (auto* group =
-            InputAnswerPanel != nullptr ? InputAnswerPanel->GetComponent<platform::UIGroup>() : nullptr) {
+    if (auto* group = platform::ComponentOf<platform::UIGroup>(InputAnswerPanel)) {
         group->interactable = !autoinput;
     }
 }
@@ -70,7 +70,7 @@ void DigitTestRun::ShowQuestion(int index) {
         return;
     }
     const std::vector<int>& operands = _doQuestionList[static_cast<std::size_t>(index)].question;
-    auto* panel = QuestionPanel != nullptr ? QuestionPanel->GetComponent<DigitQuestionPanel>() : nullptr;
+    auto* panel = platform::ComponentOf<DigitQuestionPanel>(QuestionPanel);
     if (panel != nullptr && operands.size() >= 2) {
         ShowOnPanel(*panel, operands[0], operands[1]);
     }
@@ -83,5 +83,5 @@ void DigitTestRun::ClearTypedAnswer() {
 }
 
 ::InputAnswerPanel* DigitTestRun::Keypad() const {
-    return InputAnswerPanel != nullptr ? InputAnswerPanel->GetComponent<::InputAnswerPanel>() : nullptr;
+    return platform::ComponentOf<::InputAnswerPanel>(InputAnswerPanel);
 }

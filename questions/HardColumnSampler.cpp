@@ -1,5 +1,7 @@
 #include "questions/HardColumnSampler.h"
 
+#include "questions/RunningTotalStaysAtOrAboveZero.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -49,8 +51,13 @@ bool HardColumnSampler::TryColumn(std::vector<int>& column, QuestionDraws& draws
     return _leaningNext ? TryShuffled(column, draws) : TryLeaning(column, draws);
 }
 
+// Plus values are drawn towards the top of the range and minus values towards the bottom (geometric
+// distributions cut to the range, leaning so that the expected total is 0) and kept with the
+// probability that cancels the lean, with a total at or above 0 and pairwise different values; then
+// shuffled, and kept if no running total drops below 0. A set with a total at or above 0 has an
+// order that works (start after its lowest running total), so at least one order in `line` does.
 bool HardColumnSampler::TryLeaning(std::vector<int>& column, QuestionDraws& draws) {
-    const auto length = static_cast<std::size_t>(_plusLines + _minusLines);
+    const std::size_t length = static_cast<std::size_t>(_plusLines) + static_cast<std::size_t>(_minusLines);
     column.resize(length);
     std::int64_t total = 0;
     for (std::size_t i = 0; i < length; ++i) {
@@ -74,8 +81,10 @@ bool HardColumnSampler::TryLeaning(std::vector<int>& column, QuestionDraws& draw
     return RunningTotalStaysAtOrAboveZero(column);
 }
 
+// Pairwise different values are drawn without replacement (no restarts on repeats), the minus lines
+// chosen uniformly among the lines after the first; kept if no running total drops below 0.
 bool HardColumnSampler::TryShuffled(std::vector<int>& column, QuestionDraws& draws) {
-    const auto length = static_cast<std::size_t>(_plusLines + _minusLines);
+    const std::size_t length = static_cast<std::size_t>(_plusLines) + static_cast<std::size_t>(_minusLines);
     column.resize(length);
     for (std::size_t i = 0; i < length; ++i) {
         column[i] = DistinctValue(column, i, draws);
@@ -131,17 +140,6 @@ int HardColumnSampler::SmallOffset(QuestionDraws& draws) const {
 
 double HardColumnSampler::Uniform(QuestionDraws& draws) {
     return (draws.Range(0, UNIFORM_STEPS) + 0.5) / UNIFORM_STEPS;
-}
-
-bool HardColumnSampler::RunningTotalStaysAtOrAboveZero(const std::vector<int>& column) {
-    std::int64_t running = 0;
-    for (const int v : column) {
-        running += v;
-        if (running < 0) {
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace CreateQuestions

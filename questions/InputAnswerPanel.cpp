@@ -1,5 +1,6 @@
 #include "questions/InputAnswerPanel.h"
 
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 
@@ -30,7 +31,7 @@ void InputAnswerPanel::OnClickButton(int num) {
 
 void InputAnswerPanel::SetButtonsInteractable(bool interactable) {
     for (platform::GameObject* object : InputButtons) {
-        if (auto* button = object != nullptr ? object->GetComponent<platform::Button>() : nullptr) {
+        if (auto* button = platform::ComponentOf<platform::Button>(object)) {
             button->interactable = interactable;
         }
     }

@@ -36,7 +36,8 @@ public:
 private:
     void SetButtonsInteractable(bool interactable);
 
-    int _Value = 0;
+    // The keypad's two fields keep the names they were given, reserved spelling and all.
+    int _Value = 0; // NOLINT(bugprone-reserved-identifier)
     /// 10 to the power of the digit limit.
-    int _MaxValue = 1;
+    int _MaxValue = 1; // NOLINT(bugprone-reserved-identifier)
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventSink.h"
 
 class TestRun;
 
@@ -30,7 +30,7 @@ public:
 
     /// The test the pop-up asks about; none while it is closed or closing.
     const TestRun* askedRun() const { return _run; }
-    OnQuitTestEvent& onQuitTestEvent() { return _onQuitTestEvent; }
+    platform::EventSink<TestRun&> onQuitTestEvent() { return platform::EventSink{_onQuitTestEvent}; }
 
 private:
     void ClosePopup();

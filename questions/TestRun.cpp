@@ -2,6 +2,7 @@
 
 #include "abacus/Soroban.h"
 #include "ads/AdmobMng.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/Services.h"
 #include "platform/ui/Button.h"
@@ -12,27 +13,14 @@
 #include "questions/WaitReadyWindow.h"
 #include "ui/BuildTargetManager.h"
 #include "ui/Misc.h"
+#include "ui/SetShownIfPresent.h"
 
 #include <algorithm>
 #include <string>
 
 namespace {
 
-template <typename T> T* ComponentOf(platform::GameObject* object) {
-    return object != nullptr ? object->GetComponent<T>() : nullptr;
-}
-
-void Show(platform::GameObject* object) {
-    if (object != nullptr) {
-        Misc::SetObjectEnable(*object);
-    }
-}
-
-void Hide(platform::GameObject* object) {
-    if (object != nullptr) {
-        Misc::SetObjectDisable(*object);
-    }
-}
+using platform::ComponentOf;
 
 } // namespace
 
@@ -65,8 +53,8 @@ void TestRun::OnFinishedWaitReady() {
         timer->SetCountDownTimer(TestTimeMs());
         timer->StartCountDownTimer();
     }
-    Show(Timer);
-    Show(QuestionWindow);
+    SetShownIfPresent(Timer, true);
+    SetShownIfPresent(QuestionWindow, true);
     DebugAutoInput();
     ClearTypedAnswer();
 }
@@ -154,11 +142,11 @@ void TestRun::CloseWindow() {
     if (::Timer* timer = TimerComponent()) {
         timer->StopCountDownTimer();
     }
-    Hide(Timer);
+    SetShownIfPresent(Timer, false);
     _isTimeoutWait = false;
     _time = 0.0F;
 
-    Hide(QuestionWindow);
+    SetShownIfPresent(QuestionWindow, false);
     Misc::SetObjectDisable(gameObject());
     SetMainButtonsInteractable(true);
     ReleaseAbacus();
@@ -179,7 +167,7 @@ void TestRun::ReleaseAbacus() {
 void TestRun::OpenRun(int grade) {
     _grade = grade;
     Misc::SetObjectEnable(gameObject());
-    Hide(QuestionWindow);
+    SetShownIfPresent(QuestionWindow, false);
     SetMainButtonsInteractable(false);
     _isRetry = false;
     _isPractice = false;
@@ -216,7 +204,7 @@ void TestRun::BeginPractice(std::vector<int> question, int number, int count) {
     _doQuestionList.assign(1, DoQuestionList{std::move(question), 0});
     _nowQuestionIndex = 0;
     ShowQuestion(0);
-    Show(QuestionWindow);
+    SetShownIfPresent(QuestionWindow, true);
     ShowProgress(number, count);
     DebugAutoInput();
     ClearTypedAnswer();
@@ -284,7 +272,7 @@ void TestRun::ShowResults() {
         timer->StopCountDownTimer();
         elapsedMs = TestTimeMs() - timer->GetDownTimerRemaining();
     }
-    Hide(Timer);
+    SetShownIfPresent(Timer, false);
     // Written so that a NaN gives 0; a day bounds what a scene's limit could make of it.
     constexpr float DAY_MS = 86'400'000.0F;
     elapsedMs = elapsedMs > 0.0F ? std::min(elapsedMs, DAY_MS) : 0.0F;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventSink.h"
 #include "questions/DoQuestionList.h"
 #include "questions/IRetryQuestion.h"
 
@@ -71,6 +71,7 @@ public:
     /// Asks one given question of grade 1..10 for practice (see the states above); `number` and
     /// `count` make the progress label ("Q3 / 10"). False, with nothing changed, when the kind has no
     /// layout for the grade; a run that lays out no practice (the base) asks none.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the kinds' overrides keep the question.
     virtual bool StartPracticeQuestion(int /*grade*/, std::vector<int> /*question*/, int /*number*/,
                                        int /*count*/) {
         return false;
@@ -83,18 +84,22 @@ public:
     bool CanQuit() const { return _isOpen && !_isShowingResults && !_isTimeoutWait; }
 
     /// Raised when a start opens the test screen, and when CloseWindow closes it.
-    platform::Event<>& onOpenedRunEvent() { return _onOpenedRunEvent; }
-    platform::Event<>& onClosedRunEvent() { return _onClosedRunEvent; }
+    platform::EventSink<> onOpenedRunEvent() { return platform::EventSink{_onOpenedRunEvent}; }
+    platform::EventSink<> onClosedRunEvent() { return platform::EventSink{_onClosedRunEvent}; }
     /// Raised when a test's results are handed to its window (never for a retry or a test left
     /// early): the grade, the asked questions with their answers, and the whole seconds from the
     /// first question to the results.
-    platform::Event<int, const std::vector<DoQuestionList>&, int>& onShowedResultsEvent() {
-        return _onShowedResultsEvent;
+    platform::EventSink<int, const std::vector<DoQuestionList>&, int> onShowedResultsEvent() {
+        return platform::EventSink{_onShowedResultsEvent};
     }
     /// Raised when a retried question is answered, with the question and its new answer.
-    platform::Event<const DoQuestionList&>& onAnsweredRetryEvent() { return _onAnsweredRetryEvent; }
+    platform::EventSink<const DoQuestionList&> onAnsweredRetryEvent() {
+        return platform::EventSink{_onAnsweredRetryEvent};
+    }
     /// Raised when a practice question is answered, with the answer.
-    platform::Event<int>& onAnsweredPracticeEvent() { return _onAnsweredPracticeEvent; }
+    platform::EventSink<int> onAnsweredPracticeEvent() {
+        return platform::EventSink{_onAnsweredPracticeEvent};
+    }
 
     const std::vector<DoQuestionList>& doQuestionList() const { return _doQuestionList; }
     int nowQuestionIndex() const { return _nowQuestionIndex; }

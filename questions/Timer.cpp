@@ -1,5 +1,6 @@
 #include "questions/Timer.h"
 
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
 #include "questions/TruncateToInt.h"
@@ -23,7 +24,7 @@ void WriteD2(platform::Text* label, int value) {
 }
 
 platform::Text* LabelOf(platform::GameObject* object) {
-    return object != nullptr ? object->GetComponent<platform::Text>() : nullptr;
+    return platform::ComponentOf<platform::Text>(object);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventSink.h"
 
 namespace platform {
 class GameObject;
@@ -38,7 +38,7 @@ public:
     int GetTime() const { return _time10ms; }
     void ResetTimer() {}
 
-    OnTimeoutEvent& onTimeoutEvent() { return _onTimeoutEvent; }
+    platform::EventSink<> onTimeoutEvent() { return platform::EventSink{_onTimeoutEvent}; }
 
 private:
     /// Shows a time in 10 ms ticks as whole minutes and seconds, both at least two digits.

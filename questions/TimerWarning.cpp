@@ -1,5 +1,6 @@
 #include "questions/TimerWarning.h"
 
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
 #include "questions/Timer.h"
@@ -7,7 +8,7 @@
 void TimerWarning::Start() {
     _timer = gameObject().GetComponent<Timer>();
     for (platform::GameObject* object : Labels) {
-        if (auto* label = object != nullptr ? object->GetComponent<platform::Text>() : nullptr) {
+        if (auto* label = platform::ComponentOf<platform::Text>(object)) {
             _labels.push_back(label);
         }
     }

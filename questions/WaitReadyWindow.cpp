@@ -1,5 +1,6 @@
 #include "questions/WaitReadyWindow.h"
 
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -25,11 +26,11 @@ void WaitReadyWindow::Update() {
     }
     _waittime -= DeltaTime();
     const int n = TruncateToInt(_waittime);
-    if (auto* label = CountDownText != nullptr ? CountDownText->GetComponent<platform::Text>() : nullptr) {
+    if (auto* label = platform::ComponentOf<platform::Text>(CountDownText)) {
         // Widened: a count-down set beyond the int range saturates n at its largest value.
         label->SetText(std::to_string(static_cast<long long>(n) + 1));
     }
-    if (auto* image = CountDownImage != nullptr ? CountDownImage->GetComponent<platform::Image>() : nullptr) {
+    if (auto* image = platform::ComponentOf<platform::Image>(CountDownImage)) {
         image->SetFillAmount(static_cast<float>(n) - _waittime + 1.0F);
     }
     if (_waittime < 0.0F) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventSink.h"
 
 namespace platform {
 class GameObject;
@@ -28,7 +28,7 @@ public:
     /// Ends a count-down under way without its finish event, and hides the window.
     void StopWaitReady();
 
-    OnFinishWaitReadyEvent& onFinishWaitReadyEvent() { return _onFinishWaitReadyEvent; }
+    platform::EventSink<> onFinishWaitReadyEvent() { return platform::EventSink{_onFinishWaitReadyEvent}; }
     bool isStartWaiting() const { return _isStartWaiting; }
 
 private:

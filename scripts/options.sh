@@ -10,8 +10,8 @@ build_jobs() {
     echo "$jobs"
 }
 
-# Reads scripts/test.sh's options, in any order, into `pass` (gcc, sanitize, clang, fuzz, web or package) and
-# `werror` (ON or OFF). Two passes at once are refused, as is an unknown option: returns 2.
+# Reads scripts/test.sh's options, in any order, into `pass` (gcc, sanitize, clang, fuzz, web, package or
+# tidy) and `werror` (ON or OFF). Two passes at once are refused, as is an unknown option: returns 2.
 parse_test_options() {
     pass=gcc
     werror=OFF
@@ -19,7 +19,7 @@ parse_test_options() {
     local arg
     for arg in "$@"; do
         case "$arg" in
-            --sanitize | --clang | --fuzz | --web | --package)
+            --sanitize | --clang | --fuzz | --web | --package | --tidy)
                 if [ -n "$chosen" ] && [ "$chosen" != "$arg" ]; then
                     return 2
                 fi

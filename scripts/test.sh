@@ -8,6 +8,8 @@
 #   scripts/test.sh --web       the browser app, built in build-web/ and tested in headless Chromium
 #   scripts/test.sh --package   the desktop app built with GCC in build/, its install and its Debian
 #                               package checked by scripts/package.sh
+#   scripts/test.sh --tidy      clang-tidy over every file of ours the build compiles (build-tidy/ holds the
+#                               compile commands); any finding fails, --werror or not
 # With --werror as well, in any order, warnings are errors. CMAKE_BUILD_PARALLEL_LEVEL or JOBS caps the
 # build jobs (every processor otherwise).
 set -euo pipefail
@@ -15,7 +17,7 @@ cd "$(dirname "$0")/.."
 
 . scripts/options.sh
 if ! parse_test_options "$@"; then
-    echo "usage: $0 [--sanitize | --clang | --fuzz | --web | --package] [--werror]  (in any order)" >&2
+    echo "usage: $0 [--sanitize | --clang | --fuzz | --web | --package | --tidy] [--werror]  (in any order)" >&2
     exit 2
 fi
 jobs=$(build_jobs)
@@ -44,12 +46,24 @@ case "$pass" in
         flags=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOROBAN_FUZZ=ON
                -DSOROBAN_TESTS=OFF -DSOROBAN_BENCHMARKS=OFF -DSOROBAN_DESKTOP=OFF)
         ;;
+    tidy)
+        # Configured only, with Clang's flags, which clang-tidy reads; every target, the fuzzer's too.
+        build=build-tidy
+        flags=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DSOROBAN_FUZZ=ON)
+        ;;
 esac
 flags+=(-DSOROBAN_WERROR="$werror")
 
 scripts/deps.sh
 cmake -S . -B "$build" "${flags[@]}" >/dev/null
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+if [ "$pass" = tidy ]; then
+    scripts/deps.sh clang-tidy-14
+    # Our sources, in the tree's own folders (no build folder holds any), and our headers through the
+    # files that include them; .clang-tidy has the checks.
+    exec run-clang-tidy-14 -p "$build" -j "$jobs" -quiet -header-filter="^$PWD/[a-z]+/" "^$PWD/(?!build)[a-z]+/"
+fi
 
 if [ "$pass" = fuzz ]; then
     cmake --build "$build" -j "$jobs" --target record_reader_fuzz start_lines_fuzz

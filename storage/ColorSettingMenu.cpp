@@ -1,11 +1,13 @@
 #include "storage/ColorSettingMenu.h"
 
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/Material.h"
+#include "platform/SetActiveIfPresent.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/UIGroup.h"
 #include "storage/SettingData.h"
 #include "storage/SorobanColorButton.h"
-#include "ui/GroupOf.h"
 #include "ui/MenuFade.h"
 #include "ui/Misc.h"
 
@@ -32,7 +34,7 @@ SorobanColorButton* ColorSettingMenu::Swatch(int index) const {
         return nullptr;
     }
     platform::GameObject* holder = ColorButtons[static_cast<std::size_t>(index)];
-    return holder != nullptr ? holder->GetComponent<SorobanColorButton>() : nullptr;
+    return platform::ComponentOf<SorobanColorButton>(holder);
 }
 
 void ColorSettingMenu::SetMaterial(platform::Color32 color) {
@@ -42,9 +44,7 @@ void ColorSettingMenu::SetMaterial(platform::Color32 color) {
 }
 
 void ColorSettingMenu::ShowSliders(int index) {
-    if (ColorSliderPanel != nullptr) {
-        ColorSliderPanel->SetActive(!IsFixed(index));
-    }
+    platform::SetActiveIfPresent(ColorSliderPanel, !IsFixed(index));
     const SorobanColorButton* swatch = Swatch(index);
     if (IsFixed(index) || swatch == nullptr) {
         return;
@@ -53,7 +53,7 @@ void ColorSettingMenu::ShowSliders(int index) {
     const std::uint8_t channels[] = {color.r, color.g, color.b};
     for (std::size_t c = 0; c < ColorSlider.size() && c < 3; ++c) {
         platform::GameObject* holder = ColorSlider[c];
-        if (auto* slider = holder != nullptr ? holder->GetComponent<platform::Slider>() : nullptr) {
+        if (auto* slider = platform::ComponentOf<platform::Slider>(holder)) {
             slider->SetValue(static_cast<float>(channels[c]), platform::Notify::No);
         }
     }
@@ -80,9 +80,7 @@ void ColorSettingMenu::Start() {
         first->SetSelected();
         SetMaterial(first->GetColor());
     }
-    if (ColorSliderPanel != nullptr) {
-        ColorSliderPanel->SetActive(false);
-    }
+    platform::SetActiveIfPresent(ColorSliderPanel, false);
     _setting = SettingData::Find(*this);
     if (_setting == nullptr) {
         _onSwatchChosen.Invoke(_selectedIndex);
@@ -112,7 +110,7 @@ void ColorSettingMenu::Start() {
 }
 
 void ColorSettingMenu::Update() {
-    _fade.Step(GroupOf(&gameObject()), windowChangeTime, DeltaTime());
+    _fade.Step(platform::ComponentOf<platform::UIGroup>(&gameObject()), windowChangeTime, DeltaTime());
 }
 
 void ColorSettingMenu::EnableWindow() {
@@ -120,7 +118,7 @@ void ColorSettingMenu::EnableWindow() {
 }
 
 void ColorSettingMenu::OnClickCloseButton() {
-    _fade.FadeOut(GroupOf(&gameObject()));
+    _fade.FadeOut(platform::ComponentOf<platform::UIGroup>(&gameObject()));
     if (_setting == nullptr) {
         return;
     }
@@ -154,7 +152,7 @@ void ColorSettingMenu::OnSloderValueChanged() {
     std::uint8_t channels[3] = {0, 0, 0};
     for (std::size_t c = 0; c < ColorSlider.size() && c < 3; ++c) {
         platform::GameObject* holder = ColorSlider[c];
-        if (const auto* slider = holder != nullptr ? holder->GetComponent<platform::Slider>() : nullptr) {
+        if (const auto* slider = platform::ComponentOf<platform::Slider>(holder)) {
             channels[c] = ByteOf(*slider);
         }
     }

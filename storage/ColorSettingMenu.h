@@ -2,7 +2,7 @@
 
 #include "platform/Color.h"
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventSink.h"
 #include "ui/MenuFade.h"
 
 #include <limits>
@@ -53,7 +53,7 @@ public:
 
     int SelectedIndex() const { return _selectedIndex; }
     /// Raised with the chosen swatch once the beads have its colour: at start and on every choice.
-    platform::Event<int>& onSwatchChosen() { return _onSwatchChosen; }
+    platform::EventSink<int> onSwatchChosen() { return platform::EventSink{_onSwatchChosen}; }
 
 private:
     SorobanColorButton* Swatch(int index) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -41,7 +42,7 @@ template <typename T> std::to_chars_result PortableToChars(char* first, char* la
     if (static_cast<std::size_t>(last - first) < length) {
         return {last, std::errc::value_too_large};
     }
-    std::memcpy(first, shortest, length);
+    std::copy_n(shortest, length, first);
     return {first + length, std::errc()};
 }
 

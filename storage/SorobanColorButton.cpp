@@ -1,5 +1,6 @@
 #include "storage/SorobanColorButton.h"
 
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 
@@ -39,13 +40,13 @@ void SorobanColorButton::OnPointerDown(const platform::PointerEventData& data) {
 }
 
 platform::Color32 SorobanColorButton::GetColor() const {
-    const auto* image = ButtonImg != nullptr ? ButtonImg->GetComponent<platform::Image>() : nullptr;
+    const auto* image = platform::ComponentOf<platform::Image>(ButtonImg);
     return image != nullptr ? platform::Color32::FromColor(image->color())
                             : platform::Color32{255, 255, 255, 255};
 }
 
 void SorobanColorButton::SetColor(platform::Color32 color) {
-    if (auto* image = ButtonImg != nullptr ? ButtonImg->GetComponent<platform::Image>() : nullptr) {
+    if (auto* image = platform::ComponentOf<platform::Image>(ButtonImg)) {
         image->SetColor(color.ToColor());
     }
 }

@@ -2,7 +2,7 @@
 
 #include "platform/Color.h"
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventSink.h"
 #include "platform/PointerHandlers.h"
 
 namespace platform {
@@ -39,7 +39,7 @@ public:
 
     bool IsSelected() const { return _isSelected; }
     bool IsChanging() const { return isChanging; }
-    OnClickButtopnmEvent& onClickButtopnEvent() { return _onClickButtopnEvent; }
+    platform::EventSink<int> onClickButtopnEvent() { return platform::EventSink{_onClickButtopnEvent}; }
 
 private:
     bool _isSelected = false;

@@ -1,10 +1,11 @@
 #include "storage/SoundSettingMenu.h"
 
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UIGroup.h"
 #include "storage/SettingData.h"
 #include "storage/SoundEffectMng.h"
-#include "ui/GroupOf.h"
 #include "ui/MenuFade.h"
 #include "ui/Misc.h"
 
@@ -13,7 +14,7 @@ namespace {
 constexpr int SWITCH_CLIP = 2;
 
 platform::Toggle* ToggleOf(platform::GameObject* holder) {
-    return holder != nullptr ? holder->GetComponent<platform::Toggle>() : nullptr;
+    return platform::ComponentOf<platform::Toggle>(holder);
 }
 
 } // namespace
@@ -38,7 +39,7 @@ void SoundSettingMenu::Start() {
 }
 
 void SoundSettingMenu::Update() {
-    _fade.Step(GroupOf(&gameObject()), windowChangeTime, DeltaTime());
+    _fade.Step(platform::ComponentOf<platform::UIGroup>(&gameObject()), windowChangeTime, DeltaTime());
 }
 
 void SoundSettingMenu::OnClickOnSwitch() {
@@ -59,7 +60,7 @@ void SoundSettingMenu::EnableWindow() {
 }
 
 void SoundSettingMenu::OnClickCloseButton() {
-    _fade.FadeOut(GroupOf(&gameObject()));
+    _fade.FadeOut(platform::ComponentOf<platform::UIGroup>(&gameObject()));
     const platform::Toggle* toggle = ToggleOf(SoundSwitch);
     if (_settingdata != nullptr && toggle != nullptr) {
         _settingdata->SetSoundSetting(toggle->isOn());

@@ -1,5 +1,6 @@
 #include "storage/TapToMoveSwitch.h"
 
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Toggle.h"
 #include "storage/SettingData.h"
@@ -15,7 +16,7 @@ void TapToMoveSwitch::Start() {
     _soundMng = SoundEffectMng::Find(*this);
     _settingdata = SettingData::Find(*this);
     const bool on = _settingdata != nullptr && _settingdata->GetTapToMoveSetting();
-    if (auto* toggle = Switch != nullptr ? Switch->GetComponent<platform::Toggle>() : nullptr) {
+    if (auto* toggle = platform::ComponentOf<platform::Toggle>(Switch)) {
         toggle->SetIsOn(on, platform::Notify::No);
     }
     _onChanged.Invoke(on);

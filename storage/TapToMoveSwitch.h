@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventSink.h"
 
 namespace platform {
 class GameObject;
@@ -24,7 +24,7 @@ public:
 
     /// Raised at start with the saved setting and on every change; the app turns it into the
     /// abacus's tap-to-move.
-    platform::Event<bool>& onChanged() { return _onChanged; }
+    platform::EventSink<bool> onChanged() { return platform::EventSink{_onChanged}; }
 
 private:
     void Apply(bool enable);

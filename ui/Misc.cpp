@@ -1,10 +1,11 @@
 #include "ui/Misc.h"
 
-#include "ui/GroupOf.h"
+#include "platform/ComponentOf.h"
+#include "platform/ui/UIGroup.h"
 #include "ui/PowerOfTen.h"
 
 void Misc::SetObjectEnable(platform::GameObject& object) {
-    if (platform::UIGroup* group = GroupOf(&object)) {
+    if (platform::UIGroup* group = platform::ComponentOf<platform::UIGroup>(&object)) {
         group->SetAlpha(1.0F);
         group->interactable = true;
         group->blocksRaycasts = true;
@@ -12,7 +13,7 @@ void Misc::SetObjectEnable(platform::GameObject& object) {
 }
 
 void Misc::SetObjectDisable(platform::GameObject& object) {
-    if (platform::UIGroup* group = GroupOf(&object)) {
+    if (platform::UIGroup* group = platform::ComponentOf<platform::UIGroup>(&object)) {
         group->SetAlpha(0.0F);
         group->interactable = true;
         group->blocksRaycasts = false;

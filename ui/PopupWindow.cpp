@@ -1,20 +1,20 @@
 #include "ui/PopupWindow.h"
 
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/ui/UIGroup.h"
-#include "ui/GroupOf.h"
 #include "ui/Misc.h"
 
 namespace {
 
 void SetAlpha(platform::GameObject* object, float alpha) {
-    if (platform::UIGroup* group = GroupOf(object)) {
+    if (platform::UIGroup* group = platform::ComponentOf<platform::UIGroup>(object)) {
         group->SetAlpha(alpha);
     }
 }
 
 void SetBlocksInput(platform::GameObject* object, bool blocks) {
-    if (platform::UIGroup* group = GroupOf(object)) {
+    if (platform::UIGroup* group = platform::ComponentOf<platform::UIGroup>(object)) {
         group->blocksRaycasts = blocks;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventSink.h"
 
 #include <vector>
 
@@ -42,8 +42,8 @@ public:
     void CloseWindow();
     void initWindow();
 
-    OnOpenedWindowEvent& onOpenedWindowEvent() { return _onOpenedWindowEvent; }
-    OnClosedWindowEvent& onClosedWindowEvent() { return _onClosedWindowEvent; }
+    platform::EventSink<> onOpenedWindowEvent() { return platform::EventSink{_onOpenedWindowEvent}; }
+    platform::EventSink<> onClosedWindowEvent() { return platform::EventSink{_onClosedWindowEvent}; }
     int phase() const { return _phase; }
 
 private:

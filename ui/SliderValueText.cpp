@@ -1,5 +1,6 @@
 #include "ui/SliderValueText.h"
 
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -8,7 +9,7 @@
 #include <cmath>
 
 void SliderValueText::Start() {
-    _slider = Slider != nullptr ? Slider->GetComponent<platform::Slider>() : nullptr;
+    _slider = platform::ComponentOf<platform::Slider>(Slider);
     _label = gameObject().GetComponent<platform::Text>();
     Update();
 }

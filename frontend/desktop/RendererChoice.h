@@ -8,6 +8,8 @@
 #ifndef SOROBAN_FRONTEND_DESKTOP_RENDERER_CHOICE_H
 #define SOROBAN_FRONTEND_DESKTOP_RENDERER_CHOICE_H
 
+/* C has no nullptr and needs its (void) and its own headers. */
+/* NOLINTBEGIN(modernize-use-nullptr,modernize-redundant-void-arg,modernize-deprecated-headers) */
 #include <SDL.h>
 #include <dirent.h>
 #include <string.h>
@@ -43,5 +45,7 @@ static inline SDL_Renderer* soroban_create_window_renderer(SDL_Window* window) {
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     return renderer != NULL ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
+
+/* NOLINTEND(modernize-use-nullptr,modernize-redundant-void-arg,modernize-deprecated-headers) */
 
 #endif

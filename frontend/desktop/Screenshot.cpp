@@ -29,10 +29,7 @@ bool Screenshot::Take(platform::Scene& scene, int frames, const std::string& pat
         runner.Step();
         renderer.Render(scene);
     }
-    if (!renderer.WritePng(path, &error)) {
-        return false;
-    }
-    return true;
+    return renderer.WritePng(path, &error);
 }
 
 } // namespace desktop

@@ -115,7 +115,7 @@ private:
     /// Index of the command being drawn.
     std::size_t _command = 0;
     std::array<SDL_Vertex, FAN_STEPS + 3> _vertices{};
-    std::array<int, (FAN_STEPS + 1) * 3> _indices{};
+    std::array<int, static_cast<std::size_t>(FAN_STEPS + 1) * 3> _indices{};
 };
 
 } // namespace desktop

@@ -101,7 +101,8 @@ SDL_Texture* SolidFills::MakeTile(SDL_Color color, int width) {
     }
     const std::uint32_t pixel = 0xFF000000U | PackedRgb(color);
     for (int row = 0; row < TILE_ROWS; ++row) {
-        auto* start = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + row * pitch);
+        auto* start = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) +
+                                                       static_cast<std::ptrdiff_t>(row) * pitch);
         std::fill_n(start, width, pixel);
     }
     SDL_UnlockTexture(texture);

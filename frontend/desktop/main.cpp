@@ -94,7 +94,8 @@ int Run(int argc, char** argv) {
             scratch.emplace(device);
         }
         platform::IDevice* shown = scratch ? static_cast<platform::IDevice*>(&*scratch) : &device;
-        const platform::ScopedServices services({shown, &log, &clock, &random, nullptr, nullptr, &review});
+        const platform::ScopedServices services(
+            {.device = shown, .log = &log, .clock = &clock, .random = &random, .review = &review});
         platform::Scene scene;
         app::BuildAppScene(scene);
         std::string error;
@@ -110,7 +111,12 @@ int Run(int argc, char** argv) {
 
     desktop::DesktopApp window;
     desktop::SdlAudioOutput audio;
-    const platform::ScopedServices services({&device, &log, &clock, &random, &audio, nullptr, &review});
+    const platform::ScopedServices services({.device = &device,
+                                             .log = &log,
+                                             .clock = &clock,
+                                             .random = &random,
+                                             .audio = &audio,
+                                             .review = &review});
     const desktop::WindowStateFile windowState(device.PersistentDataPath());
     window.SetTitle(std::string(desktop::WindowTitle(device.Language())));
     // A Wayland compositor finds the window's desktop entry, and so its icon, by the app id, which

@@ -4,6 +4,7 @@
 #include "platform/ui/UIRect.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace headless {
 
@@ -32,7 +33,7 @@ void HeadlessRunner::Step(int frames, float deltaTime) {
 }
 
 void HeadlessRunner::RunFor(float seconds, float deltaTime) {
-    const int frames = std::max(1, static_cast<int>(seconds / deltaTime + 0.5F));
+    const int frames = std::max(1, static_cast<int>(std::lround(seconds / deltaTime)));
     Step(frames, deltaTime);
 }
 

@@ -3,6 +3,7 @@
 #include "frontend/feed/FrameFeed.h"
 #include "platform/Input.h"
 #include "platform/Key.h"
+#include "platform/ReferenceScreen.h"
 #include "platform/Scene.h"
 
 #include <functional>
@@ -15,8 +16,12 @@ namespace headless {
 class HeadlessRunner {
 public:
     static constexpr float FRAME_TIME = 1.0F / 60.0F;
+    /// Pixels of the screen it runs on unless told otherwise: the reference screen's size.
+    static constexpr int REFERENCE_WIDTH = static_cast<int>(platform::REFERENCE_SCREEN.x);
+    static constexpr int REFERENCE_HEIGHT = static_cast<int>(platform::REFERENCE_SCREEN.y);
 
-    explicit HeadlessRunner(platform::Scene& scene, int screenWidth = 720, int screenHeight = 1280);
+    explicit HeadlessRunner(platform::Scene& scene, int screenWidth = REFERENCE_WIDTH,
+                            int screenHeight = REFERENCE_HEIGHT);
 
     /// Gives the screen a new size in pixels, with the camera fitted to the portrait `reference` (world
     /// units) turned to the screen's orientation, as a window that was resized or turned.

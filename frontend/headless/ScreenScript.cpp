@@ -5,6 +5,7 @@
 #include "grading/GradeData.h"
 #include "grading/TestHistory.h"
 #include "frontend/headless/HeadlessRunner.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
@@ -168,7 +169,7 @@ const std::vector<ScreenScript>& Table() {
 
 template <typename T> T* ComponentOf(platform::Scene& scene, const std::string& name) {
     platform::GameObject* object = scene.Find(name);
-    return object != nullptr ? object->GetComponent<T>() : nullptr;
+    return platform::ComponentOf<T>(object);
 }
 
 bool Tap(HeadlessRunner& runner, const std::string& object, std::string& error) {

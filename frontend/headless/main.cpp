@@ -31,7 +31,8 @@ int Run(int argc, char** argv) {
     platform::SystemClock clock;
     platform::SystemRandom random;
     platform::UnsupportedReviewService review;
-    const platform::ScopedServices services({&device, &log, &clock, &random, nullptr, nullptr, &review});
+    const platform::ScopedServices services(
+        {.device = &device, .log = &log, .clock = &clock, .random = &random, .review = &review});
 
     platform::Scene scene;
     app::BuildAppScene(scene);

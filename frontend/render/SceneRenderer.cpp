@@ -77,7 +77,18 @@ void SceneRenderer::Build(const platform::Scene& scene, DrawList& list) const {
     list.pixelsPerUnit = mapping.pixelsPerUnit();
 
     if (drawPage) {
-        const platform::Vector2 half = platform::OrientedReference(referenceSize, camera.orientation()) * 0.5F;
+        const platform::ScreenOrientation orientation = camera.orientation();
+        platform::Vector2 half = platform::OrientedReference(referenceSize, orientation) * 0.5F;
+        // A screen longer than the reference (a tall phone) shows the page to its ends; the scene
+        // puts the abacus at the far end. Bars are left only across the reference's short side.
+        const float visibleHalfHeight = camera.orthographicSize;
+        const float visibleHalfWidth = visibleHalfHeight * static_cast<float>(camera.pixelWidth()) /
+                                       static_cast<float>(camera.pixelHeight());
+        if (orientation == platform::ScreenOrientation::Portrait) {
+            half.y = std::max(half.y, visibleHalfHeight);
+        } else {
+            half.x = std::max(half.x, visibleHalfWidth);
+        }
         const platform::Vector2 centre = camera.position.XY();
         list.AddShape(platform::Sprite::Rect,
                       mapping.Map(centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y),

@@ -4,6 +4,7 @@
 #include "frontend/render/DrawPlan.h"
 #include "frontend/render/PixelMapping.h"
 #include "platform/Color.h"
+#include "platform/ReferenceScreen.h"
 #include "platform/Vector.h"
 
 #include <cstdint>
@@ -21,27 +22,31 @@ namespace render {
 /// inactive objects, fully transparent ones and those flattened to no height left out, every colour
 /// multiplied by the alpha of the object's groups (each clamped to 0..1). Images fill their UI
 /// rectangle; texts are split into one command per line.
+///
+/// Why it keeps a list of its own: a window asks for the scene at every frame, and at rest nothing
+/// has changed. Refresh first compares the scene's change counters and the camera with those of the
+/// last build (a few comparisons); when a few objects' drawn values changed and the scene's look log
+/// still reaches back to the last build, it makes only their commands again, in place. Anything
+/// else (a new drawing order, activity, camera or text, or a log that no longer reaches back) costs
+/// a whole build, which reads every drawn object.
 class SceneRenderer {
 public:
-    /// The portrait reference layout the camera is fitted to (turned on its side on a landscape
-    /// target). It is painted in `pageColor` under the scene, so that the letterbox bars around it
-    /// (the target's clear colour) show where the layout ends.
-    platform::Vector2 referenceSize{720.0F, 1280.0F};
+    /// World units of the portrait layout the camera is fitted to (720x1280, turned on its side on a
+    /// landscape target), painted in `pageColor`.
+    platform::Vector2 referenceSize = platform::REFERENCE_SCREEN;
+    /// Colour of the page under the scene; the letterbox bars around it show the target's clear colour.
     platform::Color pageColor{0.93F, 0.90F, 0.84F, 1.0F};
+    /// Whether the page is painted at all.
     bool drawPage = true;
 
-    /// Rebuilds `list` for the scene's current state, reusing its storage.
+    /// Rebuilds `list` whole for the scene's current state, reusing its storage.
     void Build(const platform::Scene& scene, DrawList& list) const;
-    /// Whether a Build of `scene` now could differ from the last one: it was of another scene, or
-    /// since then the scene's look, drawing order or activity changed, or its camera, or this
-    /// renderer's settings. When it is false, the last list built is the scene as it is; checking
-    /// costs a few comparisons, where a build reads every drawn object.
+    /// Whether a Build now could differ from the last: another scene, or a change of its looks,
+    /// drawing order, activity or camera, or of this renderer's settings, since.
     bool Stale(const platform::Scene& scene) const;
-    /// Brings the renderer's own list up to date with the scene and returns it, as a window does
-    /// at every frame. Nothing is done while it is not stale. When only the drawn values of a few
-    /// objects changed since (the scene's change log reaches back to the last build, and nothing
-    /// that changed draws text, appears or vanishes, or makes more or fewer commands than before),
-    /// only their commands are made again, in place; otherwise the list is built whole.
+    /// The own list brought up to date: untouched while not stale, patched where only a few drawn
+    /// values changed (none of them text, none appearing or vanishing, none with a new command
+    /// count), built whole otherwise.
     const DrawList& Refresh(const platform::Scene& scene);
     /// Whether the last Refresh made only the commands of what changed.
     bool lastRefreshPatched() const { return _patched; }
@@ -51,9 +56,8 @@ public:
                               platform::Vector3 cornerB);
 
 private:
-    /// What a build depends on besides the drawn values of the scene's objects, which the scene's
-    /// count of look changes stands for. The count is the scene's own, but its drawing-order
-    /// version is never the same for two scenes, so a scene made where another was is told apart.
+    /// What a build depends on, the scene's drawn values standing as its count of look changes; the
+    /// drawing-order version tells apart a scene made where another was.
     struct Basis {
         const platform::Scene* scene = nullptr;
         std::uint64_t lookChanges = 0;
@@ -80,8 +84,8 @@ private:
         /// And drew it: it was neither fully transparent nor flattened.
         bool visible = false;
     };
-    /// Makes again, in the own list, the commands of every object the scene's log names since the
-    /// last build; false, with the list left part made, where that cannot be done.
+    /// Makes again, in the own list, the commands of every object logged since the last build; false,
+    /// with the list part made, where that cannot be done.
     bool Patch(const platform::Scene& scene);
     bool PatchEntry(const PixelMapping& mapping, std::size_t index);
 
@@ -89,7 +93,7 @@ private:
     void AddObject(const PixelMapping& mapping, const DrawPlan::Entry& entry, float alpha,
                    DrawList& list) const;
 
-    /// The scene's drawing order as the build walks it, renewed as the scene's order or activity change.
+    /// The scene's drawing order as the build walks it, renewed with the order or the activity.
     mutable DrawPlan _plan;
     /// The combined alpha of each entry of the plan, reused from build to build.
     mutable std::vector<float> _alphas;

@@ -131,7 +131,7 @@ struct SampleGrid {
         ys.resize(static_cast<std::size_t>(height) * samples);
         for (int x = 0; x < width; ++x) {
             for (int sx = 0; sx < samples; ++sx) {
-                xs[static_cast<std::size_t>(x * samples + sx)] =
+                xs[static_cast<std::size_t>(x) * samples + sx] =
                     (static_cast<float>(x) + (static_cast<float>(sx) + 0.5F) * step) /
                         static_cast<float>(width) * 2.0F -
                     1.0F;
@@ -139,7 +139,7 @@ struct SampleGrid {
         }
         for (int y = 0; y < height; ++y) {
             for (int sy = 0; sy < samples; ++sy) {
-                ys[static_cast<std::size_t>(y * samples + sy)] =
+                ys[static_cast<std::size_t>(y) * samples + sy] =
                     1.0F - (static_cast<float>(y) + (static_cast<float>(sy) + 0.5F) * step) /
                                static_cast<float>(height) * 2.0F;
             }
@@ -163,8 +163,8 @@ template <typename Sample> ShapeMask Render(const SampleGrid& grid, Sample sampl
             float shadeEverywhere = 0.0F;
             for (int sy = 0; sy < samples; ++sy) {
                 for (int sx = 0; sx < samples; ++sx) {
-                    const auto [inside, brightness] = sample(static_cast<std::size_t>(x * samples + sx),
-                                                             static_cast<std::size_t>(y * samples + sy));
+                    const auto [inside, brightness] = sample(static_cast<std::size_t>(x) * samples + sx,
+                                                             static_cast<std::size_t>(y) * samples + sy);
                     shadeEverywhere += weight * brightness;
                     if (inside) {
                         coverage += weight;

@@ -1,6 +1,7 @@
 #include "frontend/web/FirstResultWatch.h"
 
 #include "frontend/web/BrowserCalls.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "ui/PopupWindow.h"
 
@@ -10,7 +11,7 @@ namespace web {
 
 void FirstResultWatch::Start() {
     std::transform(ResultWindows.begin(), ResultWindows.end(), _popups.begin(), [](platform::GameObject* window) {
-        return window != nullptr ? window->GetComponent<PopupWindow>() : nullptr;
+        return platform::ComponentOf<PopupWindow>(window);
     });
 }
 

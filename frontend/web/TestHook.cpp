@@ -3,6 +3,7 @@
 #include "abacus/Soroban.h"
 #include "frontend/web/WebApp.h"
 #include "frontend/web/WebFileSystem.h"
+#include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Text.h"
@@ -93,7 +94,7 @@ EMSCRIPTEN_KEEPALIVE const char* soroban_test_state() {
     // The abacus knows its rods from its first frame on.
     if (view.scene != nullptr && view.app != nullptr && view.app->frames() > 0) {
         const platform::GameObject* object = view.scene->Find("Soroban");
-        const auto* soroban = object != nullptr ? object->GetComponent<Soroban>() : nullptr;
+        const auto* soroban = platform::ComponentOf<Soroban>(object);
         if (soroban != nullptr) {
             out += ",\"value\":\"" + std::to_string(soroban->GetExactValue()) + "\"";
             out += soroban->isGohasanPlaying() ? ",\"clearing\":true" : ",\"clearing\":false";
@@ -114,7 +115,7 @@ EMSCRIPTEN_KEEPALIVE const char* soroban_test_rect(const char* name) {
         return out.c_str();
     }
     const platform::GameObject* object = view.scene->Find(name);
-    const auto* rect = object != nullptr ? object->GetComponent<platform::UIRect>() : nullptr;
+    const auto* rect = platform::ComponentOf<platform::UIRect>(object);
     if (rect == nullptr) {
         return out.c_str();
     }

@@ -33,7 +33,12 @@ struct Page {
     platform::UnsupportedReviewService review;
     web::WebFileSystem files;
     platform::ScopedFileSystem installedFiles{files};
-    platform::ScopedServices services{{&device, &log, &clock, &random, &audio, nullptr, &review}};
+    platform::ScopedServices services{{.device = &device,
+                                       .log = &log,
+                                       .clock = &clock,
+                                       .random = &random,
+                                       .audio = &audio,
+                                       .review = &review}};
     platform::Scene scene;
     web::WebApp app{scene, audio};
 };

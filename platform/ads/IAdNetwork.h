@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Event.h"
+#include "platform/EventSink.h"
 
 #include <functional>
 #include <memory>
@@ -60,14 +60,20 @@ class IBannerView {
 public:
     virtual ~IBannerView() = default;
 
-    Event<const AdEventArgs&> onAdLoaded;
-    Event<const AdError&> onAdFailedToLoad;
-    Event<const AdEventArgs&> onAdOpening;
-    Event<const AdEventArgs&> onAdClosed;
+    EventSink<const AdEventArgs&> onAdLoaded{_onAdLoaded};
+    EventSink<const AdError&> onAdFailedToLoad{_onAdFailedToLoad};
+    EventSink<const AdEventArgs&> onAdOpening{_onAdOpening};
+    EventSink<const AdEventArgs&> onAdClosed{_onAdClosed};
 
     virtual void LoadAd(const AdRequest& request) = 0;
     /// Removes the banner from the screen for good.
     virtual void Destroy() = 0;
+
+protected:
+    Event<const AdEventArgs&> _onAdLoaded;
+    Event<const AdError&> _onAdFailedToLoad;
+    Event<const AdEventArgs&> _onAdOpening;
+    Event<const AdEventArgs&> _onAdClosed;
 };
 
 /// A full-screen advert shown on request once it has loaded.
@@ -75,10 +81,10 @@ class IInterstitialAd {
 public:
     virtual ~IInterstitialAd() = default;
 
-    Event<const AdEventArgs&> onAdLoaded;
-    Event<const AdError&> onAdFailedToLoad;
-    Event<const AdEventArgs&> onAdOpening;
-    Event<const AdEventArgs&> onAdClosed;
+    EventSink<const AdEventArgs&> onAdLoaded{_onAdLoaded};
+    EventSink<const AdError&> onAdFailedToLoad{_onAdFailedToLoad};
+    EventSink<const AdEventArgs&> onAdOpening{_onAdOpening};
+    EventSink<const AdEventArgs&> onAdClosed{_onAdClosed};
 
     virtual void LoadAd(const AdRequest& request) = 0;
     /// True from a successful load until it is shown.
@@ -86,6 +92,12 @@ public:
     /// Shows a loaded advert; does nothing otherwise.
     virtual void Show() = 0;
     virtual void Destroy() = 0;
+
+protected:
+    Event<const AdEventArgs&> _onAdLoaded;
+    Event<const AdError&> _onAdFailedToLoad;
+    Event<const AdEventArgs&> _onAdOpening;
+    Event<const AdEventArgs&> _onAdClosed;
 };
 
 /// A full-screen advert that grants a reward when it has been watched to the end.
@@ -93,18 +105,26 @@ class IRewardedAd {
 public:
     virtual ~IRewardedAd() = default;
 
-    Event<const AdEventArgs&> onAdLoaded;
-    Event<const AdError&> onAdFailedToLoad;
-    Event<const AdEventArgs&> onAdOpening;
-    Event<const AdEventArgs&> onAdClosed;
-    Event<const Reward&> onUserEarnedReward;
-    Event<const AdError&> onAdFailedToShow;
+    EventSink<const AdEventArgs&> onAdLoaded{_onAdLoaded};
+    EventSink<const AdError&> onAdFailedToLoad{_onAdFailedToLoad};
+    EventSink<const AdEventArgs&> onAdOpening{_onAdOpening};
+    EventSink<const AdEventArgs&> onAdClosed{_onAdClosed};
+    EventSink<const Reward&> onUserEarnedReward{_onUserEarnedReward};
+    EventSink<const AdError&> onAdFailedToShow{_onAdFailedToShow};
 
     virtual void LoadAd(const AdRequest& request) = 0;
     /// True from a successful load until it is shown.
     virtual bool IsLoaded() const = 0;
     /// Shows a loaded advert; does nothing otherwise.
     virtual void Show() = 0;
+
+protected:
+    Event<const AdEventArgs&> _onAdLoaded;
+    Event<const AdError&> _onAdFailedToLoad;
+    Event<const AdEventArgs&> _onAdOpening;
+    Event<const AdEventArgs&> _onAdClosed;
+    Event<const Reward&> _onUserEarnedReward;
+    Event<const AdError&> _onAdFailedToShow;
 };
 
 /// The advertising service: makes adverts for the app's units. Adverts belong to the caller.

@@ -21,9 +21,9 @@ public:
     void LoadAd(const AdRequest& /*request*/) override { Load(); }
     void Destroy() override { AdState::Destroy(); }
 
-    void RaiseLoaded() override { onAdLoaded.Invoke(AdEventArgs{unitId}); }
-    void RaiseOpening() override { onAdOpening.Invoke(AdEventArgs{unitId}); }
-    void RaiseClosed() override { onAdClosed.Invoke(AdEventArgs{unitId}); }
+    void RaiseLoaded() override { _onAdLoaded.Invoke(AdEventArgs{unitId}); }
+    void RaiseOpening() override { _onAdOpening.Invoke(AdEventArgs{unitId}); }
+    void RaiseClosed() override { _onAdClosed.Invoke(AdEventArgs{unitId}); }
 };
 
 class LocalInterstitial final : public IInterstitialAd, public LocalAdNetwork::AdState {
@@ -33,9 +33,9 @@ public:
     void Show() override { AdState::Show(); }
     void Destroy() override { AdState::Destroy(); }
 
-    void RaiseLoaded() override { onAdLoaded.Invoke(AdEventArgs{unitId}); }
-    void RaiseOpening() override { onAdOpening.Invoke(AdEventArgs{unitId}); }
-    void RaiseClosed() override { onAdClosed.Invoke(AdEventArgs{unitId}); }
+    void RaiseLoaded() override { _onAdLoaded.Invoke(AdEventArgs{unitId}); }
+    void RaiseOpening() override { _onAdOpening.Invoke(AdEventArgs{unitId}); }
+    void RaiseClosed() override { _onAdClosed.Invoke(AdEventArgs{unitId}); }
 };
 
 class LocalRewarded final : public IRewardedAd, public LocalAdNetwork::AdState {
@@ -44,11 +44,11 @@ public:
     bool IsLoaded() const override { return loaded; }
     void Show() override { AdState::Show(); }
 
-    void RaiseLoaded() override { onAdLoaded.Invoke(AdEventArgs{unitId}); }
-    void RaiseOpening() override { onAdOpening.Invoke(AdEventArgs{unitId}); }
-    void RaiseClosed() override { onAdClosed.Invoke(AdEventArgs{unitId}); }
-    void RaiseReward(const Reward& reward) override { onUserEarnedReward.Invoke(reward); }
-    void RaiseFailedToShow(const AdError& error) override { onAdFailedToShow.Invoke(error); }
+    void RaiseLoaded() override { _onAdLoaded.Invoke(AdEventArgs{unitId}); }
+    void RaiseOpening() override { _onAdOpening.Invoke(AdEventArgs{unitId}); }
+    void RaiseClosed() override { _onAdClosed.Invoke(AdEventArgs{unitId}); }
+    void RaiseReward(const Reward& reward) override { _onUserEarnedReward.Invoke(reward); }
+    void RaiseFailedToShow(const AdError& error) override { _onAdFailedToShow.Invoke(error); }
 };
 
 GameObject& MakePanel(Scene& scene, GameObject& parent, const std::string& name, Vector2 size,

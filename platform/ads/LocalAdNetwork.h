@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/ReferenceScreen.h"
 #include "platform/Vector.h"
 #include "platform/ads/IAdNetwork.h"
 
@@ -40,7 +41,7 @@ public:
     /// Height of the adaptive banner in reference units.
     int BANNER_HEIGHT = 100;
     /// The screen's reference layout, centred on the world origin.
-    Vector2 referenceSize{720.0F, 1280.0F};
+    Vector2 referenceSize = REFERENCE_SCREEN;
 
     GameObject* BannerPanel = nullptr;
     Text* BannerText = nullptr;

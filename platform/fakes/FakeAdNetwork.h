@@ -84,7 +84,7 @@ public:
         record.loading = false;
         record.loaded = true;
         const AdEventArgs args{record.unitId};
-        Raise(*live, [&](auto& ad) { ad.onAdLoaded.Invoke(args); });
+        Raise(*live, [&](auto& ad) { ad._onAdLoaded.Invoke(args); });
         return true;
     }
 
@@ -95,7 +95,7 @@ public:
         }
         records[live->index].loading = false;
         const AdError error{code, std::move(message)};
-        Raise(*live, [&](auto& ad) { ad.onAdFailedToLoad.Invoke(error); });
+        Raise(*live, [&](auto& ad) { ad._onAdFailedToLoad.Invoke(error); });
         return true;
     }
 
@@ -107,7 +107,7 @@ public:
             return false;
         }
         const AdEventArgs args{records[live->index].unitId};
-        Raise(*live, [&](auto& ad) { ad.onAdOpening.Invoke(args); });
+        Raise(*live, [&](auto& ad) { ad._onAdOpening.Invoke(args); });
         return true;
     }
 
@@ -117,7 +117,7 @@ public:
             return false;
         }
         const AdEventArgs args{records[live->index].unitId};
-        Raise(*live, [&](auto& ad) { ad.onAdClosed.Invoke(args); });
+        Raise(*live, [&](auto& ad) { ad._onAdClosed.Invoke(args); });
         return true;
     }
 
@@ -127,7 +127,7 @@ public:
             return false;
         }
         const AdError error{AD_ERROR_INTERNAL, std::move(message)};
-        live->rewarded->onAdFailedToShow.Invoke(error);
+        live->rewarded->_onAdFailedToShow.Invoke(error);
         return true;
     }
 
@@ -137,7 +137,7 @@ public:
             return false;
         }
         const Reward reward{std::move(type), amount};
-        live->rewarded->onUserEarnedReward.Invoke(reward);
+        live->rewarded->_onUserEarnedReward.Invoke(reward);
         return true;
     }
 
@@ -200,12 +200,15 @@ private:
         }
     };
 
+    // The network raises its adverts' events, which only an advert and its friends may do.
     struct Banner : IBannerView, Link {
+        friend FakeAdNetwork;
         using Link::Link;
         void LoadAd(const AdRequest& /*request*/) override { Load(); }
         void Destroy() override { Link::Destroy(); }
     };
     struct Interstitial : IInterstitialAd, Link {
+        friend FakeAdNetwork;
         using Link::Link;
         void LoadAd(const AdRequest& /*request*/) override { Load(); }
         bool IsLoaded() const override { return Loaded(); }
@@ -213,6 +216,7 @@ private:
         void Destroy() override { Link::Destroy(); }
     };
     struct Rewarded : IRewardedAd, Link {
+        friend FakeAdNetwork;
         using Link::Link;
         void LoadAd(const AdRequest& /*request*/) override { Load(); }
         bool IsLoaded() const override { return Loaded(); }
@@ -222,9 +226,9 @@ private:
     struct Live {
         std::size_t index = 0;
         Link* link = nullptr;
-        IBannerView* banner = nullptr;
-        IInterstitialAd* interstitial = nullptr;
-        IRewardedAd* rewarded = nullptr;
+        Banner* banner = nullptr;
+        Interstitial* interstitial = nullptr;
+        Rewarded* rewarded = nullptr;
     };
 
     std::size_t Add(AdFormat format, const std::string& unitId, AdSize size, AdPosition position) {

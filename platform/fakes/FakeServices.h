@@ -17,7 +17,12 @@ struct FakeServices {
     FakeRandom random;
     FakeAudioOutput audio;
     FakeReviewService review;
-    ScopedServices installed{Services{&device, &log, &clock, &random, &audio, nullptr, &review}};
+    ScopedServices installed{Services{.device = &device,
+                                      .log = &log,
+                                      .clock = &clock,
+                                      .random = &random,
+                                      .audio = &audio,
+                                      .review = &review}};
 };
 
 } // namespace platform

@@ -15,7 +15,7 @@ void Button::OnPointerClick(const PointerEventData& /*data*/) {
 
 void Button::Submit() {
     if (IsInteractable()) {
-        onClick.Invoke();
+        _onClick.Invoke();
     }
 }
 

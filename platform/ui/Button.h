@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventSink.h"
 #include "platform/PointerHandlers.h"
 
 namespace platform {
@@ -10,13 +10,16 @@ namespace platform {
 /// key bound to it is pressed, while the button and every group above it are interactable.
 class Button : public Component, public IPointerClickHandler {
 public:
-    Event<> onClick;
+    EventSink<> onClick{_onClick};
     bool interactable = true;
 
     bool IsInteractable() const;
     void OnPointerClick(const PointerEventData& data) override;
     /// A key bound to the button was pressed: it clicks as a tap would, while interactable.
     void Submit();
+
+private:
+    Event<> _onClick;
 };
 
 } // namespace platform

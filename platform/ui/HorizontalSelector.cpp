@@ -16,7 +16,7 @@ void HorizontalSelector::SetIndex(int index, Notify notify) {
     _index = index;
     Redraw();
     if (notify == Notify::Yes) {
-        onValueChanged.Invoke(_index);
+        _onValueChanged.Invoke(_index);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventSink.h"
 #include "platform/ui/Notify.h"
 
 #include <string>
@@ -25,7 +25,7 @@ public:
     /// Shows the current item's title after Redraw (optional).
     Text* label = nullptr;
     /// Raised with the new index when the index changes with Notify::Yes.
-    Event<int> onValueChanged;
+    EventSink<int> onValueChanged{_onValueChanged};
 
     void Start() override { Redraw(); }
 
@@ -40,6 +40,7 @@ public:
 private:
     void Step(int direction);
 
+    Event<int> _onValueChanged;
     int _index = 0;
 };
 

@@ -31,7 +31,7 @@ void Slider::SetValue(float value, Notify notify) {
     _value = value;
     NoteLookChange();
     if (notify == Notify::Yes) {
-        onValueChanged.Invoke(value);
+        _onValueChanged.Invoke(value);
     }
 }
 

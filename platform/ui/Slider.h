@@ -2,7 +2,7 @@
 
 #include "platform/Color.h"
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventSink.h"
 #include "platform/PointerHandlers.h"
 #include "platform/ui/Notify.h"
 
@@ -43,7 +43,7 @@ public:
     void SetHandleColor(Color color) { AssignDrawn(_handleColor, color); }
 
     /// Raised with the new value by a change with Notify::Yes, and by the user's drags.
-    Event<float> onValueChanged;
+    EventSink<float> onValueChanged{_onValueChanged};
 
     float value() const { return Constrain(_value); }
     /// Clamps (and rounds) the value; does nothing when the result is the current value or the
@@ -68,6 +68,8 @@ public:
     bool AtRest() const override { return _dragFinger < 0; }
 
 private:
+    Event<float> _onValueChanged;
+
     /// The slider's rectangle in world units.
     struct Track {
         float left = 0.0F;

@@ -14,11 +14,11 @@ void Toggle::SetIsOn(bool on, Notify notify) {
     if (notify == Notify::No) {
         return;
     }
-    (on ? onTurnedOn : onTurnedOff).Invoke();
+    (on ? _onTurnedOn : _onTurnedOff).Invoke();
     if (_isOn != on) {
         return;
     }
-    onValueChanged.Invoke(on);
+    _onValueChanged.Invoke(on);
 }
 
 bool Toggle::IsInteractable() const {

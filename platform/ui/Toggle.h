@@ -2,7 +2,7 @@
 
 #include "platform/Color.h"
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventSink.h"
 #include "platform/PointerHandlers.h"
 #include "platform/ui/Notify.h"
 
@@ -28,9 +28,9 @@ public:
     // Raised by a change with Notify::Yes: first the turn-on or turn-off event, then onValueChanged
     // with the new state. A listener may set the state again; that change raises its own events and
     // the older change raises nothing further.
-    Event<> onTurnedOn;
-    Event<> onTurnedOff;
-    Event<bool> onValueChanged;
+    EventSink<> onTurnedOn{_onTurnedOn};
+    EventSink<> onTurnedOff{_onTurnedOff};
+    EventSink<bool> onValueChanged{_onValueChanged};
 
     bool isOn() const { return _isOn; }
     /// Does nothing when the state stays the same.
@@ -40,6 +40,9 @@ public:
     void OnPointerClick(const PointerEventData& data) override;
 
 private:
+    Event<> _onTurnedOn;
+    Event<> _onTurnedOff;
+    Event<bool> _onValueChanged;
     Color _onColor{0.30F, 0.69F, 0.40F, 1.0F};
     Color _offColor{0.72F, 0.71F, 0.69F, 1.0F};
     Color _knobColor{1.0F, 1.0F, 1.0F, 1.0F};

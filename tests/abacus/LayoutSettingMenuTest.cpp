@@ -25,8 +25,7 @@ constexpr int SWITCH_CLIP = 2;
 /// with its window-visible switch.
 struct LayoutApp {
     LayoutApp() : rig(scene) {
-        // World units one to one with the pixels of the 720x1280 screen, centred on the origin.
-        scene.camera().orthographicSize = 640.0F;
+        scene.camera().AimAtReferenceScreen();
         rig.AddWindowLayout();
         auto& soundObject = scene.CreateObject("SoundEffectMng");
         soundObject.AddComponent<platform::AudioSource>();

@@ -94,7 +94,8 @@ TEST_F(LayoutPerOrientationFlowTest, ALayoutStoredInEachOrientationComesBackInIt
     }
 }
 
-TEST_F(LayoutPerOrientationFlowTest, ALayoutFileWithoutLandscapeValuesLoadsAsBeforeAndStartsLandscapeFromItsDefault) {
+TEST_F(LayoutPerOrientationFlowTest,
+       ALayoutFileWithoutLandscapeValuesLoadsAsBeforeAndStartsLandscapeFromItsDefault) {
     // A file as the app wrote it before there was a landscape arrangement.
     const std::string stored = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                                "<LayoutSetting xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "

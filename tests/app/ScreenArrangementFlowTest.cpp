@@ -9,6 +9,7 @@
 #include "platform/ui/UIRect.h"
 #include "questions/AddSubQuestionsWindow.h"
 #include "questions/Timer.h"
+#include "storage/SettingData.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -93,20 +94,57 @@ TEST_F(ScreenArrangementFlowTest, TheMenuFitsTheScreenInBothOrientations) {
     EXPECT_EQ(platform::UIGroup::EffectiveAlpha(*scene.Find("AddSubWarningText")), 0.0F);
 }
 
+TEST_F(ScreenArrangementFlowTest,
+       OnATallScreenTheAbacusAndItsButtonsSitAtTheBottomAndTheRecordFitsAnyScreen) {
+    auto y = [&](const char* name) {
+        return scene.Find(name)->transform().position().y;
+    };
+    const float panel = y("SorobanArea");
+    const float buttons = y("MainWindowButtons");
+    const float menu = y("SelectMenuWindow");
+    // 19.5:9: the reference's width fills the screen, which shows 1560 units of height.
+    Turn(450, 975);
+    const float drop = (1560.0F - REFERENCE.y) / 2.0F;
+    EXPECT_NEAR(y("SorobanArea"), panel - drop, 0.5F);
+    EXPECT_NEAR(y("SorobanScaler1"), panel - drop, 0.5F);
+    EXPECT_NEAR(y("MainWindowButtons"), buttons - drop, 0.5F);
+    EXPECT_NEAR(y("ResetSorobanButton"), buttons - drop, 0.5F);
+    EXPECT_FLOAT_EQ(y("SelectMenuWindow"), menu);
+    EXPECT_EQ(ShownOffScreen(scene), std::vector<std::string>{});
+
+    // The layout stored there is the one a screen of the reference's shape shows.
+    ASSERT_TRUE(runner.Tap("SettingButton"));
+    runner.RunFor(0.6F);
+    ASSERT_TRUE(runner.Tap("LayoutMenuButton"));
+    runner.RunFor(0.6F);
+    ASSERT_TRUE(runner.Tap("LayoutCloseButton"));
+    runner.RunFor(0.6F);
+    EXPECT_NEAR(scene.Find("SettingData")->GetComponent<SettingData>()->GetLayoutSetting().sorobanPosi.y,
+                panel, 0.5F);
+    Turn(720, 1280);
+    EXPECT_NEAR(y("SorobanArea"), panel, 0.5F);
+    EXPECT_NEAR(y("MainWindowButtons"), buttons, 0.5F);
+}
+
 TEST_F(ScreenArrangementFlowTest, TurningDuringATestKeepsTheRunAndEveryObjectOnScreen) {
     struct Case {
         const char* phase;
         std::function<void()> reach;
     };
     const std::vector<Case> cases{
-        {"count-down", [&] { runner.RunFor(1.0F); }},
-        {"question", [&] {
+        {"count-down",
+         [&] {
+             runner.RunFor(1.0F);
+         }},
+        {"question",
+         [&] {
              runner.RunFor(3.5F);
              ASSERT_TRUE(runner.Tap("AddSubAnswerArea"));
              soroban->AddValue(37, 0.0F);
              runner.RunFor(0.5F);
          }},
-        {"result window", [&] {
+        {"result window",
+         [&] {
              runner.RunFor(3.5F);
              for (int question = 0; question < 10; ++question) {
                  ASSERT_TRUE(runner.Tap("AddSubAnswerArea"));
@@ -124,7 +162,8 @@ TEST_F(ScreenArrangementFlowTest, TurningDuringATestKeepsTheRunAndEveryObjectOnS
         const bool ready = scene.Find("AddSubWaitReady")->activeInHierarchy();
         const float results = platform::UIGroup::EffectiveAlpha(*scene.Find("AddSubResultContent"));
 
-        for (const platform::Vector2 size : {platform::Vector2{1280.0F, 720.0F}, platform::Vector2{720.0F, 1280.0F}}) {
+        for (const platform::Vector2 size :
+             {platform::Vector2{1280.0F, 720.0F}, platform::Vector2{720.0F, 1280.0F}}) {
             Turn(static_cast<int>(size.x), static_cast<int>(size.y));
             EXPECT_EQ(ShownOffScreen(scene), std::vector<std::string>{}) << size.x << "x" << size.y;
             EXPECT_EQ(addSub->nowQuestionIndex(), question);

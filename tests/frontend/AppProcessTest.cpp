@@ -49,11 +49,13 @@ protected:
         const pid_t child = ::fork();
         if (child == 0) {
             std::vector<char*> args;
+            args.reserve(argv.size() + 1);
             for (std::string& argument : argv) {
                 args.push_back(argument.data());
             }
             args.push_back(nullptr);
             std::vector<char*> env;
+            env.reserve(environment.size() + 1);
             for (std::string& variable : environment) {
                 env.push_back(variable.data());
             }

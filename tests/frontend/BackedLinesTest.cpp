@@ -21,7 +21,7 @@ using testing_support::SoftwareCanvas;
 desktop::TextCache::Line MakeLine(SDL_Renderer* renderer) {
     constexpr int LINE_WIDTH = 43;
     constexpr int LINE_HEIGHT = 11;
-    std::vector<std::uint32_t> pixels(LINE_WIDTH * LINE_HEIGHT);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(LINE_WIDTH) * LINE_HEIGHT);
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         pixels[i] = (static_cast<std::uint32_t>(i * 37 % 256) << 24) | 0x3A2212U;
     }

@@ -31,7 +31,7 @@ StartLinesFile::Source FontSource() {
 
 /// Large enough lines that a write takes many system calls.
 struct Lines {
-    explicit Lines(std::uint32_t colour) : pixels(200 * 40, colour) {
+    explicit Lines(std::uint32_t colour) : pixels(std::size_t{200} * 40, colour) {
         for (int i = 0; i < 8; ++i) {
             lines.push_back({texts[static_cast<std::size_t>(i)], 30, colour, 200, 40, 36, pixels.data(), 0});
         }

@@ -43,7 +43,8 @@ protected:
         }
         const int rowBytes = surface->w * surface->format->BytesPerPixel;
         for (int y = 0; y < surface->h; ++y) {
-            const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+            const auto* row = static_cast<const std::uint8_t*>(surface->pixels) +
+                              static_cast<std::ptrdiff_t>(y) * surface->pitch;
             pixels.insert(pixels.end(), row, row + rowBytes);
         }
         SDL_FreeSurface(surface);
@@ -112,7 +113,7 @@ TEST_F(LineRasterizerTest, AFontThatCannotBeOpenedIsReplacedOnceByAnotherForEver
     }
     std::vector<std::string> asked;
     {
-        LineRasterizer rasterizer([&broken] { return broken; }, 3, start,
+        LineRasterizer rasterizer([&broken] { return std::string(broken); }, 3, start,
                                   [&](const std::string& failed) {
                                       asked.push_back(failed);
                                       return _font;
@@ -168,7 +169,7 @@ TEST_F(LineRasterizerTest, AFileOfOtherRenderersServesUntilTheyAreKnownAndIsThen
     const std::filesystem::path file = std::filesystem::path(directory.path()) / "start-lines";
     const SDL_Color ink{58, 34, 18, 255};
     // A line no renderer would make, from renderers of version 1.
-    std::vector<std::uint32_t> marked(8 * 4, 0x80FF00FFU);
+    std::vector<std::uint32_t> marked(std::size_t{8} * 4, 0x80FF00FFU);
     desktop::StartLinesFile::Source source = desktop::StartLinesFile::Source::OfFont(_font);
     source.renderVersion = 1;
     ASSERT_TRUE(

@@ -25,7 +25,7 @@ TEST(MappedFileTest, HoldsTheFilesBytes) {
 
 TEST(MappedFileTest, IsEmptyForWhatCannotBeMapped) {
     const testing_support::TemporaryDirectory directory("soroban-mapped");
-    std::ofstream(directory.path() + "/empty.ttf");
+    { const std::ofstream empty(directory.path() + "/empty.ttf"); }
     for (const std::string& path :
          {directory.path() + "/missing.ttf", directory.path() + "/empty.ttf", directory.path()}) {
         const MappedFile file(path);

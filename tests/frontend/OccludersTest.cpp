@@ -14,7 +14,7 @@ std::vector<int> Coverage(const Occluders::Pieces& pieces, int count, int size) 
         const SDL_Rect& r = pieces[static_cast<std::size_t>(p)];
         for (int y = r.y; y < r.y + r.h; ++y) {
             for (int x = r.x; x < r.x + r.w; ++x) {
-                ++covered[static_cast<std::size_t>(y * size + x)];
+                ++covered[static_cast<std::size_t>(y) * size + x];
             }
         }
     }
@@ -62,7 +62,7 @@ TEST(Occluders, RunningOutOfPiecesLeavesPixelsFilledNeverMissed) {
     int hiddenFilled = 0;
     for (int y = 0; y < SIZE; ++y) {
         for (int x = 0; x < SIZE; ++x) {
-            const int times = covered[static_cast<std::size_t>(y * SIZE + x)];
+            const int times = covered[static_cast<std::size_t>(y) * SIZE + x];
             ASSERT_LE(times, 1) << x << "," << y;
             bool hidden = false;
             for (const SDL_Rect& r : holes) {
@@ -83,7 +83,7 @@ TEST(Occluders, ButtonsOnAPanelSplitNothingOnceThePanelIsCutAway) {
     occluders.Add(1, {100, 100, 600, 500});
     for (int i = 0; i < 5; ++i) {
         for (int j = 0; j < 4; ++j) {
-            occluders.Add(static_cast<std::size_t>(2 + i * 4 + j), {110 + i * 115, 110 + j * 120, 100, 100});
+            occluders.Add(2 + static_cast<std::size_t>(i) * 4 + j, {110 + i * 115, 110 + j * 120, 100, 100});
         }
     }
     Occluders::Pieces pieces;

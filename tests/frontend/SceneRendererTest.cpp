@@ -271,6 +271,29 @@ TEST_F(SceneRendererTest, PaintsTheReferencePageFirst) {
     EXPECT_NEAR(commands[0].rect.h, 1000.0F, 1e-3F);
 }
 
+TEST_F(SceneRendererTest, OnAScreenLongerThanTheReferenceThePageReachesBothEnds) {
+    renderer.drawPage = true;
+    struct Case {
+        int width;
+        int height;
+    };
+    // A 19.5:9 phone held upright and on its side: the page fills the screen, the bars are gone.
+    for (const Case c : {Case{450, 975}, Case{2340, 1080}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        scene.camera().SetScreenSize(c.width, c.height);
+        const platform::Vector2 reference =
+            platform::OrientedReference(renderer.referenceSize, scene.camera().orientation());
+        scene.camera().FitReference(reference.x, reference.y);
+        const auto& commands = Build();
+        ASSERT_FALSE(commands.empty());
+        EXPECT_EQ(commands[0].color, renderer.pageColor);
+        EXPECT_NEAR(commands[0].rect.x, 0.0F, 1e-2F);
+        EXPECT_NEAR(commands[0].rect.y, 0.0F, 1e-2F);
+        EXPECT_NEAR(commands[0].rect.w, static_cast<float>(c.width), 1e-2F);
+        EXPECT_NEAR(commands[0].rect.h, static_cast<float>(c.height), 1e-2F);
+    }
+}
+
 TEST_F(SceneRendererTest, RebuildingReusesTheListsStorage) {
     for (int i = 0; i < 20; ++i) {
         Shape("shape" + std::to_string(i), {}, {10.0F, 10.0F});

@@ -3,6 +3,7 @@
 #include "platform/Camera.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -27,6 +28,22 @@ TEST(ScreenFollower, FitsTheCameraOnlyWhenTheTargetChangesSizeAndLeavesOutSizesT
 
     EXPECT_TRUE(follower.Follow(camera, 900, 1600, reference));
     EXPECT_FLOAT_EQ(camera.WorldPerPixel(), fitted / 2.0F);
+}
+
+TEST(ScreenFollower, FitsAScreenWiderThanTallWithTheReferenceTurnedOnItsSide) {
+    platform::Camera camera;
+    const platform::Vector2 reference{720.0F, 1280.0F};
+    struct Case {
+        int width;
+        int height;
+        float halfHeight; // World units the camera shows above its centre.
+    };
+    for (const Case c : {Case{1280, 720, 360.0F}, Case{2560, 1440, 360.0F}, Case{1024, 768, 480.0F},
+                         Case{720, 1280, 640.0F}, Case{1000, 1000, 640.0F}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        render::ScreenFollower::Fit(camera, c.width, c.height, reference);
+        EXPECT_FLOAT_EQ(camera.orthographicSize, c.halfHeight);
+    }
 }
 
 } // namespace

@@ -28,8 +28,9 @@ public:
     std::vector<std::uint32_t> Pixels() const {
         std::vector<std::uint32_t> pixels;
         for (int y = 0; y < _height; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(
-                static_cast<const std::uint8_t*>(_surface->pixels) + y * _surface->pitch);
+            const auto* row =
+                reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(_surface->pixels) +
+                                                       static_cast<std::ptrdiff_t>(y) * _surface->pitch);
             pixels.insert(pixels.end(), row, row + _width);
         }
         return pixels;

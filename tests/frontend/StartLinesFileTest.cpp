@@ -108,7 +108,7 @@ TEST(StartLinesFile, ADamagedOrMissingFileGivesNoLines) {
 TEST(StartLinesFile, ALineTheFontCouldNotHaveMadeGivesNoLines) {
     const TemporaryDirectory directory;
     const std::filesystem::path path = std::filesystem::path(directory.path()) / "start-lines";
-    const std::vector<std::uint32_t> pixels(64 * 2048, 0xFF000000);
+    const std::vector<std::uint32_t> pixels(std::size_t{64} * 2048, 0xFF000000);
     struct Case {
         const char* what;
         StartLinesFile::Line line;

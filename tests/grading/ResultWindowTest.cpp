@@ -419,6 +419,7 @@ TEST_F(ResultWindowTest, EachKindRecordsUnderItsOwnIndex) {
     runner.Step();
 
     std::vector<DoQuestionList> products;
+    products.reserve(10);
     for (int i = 0; i < 10; ++i) {
         products.push_back({{12, i + 1}, 12 * (i + 1)});
     }

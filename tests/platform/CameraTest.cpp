@@ -30,4 +30,16 @@ TEST(Camera, FitReferenceLetterboxesTheLongerSide) {
     EXPECT_FLOAT_EQ(camera.orthographicSize * 2.0F * 500.0F / 2000.0F, 720.0F);
 }
 
+TEST(Camera, AimedAtTheReferenceScreenItShowsItOneUnitToAPixel) {
+    platform::Camera camera;
+    camera.position = {30.0F, -40.0F, 5.0F};
+    camera.orthographicSize = 5.0F;
+    camera.AimAtReferenceScreen();
+    const auto corner = camera.ScreenToWorldPoint({0.0F, 0.0F, 0.0F});
+    EXPECT_FLOAT_EQ(corner.x, -360.0F);
+    EXPECT_FLOAT_EQ(corner.y, -640.0F);
+    EXPECT_FLOAT_EQ(camera.ScreenToWorldPoint({720.0F, 1280.0F, 0.0F}).x, 360.0F);
+    EXPECT_FLOAT_EQ(camera.position.z, -10.0F);
+}
+
 } // namespace

@@ -40,4 +40,11 @@ TEST(Color32, EveryByteSurvivesTheTripThroughFloats) {
     }
 }
 
+TEST(Color32, AChannelJustBelowHalfAByteRoundsDown) {
+    // 255 times it is the float just below 0.5, which plus 0.5 makes 1.0 in float arithmetic.
+    constexpr float JUST_BELOW_HALF = 0x1.0101p-9F;
+    ASSERT_LT(JUST_BELOW_HALF * 255.0F, 0.5F);
+    EXPECT_EQ(Color32::FromColor({JUST_BELOW_HALF, 0.0F, 0.0F, 1.0F}).r, 0);
+}
+
 } // namespace

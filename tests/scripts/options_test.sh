@@ -23,6 +23,8 @@ expect_options 0 web ON --web --werror
 expect_options 0 sanitize ON --werror --sanitize
 expect_options 0 sanitize ON --sanitize --werror
 expect_options 0 fuzz OFF --fuzz
+expect_options 0 tidy OFF --tidy
+expect_options 2 - - --tidy --clang
 expect_options 0 package ON --werror --package
 expect_options 2 - - --package --sanitize
 expect_options 2 - - --web --sanitize

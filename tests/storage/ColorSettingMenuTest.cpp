@@ -33,8 +33,7 @@ const char* const COLOR_FILE = "/ColorSetting.xml";
 /// panel, and two bead images drawn with the shared material.
 struct ColorMenuApp {
     ColorMenuApp() {
-        // World units one to one with the pixels of the 720x1280 screen, centred on the origin.
-        scene.camera().orthographicSize = 640.0F;
+        scene.camera().AimAtReferenceScreen();
         settings = &scene.CreateObject("SettingData").AddComponent<SettingData>();
         settings->DEFAULT_COLOR_SETTING = PALETTE;
         material = &scene.CreateMaterial(Color32{1, 1, 1, 255}.ToColor());

@@ -12,10 +12,7 @@ namespace testing_support {
 /// whose camera shows world units one to one with pixels, centred on the world origin.
 class SceneFixture : public ::testing::Test {
 protected:
-    SceneFixture() {
-        scene.camera().position = {0.0F, 0.0F, -10.0F};
-        scene.camera().orthographicSize = 640.0F;
-    }
+    SceneFixture() { scene.camera().AimAtReferenceScreen(); }
 
     platform::FakeServices services;
     platform::Scene scene;

@@ -12,10 +12,9 @@ const {
   Touches,
 } = require('./support/browser');
 
-const RECORD_FILES = ['AddSubGrade.xml', 'ColorSetting.xml', 'DivGrade.xml', 'FlashRecord.xml',
-                      'LayoutSetting.xml', 'MistakeNotebook.xml', 'MulGrade.xml', 'RateReq.xml',
-                      'ReadingRecord.xml', 'RewardMng.xml', 'SoundSetting.xml', 'TestHistory.xml',
-                      'TouchSetting.xml'];
+const RECORD_FILES = ['AddSubGrade.xml', 'ColorSetting.xml', 'DivGrade.xml', 'FlashRecord.xml', 'LayoutSetting.xml',
+                      'MistakeNotebook.xml', 'MulGrade.xml', 'RateReq.xml', 'ReadingRecord.xml', 'RewardMng.xml',
+                      'SoundSetting.xml', 'TestHistory.xml', 'TouchSetting.xml'];
 
 let site;
 let browser;
@@ -68,23 +67,26 @@ describe('loading', () => {
     try {
       const { page } = await OpenApp(context, site.url);
       const narrow = await Rect(page, 'SorobanFrame');
-      await page.setViewportSize({ width: 1000, height: 500 });
+      // Still upright, but wider than the layout's 9:16.
+      await page.setViewportSize({ width: 600, height: 800 });
       await NextFrames(page, 3);
       const canvas = await page.evaluate(() => [document.getElementById('canvas').width,
                                                   document.getElementById('canvas').height]);
-      assert.deepEqual(canvas, [1000, 500]);
-      // The layout now fits the page's height, centred between bars.
+      assert.deepEqual(canvas, [600, 800]);
+      // The 720x1280 layout now fits the page's 800 pixels of height (it fitted 390 of width),
+      // centred between bars.
       const wide = await Rect(page, 'SorobanFrame');
-      assert.ok(wide.w < narrow.w, `${wide.w} < ${narrow.w}`);
-      assert.ok(Math.abs(wide.x + wide.w / 2 - 500) < 1, `centred at ${wide.x + wide.w / 2}`);
+      const expected = narrow.w * (800 / 1280) / (390 / 720);
+      assert.ok(Math.abs(wide.w - expected) < 1, `${wide.w} wide, ${expected} expected`);
+      assert.ok(Math.abs(wide.x + wide.w / 2 - 300) < 1, `centred at ${wide.x + wide.w / 2}`);
     } finally {
       await context.close();
     }
   });
 
   test('draws the abacus inside the layout and the bars outside it', async () => {
-    // A page wider than the layout's 9:16 puts bars left and right.
-    const context = await NewContext(browser, { viewport: { width: 800, height: 600 }, deviceScaleFactor: 1 });
+    // An upright page wider than the layout's 9:16 puts bars left and right.
+    const context = await NewContext(browser, { viewport: { width: 600, height: 800 }, deviceScaleFactor: 1 });
     try {
       const { page } = await OpenApp(context, site.url);
       const bead = Centre(await Rect(page, 'Rod0Dama5'));
@@ -93,7 +95,7 @@ describe('loading', () => {
         const canvas = document.getElementById('canvas');
         const ctx = canvas.getContext('2d');
         const at = (p) => Array.from(ctx.getImageData(Math.round(p.x), Math.round(p.y), 1, 1).data.slice(0, 3));
-        return { bar: at({ x: 5, y: 300 }), bead: at(beadPoint), frame: at(framePoint) };
+        return { bar: at({ x: 5, y: 400 }), bead: at(beadPoint), frame: at(framePoint) };
       }, [bead, { x: frame.x + 3, y: frame.y + frame.h / 2 }]);
       assert.deepEqual(pixels.bar, [28, 26, 23]);
       // The bead's brown, shaded, and the frame's dark wood.

@@ -49,8 +49,9 @@ public:
             for (int x = 0; x < width; ++x) {
                 const std::uint8_t* m =
                     &mask.rgba[(static_cast<std::size_t>(fromY + y) * mask.width + fromX + x) * 4];
-                Blend(x0 + x, y0 + y, tint.r * m[0] / 255.0F, tint.g * m[1] / 255.0F, tint.b * m[2] / 255.0F,
-                      tint.a * m[3] / 255.0F);
+                Blend(x0 + x, y0 + y, tint.r * static_cast<float>(m[0]) / 255.0F,
+                      tint.g * static_cast<float>(m[1]) / 255.0F, tint.b * static_cast<float>(m[2]) / 255.0F,
+                      tint.a * static_cast<float>(m[3]) / 255.0F);
             }
         }
     }
@@ -64,8 +65,9 @@ public:
             for (int x = 0; x < side; ++x) {
                 float sum[4] = {0.0F, 0.0F, 0.0F, 0.0F};
                 for (int sy = 0; sy < factor; ++sy) {
-                    const float* row =
-                        &_pixels[(static_cast<std::size_t>(y * factor + sy) * _side + x * factor) * 4];
+                    const float* row = &_pixels[(static_cast<std::size_t>(y * factor + sy) * _side +
+                                                 static_cast<std::size_t>(x) * factor) *
+                                                4];
                     for (int i = 0; i < factor * 4; ++i) {
                         sum[i % 4] += row[i];
                     }
