@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIGroup.h"
 #include "practice/AnzanPractice.h"
+#include "ui/Misc.h"
 
 namespace app {
 namespace {
@@ -36,8 +37,11 @@ constexpr float LINES_FONT = 36.0F;
 constexpr float ANSWER_Y = -262.0F;
 constexpr Vector2 ANSWER_SIZE{320.0F, 70.0F};
 constexpr Color32 ANSWER_BOX_COLOR{246, 240, 226, 255};
-// The keypad takes the abacus's place while it is hidden: its first row just below the window.
-constexpr float KEYS_TOP_Y = -375.0F;
+// The keypad takes the abacus's place while it is hidden, in a panel of its own that the screen's
+// arrangement moves with the abacus: world units, its first row just below the practice window.
+constexpr platform::Vector3 KEYPAD_AT{0.0F, -292.0F, 0.0F};
+constexpr Vector2 KEYPAD_SIZE{700.0F, 290.0F};
+constexpr float KEYS_TOP_Y = 112.0F; // Local to the keypad's panel.
 constexpr float KEYS_PITCH = 56.0F;
 
 constexpr float SCORE_Y = 260.0F;
@@ -76,8 +80,11 @@ void BuildQuestion(platform::Scene& scene, GameObject& window, AnzanPractice& an
     anzan.AnswerText =
         &Label(scene, "AnzanAnswer", &panel, {0.0F, ANSWER_Y, 0.0F}, ANSWER_SIZE, 48.0F, MENU_INK);
     anzan.AnswerText->SetAlignment(platform::TextAlignment::Right);
+    GameObject& keys = Panel(scene, "AnzanKeypad", nullptr, KEYPAD_AT, KEYPAD_SIZE, /*blocking=*/false);
+    Misc::SetObjectDisable(keys);
+    anzan.KeypadPanel = &keys;
     anzan.Keypad = &PracticeKeypad(
-        scene, "Anzan", panel, KEYS_TOP_Y, [&anzan] { anzan.HandIn(); }, KEYS_PITCH);
+        scene, "Anzan", keys, KEYS_TOP_Y, [&anzan] { anzan.HandIn(); }, KEYS_PITCH);
 }
 
 void BuildResult(platform::Scene& scene, GameObject& window, AnzanPractice& anzan) {

@@ -30,8 +30,8 @@ constexpr float OVERLAY_SCALE = LANDSCAPE.y / PORTRAIT.y;
 
 constexpr const char* UPPER_OBJECTS[] = {"SelectMenuWindow", "SettingMenuHolder", "NotebookWindow",
                                          "ProgressWindow",   "PracticeWindow",    "NotebookFeedback"};
-// The keypad of the practice without beads takes the abacus's place.
-constexpr const char* LOWER_OBJECTS[] = {"MainWindowButtons", "ResetSorobanButton", "AnzanInputAnswerPanel",
+// The keypad of beads in the mind takes the abacus's place.
+constexpr const char* LOWER_OBJECTS[] = {"MainWindowButtons", "ResetSorobanButton", "AnzanKeypad",
                                          "LayoutSettingMenu"};
 constexpr const char* OVERLAY_OBJECTS[] = {"AddSubResultScreen", "MultiResultScreen", "DivResultScreen",
                                            "QuitTestWindow",     "RatingWindow",      "RewardNoticeWindow"};

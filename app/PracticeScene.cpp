@@ -32,10 +32,11 @@ constexpr Vector2 WINDOW_SIZE{700.0F, 770.0F};
 constexpr float TITLE_Y = 335.0F; // Local to the window.
 constexpr Vector2 CLOSE_SIZE{150.0F, 56.0F};
 constexpr float CLOSE_X = 250.0F;
-// The button that opens the window, local to the test menu, above its row of Start: the menu hides it
-// with itself while a test runs and takes it along in either orientation.
-constexpr Vector3 OPEN_AT{0.0F, -236.0F, 0.0F};
-constexpr Vector2 OPEN_SIZE{200.0F, 66.0F};
+// The button that opens the window, local to the test menu, above its row of Start at the left: the
+// multiplication window's switch and its caption fill the rest of that row. The menu hides it with
+// itself while a test runs and takes it along in either orientation.
+constexpr Vector3 OPEN_AT{-255.0F, -236.0F, 0.0F};
+constexpr Vector2 OPEN_SIZE{150.0F, 60.0F};
 // The modes' buttons, local to the menu panel.
 constexpr float MODE_TOP_Y = 200.0F;
 constexpr float MODE_PITCH = 120.0F;

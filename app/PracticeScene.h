@@ -32,9 +32,9 @@ struct AbacusObjects;
 ///
 /// Beads in the mind: "AnzanPractice"; "AnzanSettingWindow" with "AnzanGradeDown"/"Up" (towards
 /// grade 10 and grade 1), "AnzanGradeValue" and "AnzanStartButton"; "AnzanQuestionWindow" with
-/// "AnzanCounter", "AnzanLines", "AnzanAnswer", the keys "AnzanKey0".."AnzanKey11" and
-/// "AnzanKeyEnter"; "AnzanResultWindow" with "AnzanScore", "AnzanItems", "AnzanAgainButton" and
-/// "AnzanSettingsButton".
+/// "AnzanCounter", "AnzanLines" and "AnzanAnswer", and the root "AnzanKeypad" in the abacus's place
+/// with the keys "AnzanKey0".."AnzanKey11" and "AnzanKeyEnter"; "AnzanResultWindow" with "AnzanScore",
+/// "AnzanItems", "AnzanAgainButton" and "AnzanSettingsButton".
 ///
 /// Build it after the test menu, so that the window covers it; `settingButton` (the settings menu's
 /// button) closes it, since the settings menus lie below it.

@@ -167,6 +167,7 @@ void AnzanPractice::Show(Phase phase) {
     SetAbacusShown(phase != Phase::Question);
     ShowPanel(SettingWindow, phase == Phase::Choosing);
     ShowPanel(QuestionWindow, phase == Phase::Question);
+    ShowPanel(KeypadPanel, phase == Phase::Question);
     ShowPanel(ResultWindow, phase == Phase::Result);
     if (phase == Phase::Choosing) {
         ShowSetting();

@@ -35,6 +35,8 @@ public:
     platform::GameObject* SettingWindow = nullptr;
     platform::GameObject* QuestionWindow = nullptr;
     platform::GameObject* ResultWindow = nullptr;
+    /// The keypad's own panel, in the abacus's place: shown with the question.
+    platform::GameObject* KeypadPanel = nullptr;
 
     platform::Text* GradeText = nullptr;
     platform::Text* ExplainText = nullptr;
