@@ -41,10 +41,6 @@ using platform::Sprite;
 using platform::Vector2;
 using platform::Vector3;
 
-// The test menu covers the question window's area: from just above the abacus (whose frame tops
-// out near y = -154) to the top of the screen.
-constexpr float MENU_Y = 245.0F;
-constexpr Vector2 MENU_SIZE{700.0F, 770.0F};
 constexpr float TAB_Y = 330.0F; // Local to the menu.
 constexpr float TAB_PITCH = 226.0F;
 constexpr Vector2 TAB_SIZE{214.0F, 64.0F};
@@ -210,11 +206,9 @@ GameObject& BuildAutoInputSwitch(platform::Scene& scene, GameObject& window) {
 MenuObjects BuildMenus(platform::Scene& scene, const TestRunObjects& runs, platform::GameObject& mainButtons,
                        platform::GameObject* abacusPanel) {
     MenuObjects made;
-    GameObject& menu = Panel(scene, "SelectMenuWindow", nullptr, {0.0F, MENU_Y, 0.0F}, MENU_SIZE);
+    GameObject& menu = Panel(scene, "SelectMenuWindow", nullptr, {0.0F, TEST_MENU_Y, 0.0F}, TEST_MENU_SIZE);
     menu.AddComponent<SelectMenuWindow>();
-    Decoration(scene, "SelectMenuFrame", &menu, {}, MENU_SIZE, Sprite::RoundedRect, MENU_EDGE);
-    Decoration(scene, "SelectMenuPaper", &menu, {}, {MENU_SIZE.x - 12.0F, MENU_SIZE.y - 12.0F},
-               Sprite::RoundedRect, MENU_PAPER);
+    FramedPaper(scene, "SelectMenu", menu, TEST_MENU_SIZE);
     made.selectMenu = &menu;
 
     auto& addSub = BuildSettingWindow<AddSubSettingWindow>(scene, 0, menu);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/TestKinds.h"
+#include "platform/Vector.h"
 
 #include <array>
 #include <functional>
@@ -14,6 +15,12 @@ class SettingWindow;
 namespace app {
 
 struct TestRunObjects;
+
+/// The test menu's centre and size (world units): it covers the question window's area, from just
+/// above the abacus (whose frame tops out near y = -154) to the top of the screen. The pages that
+/// take its place (the notebook, the progress page, the practice window) lie there too.
+inline constexpr float TEST_MENU_Y = 245.0F;
+inline constexpr platform::Vector2 TEST_MENU_SIZE{700.0F, 770.0F};
 
 /// The objects of the menus that the rest of the scene wires to.
 struct MenuObjects {

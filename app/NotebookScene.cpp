@@ -27,9 +27,6 @@ using platform::Sprite;
 using platform::Vector2;
 using platform::Vector3;
 
-// The page lies where the test menu lies and has its size (world units), so that it replaces it.
-constexpr float PAGE_Y = 245.0F;
-constexpr Vector2 NOTEBOOK_SIZE{700.0F, 770.0F};
 constexpr float TITLE_Y = 330.0F;
 constexpr float COUNT_Y = 282.0F;
 constexpr float SUMMARY_Y = 244.0F;
@@ -50,17 +47,11 @@ constexpr Vector2 MENU_ENTRY_SIZE{196.0F, 66.0F};
 constexpr Vector3 FEEDBACK_AT{0.0F, 10.0F, 0.0F};
 constexpr Vector2 FEEDBACK_SIZE{640.0F, 220.0F};
 
-void PaperBehind(platform::Scene& scene, const std::string& name, GameObject& panel, Vector2 size) {
-    Decoration(scene, name + "Frame", &panel, {}, size, Sprite::RoundedRect, MENU_EDGE);
-    Decoration(scene, name + "Paper", &panel, {}, {size.x - 12.0F, size.y - 12.0F}, Sprite::RoundedRect,
-               MENU_PAPER);
-}
-
 NotebookWindow& BuildPage(platform::Scene& scene, MistakeNotebook* notebook) {
-    GameObject& page = Panel(scene, "NotebookWindow", nullptr, {0.0F, PAGE_Y, 0.0F}, NOTEBOOK_SIZE);
+    GameObject& page = Panel(scene, "NotebookWindow", nullptr, {0.0F, TEST_MENU_Y, 0.0F}, TEST_MENU_SIZE);
     auto& window = page.AddComponent<NotebookWindow>();
     window.Notebook = notebook;
-    PaperBehind(scene, "Notebook", page, NOTEBOOK_SIZE);
+    FramedPaper(scene, "Notebook", page, TEST_MENU_SIZE);
     Caption(scene, "NotebookTitle", &page, {0.0F, TITLE_Y, 0.0F}, {640.0F, 50.0F}, 34.0F, MENU_INK,
             "まちがいノート", "Notebook");
     window.CountText =
@@ -87,7 +78,7 @@ NotebookWindow& BuildPage(platform::Scene& scene, MistakeNotebook* notebook) {
 NotebookPractice& BuildPractice(platform::Scene& scene, const TestRunObjects& runs,
                                 const LearningRecords& records) {
     GameObject& feedback = Panel(scene, "NotebookFeedback", nullptr, FEEDBACK_AT, FEEDBACK_SIZE);
-    PaperBehind(scene, "NotebookFeedback", feedback, FEEDBACK_SIZE);
+    FramedPaper(scene, "NotebookFeedback", feedback, FEEDBACK_SIZE);
     platform::Text& verdict = Label(scene, "NotebookFeedbackText", &feedback, {0.0F, 50.0F, 0.0F},
                                     {600.0F, 60.0F}, 32.0F, MENU_INK);
     auto& practice = scene.CreateObject("NotebookPractice").AddComponent<NotebookPractice>();

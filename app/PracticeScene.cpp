@@ -6,6 +6,7 @@
 #include "app/FlashPracticeScene.h"
 #include "app/LessonsScene.h"
 #include "app/MenuPalette.h"
+#include "app/MenuScene.h"
 #include "app/PracticeWidgets.h"
 #include "app/ReadingPracticeScene.h"
 #include "app/SceneWidgets.h"
@@ -26,9 +27,6 @@ using platform::Sprite;
 using platform::Vector2;
 using platform::Vector3;
 
-// The window lies exactly over the test menu, which it covers while open.
-constexpr float WINDOW_Y = 245.0F;
-constexpr Vector2 WINDOW_SIZE{700.0F, 770.0F};
 constexpr float TITLE_Y = 335.0F; // Local to the window.
 constexpr Vector2 CLOSE_SIZE{150.0F, 56.0F};
 constexpr float CLOSE_X = 250.0F;
@@ -46,11 +44,9 @@ constexpr Vector2 MODE_SIZE{560.0F, 90.0F};
 
 void BuildPractice(platform::Scene& scene, GameObject& selectMenu, GameObject& settingButton,
                    const AbacusObjects& abacus) {
-    GameObject& window = Panel(scene, "PracticeWindow", nullptr, {0.0F, WINDOW_Y, 0.0F}, WINDOW_SIZE);
+    GameObject& window = Panel(scene, "PracticeWindow", nullptr, {0.0F, TEST_MENU_Y, 0.0F}, TEST_MENU_SIZE);
     Misc::SetObjectDisable(window);
-    Decoration(scene, "PracticeFrame", &window, {}, WINDOW_SIZE, Sprite::RoundedRect, MENU_EDGE);
-    Decoration(scene, "PracticePaper", &window, {}, {WINDOW_SIZE.x - 12.0F, WINDOW_SIZE.y - 12.0F},
-               Sprite::RoundedRect, MENU_PAPER);
+    FramedPaper(scene, "Practice", window, TEST_MENU_SIZE);
     Caption(scene, "PracticeTitle", &window, {0.0F, TITLE_Y, 0.0F}, {360.0F, 56.0F}, 34.0F, MENU_INK,
             "れんしゅう", "Practice");
 

@@ -1,5 +1,6 @@
 #include "app/PracticeWidgets.h"
 
+#include "app/KeypadKeys.h"
 #include "app/MenuPalette.h"
 #include "app/SceneWidgets.h"
 #include "platform/GameObject.h"
@@ -28,7 +29,6 @@ constexpr float KEY_WIDTH = 204.0F;
 constexpr float KEY_PITCH_X = 222.0F;
 /// Between two rows of keys.
 constexpr float KEY_GAP = 10.0F;
-constexpr int KEY_ROWS = 4;
 constexpr Color32 KEY_COLOR{236, 228, 210, 255};
 
 platform::Button& Stepper(platform::Scene& scene, const std::string& name, GameObject& parent, float x,
@@ -67,22 +67,9 @@ InputAnswerPanel& PracticeKeypad(platform::Scene& scene, const std::string& pref
     GameObject& keys = Panel(scene, prefix + "InputAnswerPanel", &panel, {}, PRACTICE_PANEL_SIZE,
                              /*blocking=*/false);
     auto& keypad = keys.AddComponent<InputAnswerPanel>();
-    struct Key {
-        int value;
-        const char* japanese;
-        const char* english;
-    };
-    static constexpr Key KEYS[KEY_ROWS][3] = {
-        {{7, "7", "7"}, {8, "8", "8"}, {9, "9", "9"}},
-        {{4, "4", "4"}, {5, "5", "5"}, {6, "6", "6"}},
-        {{1, "1", "1"}, {2, "2", "2"}, {3, "3", "3"}},
-        {{InputAnswerPanel::CLEAR_BUTTON, "クリア", "Clear"},
-         {0, "0", "0"},
-         {InputAnswerPanel::DELETE_BUTTON, "1字消す", "Delete"}},
-    };
-    for (int row = 0; row < KEY_ROWS; ++row) {
-        for (int col = 0; col < 3; ++col) {
-            const Key& key = KEYS[row][col];
+    for (int row = 0; row < KEYPAD_ROWS; ++row) {
+        for (int col = 0; col < KEYPAD_COLUMNS; ++col) {
+            const KeypadKey& key = KEYPAD_KEYS[row][col];
             const Vector3 at{KEY_PITCH_X * static_cast<float>(col - 1), top - pitch * static_cast<float>(row),
                              0.0F};
             auto& button =
@@ -93,7 +80,7 @@ InputAnswerPanel& PracticeKeypad(platform::Scene& scene, const std::string& pref
             keypad.InputButtons.push_back(&button.gameObject());
         }
     }
-    CaptionButton(scene, prefix + "KeyEnter", &keys, {0.0F, top - pitch * KEY_ROWS, 0.0F},
+    CaptionButton(scene, prefix + "KeyEnter", &keys, {0.0F, top - pitch * KEYPAD_ROWS, 0.0F},
                   {2.0F * KEY_PITCH_X + keySize.x, keySize.y}, MENU_BUTTON_SELECTED, MENU_LIGHT_INK, 30.0F,
                   "答える", "Answer")
         .onClick.AddListener(std::move(enter));

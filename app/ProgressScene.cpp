@@ -30,9 +30,6 @@ using platform::Sprite;
 using platform::Vector2;
 using platform::Vector3;
 
-// The page lies where the test menu lies and has its size (world units), so that it replaces it.
-constexpr float PAGE_Y = 245.0F;
-constexpr Vector2 PROGRESS_SIZE{700.0F, 770.0F};
 constexpr float TITLE_Y = 340.0F;
 
 // Each kind: its name, then its grades from 10th on the left to 1st on the right, stars below.
@@ -145,7 +142,7 @@ void OfferRecords(const ProgressWindow& window, const std::function<void(const s
 void BuildProgress(platform::Scene& scene, const MenuObjects& menus, const LearningRecords& records,
                    const std::function<void(const std::string& csv)>& offerDownload) {
     auto* selectMenu = platform::ComponentOf<SelectMenuWindow>(menus.selectMenu);
-    GameObject& page = Panel(scene, "ProgressWindow", nullptr, {0.0F, PAGE_Y, 0.0F}, PROGRESS_SIZE);
+    GameObject& page = Panel(scene, "ProgressWindow", nullptr, {0.0F, TEST_MENU_Y, 0.0F}, TEST_MENU_SIZE);
     auto& window = page.AddComponent<ProgressWindow>();
     GameObject* grades = scene.Find("GradeData");
     window.Grades = platform::ComponentOf<GradeData>(grades);
@@ -156,9 +153,7 @@ void BuildProgress(platform::Scene& scene, const MenuObjects& menus, const Learn
     window.OpenInk = MENU_INK;
     window.StarFull = STAR_FULL;
     window.StarEmpty = STAR_EMPTY;
-    Decoration(scene, "ProgressFrame", &page, {}, PROGRESS_SIZE, Sprite::RoundedRect, MENU_EDGE);
-    Decoration(scene, "ProgressPaper", &page, {}, {PROGRESS_SIZE.x - 12.0F, PROGRESS_SIZE.y - 12.0F},
-               Sprite::RoundedRect, MENU_PAPER);
+    FramedPaper(scene, "Progress", page, TEST_MENU_SIZE);
     Caption(scene, "ProgressTitle", &page, {0.0F, TITLE_Y, 0.0F}, {640.0F, 44.0F}, 32.0F, MENU_INK, "きろく",
             "Progress");
     BuildGrades(scene, page, window);

@@ -59,6 +59,13 @@ platform::GameObject& Decoration(platform::Scene& scene, std::string name, platf
     return object;
 }
 
+void FramedPaper(platform::Scene& scene, const std::string& prefix, platform::GameObject& panel,
+                 platform::Vector2 size) {
+    Decoration(scene, prefix + "Frame", &panel, {}, size, platform::Sprite::RoundedRect, MENU_EDGE);
+    Decoration(scene, prefix + "Paper", &panel, {}, {size.x - 12.0F, size.y - 12.0F},
+               platform::Sprite::RoundedRect, MENU_PAPER);
+}
+
 platform::Text& Label(platform::Scene& scene, std::string name, platform::GameObject* parent,
                       platform::Vector3 at, platform::Vector2 size, float fontSize, platform::Color32 color,
                       platform::TextAlignment alignment) {

@@ -42,6 +42,11 @@ platform::GameObject& Decoration(platform::Scene& scene, std::string name, platf
                                  platform::Vector3 at, platform::Vector2 size, platform::Sprite sprite,
                                  platform::Color32 color);
 
+/// A page's face: "<prefix>Frame", the menus' edge colour over all of `size`, and "<prefix>Paper"
+/// inside it, 6 units in from each side; both centred on `panel`.
+void FramedPaper(platform::Scene& scene, const std::string& prefix, platform::GameObject& panel,
+                 platform::Vector2 size);
+
 /// A text label in both languages, written when first enabled; hit tests look through it.
 platform::Text& Caption(platform::Scene& scene, std::string name, platform::GameObject* parent,
                         platform::Vector3 at, platform::Vector2 size, float fontSize, platform::Color32 color,

@@ -2,6 +2,7 @@
 
 #include "app/AbacusScene.h"
 #include "app/GradeTables.h"
+#include "app/KeypadKeys.h"
 #include "app/MenuPalette.h"
 #include "app/SceneWidgets.h"
 #include "grading/AddSubResultItem.h"
@@ -105,7 +106,6 @@ constexpr Vector2 KEY_SIZE{204.0F, 70.0F};
 constexpr float KEY_PITCH_X = 222.0F;
 constexpr float KEY_PITCH_Y = 80.0F;
 constexpr float KEY_TOP_Y = 238.0F;
-constexpr int KEY_ROWS = 4;
 
 // The ready count-down sits where the question will appear.
 constexpr Vector2 READY_SIZE{240.0F, 240.0F};
@@ -365,26 +365,13 @@ GameObject& BuildDigitPanel(platform::Scene& scene, const std::string& prefix, G
 GameObject& BuildKeypad(platform::Scene& scene, const std::string& prefix, GameObject& window,
                         AnswerArea& answer) {
     GameObject& object = Rect(scene, prefix + "InputAnswerPanel", &window, {},
-                              {WINDOW_WIDTH, (KEY_ROWS + 1.0F) * KEY_PITCH_Y});
+                              {WINDOW_WIDTH, (KEYPAD_ROWS + 1.0F) * KEY_PITCH_Y});
     object.AddComponent<platform::UIGroup>();
     object.AddComponent<PanelDimmer>();
     auto& keypad = object.AddComponent<InputAnswerPanel>();
-    struct Key {
-        int value;
-        const char* japanese;
-        const char* english;
-    };
-    static constexpr Key KEYS[4][3] = {
-        {{7, "7", "7"}, {8, "8", "8"}, {9, "9", "9"}},
-        {{4, "4", "4"}, {5, "5", "5"}, {6, "6", "6"}},
-        {{1, "1", "1"}, {2, "2", "2"}, {3, "3", "3"}},
-        {{InputAnswerPanel::CLEAR_BUTTON, "クリア", "Clear"},
-         {0, "0", "0"},
-         {InputAnswerPanel::DELETE_BUTTON, "1字消す", "Delete"}},
-    };
-    for (int row = 0; row < KEY_ROWS; ++row) {
-        for (int col = 0; col < 3; ++col) {
-            const Key& key = KEYS[row][col];
+    for (int row = 0; row < KEYPAD_ROWS; ++row) {
+        for (int col = 0; col < KEYPAD_COLUMNS; ++col) {
+            const KeypadKey& key = KEYPAD_KEYS[row][col];
             const Vector3 at{KEY_PITCH_X * static_cast<float>(col - 1),
                              KEY_TOP_Y - KEY_PITCH_Y * static_cast<float>(row) - WINDOW_CENTRE_Y, 0.0F};
             const float font = key.value >= 0 ? 48.0F : 32.0F;
@@ -399,7 +386,7 @@ GameObject& BuildKeypad(platform::Scene& scene, const std::string& prefix, GameO
     const Vector2 enterSize{2.0F * KEY_PITCH_X + KEY_SIZE.x, KEY_SIZE.y};
     GameObject& enter =
         Rect(scene, prefix + "KeyEnter", &object,
-             {0.0F, KEY_TOP_Y - KEY_PITCH_Y * KEY_ROWS - WINDOW_CENTRE_Y, 0.0F}, enterSize, true);
+             {0.0F, KEY_TOP_Y - KEY_PITCH_Y * KEYPAD_ROWS - WINDOW_CENTRE_Y, 0.0F}, enterSize, true);
     Paint(enter, Sprite::RoundedRect, HAND_IN_COLOR);
     enter.AddComponent<PressedLook>();
     HandInCue(scene, prefix + "KeyEnter", enter, HAND_IN_CUE_SIZE.x);
