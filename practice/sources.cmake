@@ -2,6 +2,7 @@ target_sources(components PRIVATE
     practice/AnzanPractice.cpp
     practice/BeadsLesson.cpp
     practice/BeadsLessonSteps.cpp
+    practice/ComplementMove.cpp
     practice/FlashLevels.cpp
     practice/FlashNumbers.cpp
     practice/FlashPlayer.cpp
