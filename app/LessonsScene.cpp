@@ -2,6 +2,7 @@
 
 #include "abacus/Soroban.h"
 #include "app/AbacusLook.h"
+#include "app/ComplementLessonScene.h"
 #include "app/MenuPalette.h"
 #include "app/PracticeWidgets.h"
 #include "app/SceneWidgets.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "practice/BeadsLesson.h"
+#include "practice/ComplementLesson.h"
 #include "practice/LessonRecordData.h"
 #include "ui/Misc.h"
 
@@ -23,10 +25,6 @@ using platform::Vector2;
 // the abacus below the window free for the learner's hands.
 constexpr float MODE_Y = -160.0F; // The fourth mode button, below the practice window's three.
 constexpr Vector2 MODE_SIZE{560.0F, 90.0F};
-constexpr float LIST_TOP_Y = 230.0F;
-constexpr Vector2 LIST_BUTTON_SIZE{440.0F, 90.0F};
-constexpr float DONE_X = 270.0F;
-constexpr Vector2 DONE_SIZE{110.0F, 60.0F};
 constexpr float COUNTER_Y = 260.0F;
 constexpr float STEP_Y = 140.0F;
 constexpr Vector2 STEP_SIZE{660.0F, 130.0F};
@@ -57,14 +55,16 @@ std::function<void()> BuildLessons(platform::Scene& scene, GameObject& window, G
         lesson.WrongRodMarks.push_back(&mark);
     }
 
-    CaptionButton(scene, "LessonBeadsButton", &list, {0.0F, LIST_TOP_Y, 0.0F}, LIST_BUTTON_SIZE, MENU_BUTTON,
-                  MENU_INK, 32.0F, "玉のしくみ", "The beads")
+    CaptionButton(scene, "LessonBeadsButton", &list, {0.0F, LessonRowY(0), 0.0F}, LESSON_LIST_BUTTON_SIZE,
+                  MENU_BUTTON, MENU_INK, 28.0F, "玉のしくみ", "The beads")
         .onClick.AddListener([&lesson, &list] {
             Misc::SetObjectDisable(list);
             lesson.OpenWindow();
         });
-    lesson.DoneText =
-        &Label(scene, "LessonBeadsDone", &list, {DONE_X, LIST_TOP_Y, 0.0F}, DONE_SIZE, 28.0F, MENU_INK);
+    lesson.DoneText = &Label(scene, "LessonBeadsDone", &list, {LESSON_DONE_X, LessonRowY(0), 0.0F},
+                             LESSON_DONE_SIZE, 26.0F, MENU_INK);
+    ComplementLesson& complements =
+        BuildComplementLessons(scene, window, list, abacus, record, lesson.WrongRodMarks);
 
     lesson.CounterText =
         &Label(scene, "LessonCounter", &panel, {0.0F, COUNTER_Y, 0.0F}, FEEDBACK_SIZE, 28.0F, MENU_INK);
@@ -90,13 +90,15 @@ std::function<void()> BuildLessons(platform::Scene& scene, GameObject& window, G
 
     CaptionButton(scene, "PracticeLessonsButton", &modes, {0.0F, MODE_Y, 0.0F}, MODE_SIZE, MENU_BUTTON,
                   MENU_INK, 32.0F, "はじめて", "Lessons")
-        .onClick.AddListener([&lesson, &list, &modes] {
+        .onClick.AddListener([&lesson, &complements, &list, &modes] {
             Misc::SetObjectDisable(modes);
             lesson.ShowProgress();
+            complements.ShowProgress();
             Misc::SetObjectEnable(list);
         });
-    return [&lesson, &list] {
+    return [&lesson, &complements, &list] {
         lesson.CloseWindow();
+        complements.CloseWindow();
         Misc::SetObjectDisable(list);
     };
 }

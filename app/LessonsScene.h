@@ -14,8 +14,9 @@ namespace app {
 /// opens "LessonsPanel", the list, with "LessonBeadsButton" and its mark "LessonBeadsDone"; the
 /// lesson's panel "LessonBeadsPanel" holds "LessonCounter", "LessonStepText", "LessonFeedback",
 /// "LessonNextButton", "LessonHandInButton" and "LessonBackButton" (back to the list), and each rod
-/// "Rod<i>" a hidden "Rod<i>WrongMark". Its progress
-/// is on "LessonRecordData". Returns what closes both panels, for the window's closing.
+/// "Rod<i>" a hidden "Rod<i>WrongMark"; the complement lessons follow on the list (see
+/// BuildComplementLessons). Their progress is on "LessonRecordData". Returns what closes the list and
+/// every lesson's panel, for the window's closing.
 std::function<void()> BuildLessons(platform::Scene& scene, platform::GameObject& window,
                                    platform::GameObject& modes, Soroban& abacus);
 

@@ -6,6 +6,7 @@
 #include "practice/BeadsLessonSteps.h"
 #include "practice/LessonCheck.h"
 #include "practice/LessonRecordData.h"
+#include "practice/RodMarks.h"
 #include "ui/LocalityController.h"
 #include "ui/Misc.h"
 
@@ -49,11 +50,7 @@ void BeadsLesson::CloseWindow() {
 }
 
 void BeadsLesson::MarkRod(int rod) {
-    for (std::size_t i = 0; i < WrongRodMarks.size(); ++i) {
-        if (WrongRodMarks[i] != nullptr) {
-            WrongRodMarks[i]->SetActive(static_cast<int>(i) == rod);
-        }
-    }
+    ShowRodMark(WrongRodMarks, rod);
 }
 
 void BeadsLesson::ShowProgress() {
@@ -90,8 +87,7 @@ void BeadsLesson::HandIn() {
     const bool japanese = Japanese();
     const int wrong = LessonCheck::WrongPlace(*Abacus, static_cast<std::uint64_t>(target));
     if (wrong >= 0) {
-        const std::string place = LessonCheck::PlaceName(wrong, japanese);
-        Write(FeedbackText, japanese ? "もう一度：" + place + "がちがいます。" : "Not yet: look at " + place + ".");
+        Write(FeedbackText, LessonCheck::NotYet(wrong, japanese));
         MarkRod(wrong + Abacus->onesPlaceIndex);
         return;
     }

@@ -34,3 +34,8 @@ std::string LessonCheck::PlaceName(int place, bool japanese) {
     const std::string n = std::to_string(place + 1);
     return japanese ? "右から" + n + "本目のけた" : "rod " + n + " from the right";
 }
+
+std::string LessonCheck::NotYet(int place, bool japanese) {
+    const std::string name = PlaceName(place, japanese);
+    return japanese ? "もう一度：" + name + "がちがいます。" : "Not yet: look at " + name + ".";
+}

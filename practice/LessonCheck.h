@@ -14,4 +14,6 @@ public:
     static int WrongPlace(const Soroban& abacus, std::uint64_t target);
     /// "the tens rod" / 「十の位」; past the thousands, counted from the ones rod.
     static std::string PlaceName(int place, bool japanese);
+    /// What a lesson says to a number wrong at `place`: "Not yet: look at the tens rod."
+    static std::string NotYet(int place, bool japanese);
 };

@@ -2,7 +2,10 @@ target_sources(components PRIVATE
     practice/AnzanPractice.cpp
     practice/BeadsLesson.cpp
     practice/BeadsLessonSteps.cpp
+    practice/ComplementLesson.cpp
+    practice/ComplementLessons.cpp
     practice/ComplementMove.cpp
+    practice/ComplementSums.cpp
     practice/FlashLevels.cpp
     practice/FlashNumbers.cpp
     practice/FlashPlayer.cpp
@@ -15,4 +18,5 @@ target_sources(components PRIVATE
     practice/ReadingPractice.cpp
     practice/ReadingRecordData.cpp
     practice/ReadingRound.cpp
+    practice/RodMarks.cpp
 )

@@ -41,6 +41,9 @@ constexpr int STARS_TO_PASS = 3;
 /// A run of the flash practice's first level: the count-down and three numbers in five seconds.
 constexpr float FLASH_READY_SECONDS = 3.0F;
 constexpr float FLASH_LEVEL_ONE_SECONDS = 5.0F;
+/// With the tap's settling frames and a screenshot's second of frames after the steps: past the
+/// start number's second and the five-bead's move, before the one-bead's.
+constexpr float COMPLEMENT_MOVE_HALFWAY_SECONDS = 0.35F;
 /// Tests counted against the daily quota: more than any day allows.
 constexpr int QUOTA_TESTS = 10;
 /// Answers given wrong in the scripted results: the third and the seventh.
@@ -160,6 +163,12 @@ const std::vector<ScreenScript>& Table() {
           Step::Tap("LessonNextButton"), Step::Tap("LessonNextButton"), Step::Tap("LessonNextButton"),
           Step::Tap("LessonHandInButton")},
          "LessonFeedback"},
+        // The first shown move of "Fives: adding" halfway, in a screenshot: 3 stood for a second, then
+        // the five-bead came down; the one-bead is still to go.
+        {"lesson-complement",
+         {Step::Tap("PracticeButton"), Step::Tap("PracticeLessonsButton"), Step::Tap("LessonFivesAddingButton"),
+          Step::Wait(COMPLEMENT_MOVE_HALFWAY_SECONDS)},
+         "LessonComplementStep"},
         {"progress",
          {Do(Step::Action::PastTests), Step::Make(Step::Action::GiveStars, {}, 0.0F, STARS_TO_PASS - 1),
           Step::Tap("ProgressButton")},
