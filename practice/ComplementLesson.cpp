@@ -50,17 +50,29 @@ bool ComplementLesson::AbacusBusy() const {
 
 void ComplementLesson::Update() {
     if (_tidy) {
-        if (AbacusBusy() || Abacus == nullptr) {
-            return;
-        }
-        _tidy = false;
-        Abacus->ResetSoroban();
-        Abacus->UnLockSoroban();
+        TidyWhenStill();
         return;
     }
     if (isShowingMove()) {
         StepMove();
     }
+}
+
+void ComplementLesson::TidyWhenStill() {
+    if (Abacus == nullptr || Abacus->isAutoAddProc || Abacus->isAutoSubProc) {
+        return;
+    }
+    _tidy = false;
+    for (int i = 0; i < Abacus->DigitNum; ++i) {
+        if (!Abacus->isLockedDigit(i)) {
+            return; // Another screen has set locks of its own meanwhile: the abacus is its now.
+        }
+    }
+    // A clearing under way leaves the abacus at 0 itself, and free when it ends.
+    if (!Abacus->isGohasanPlaying()) {
+        Abacus->ResetSoroban();
+    }
+    Abacus->UnLockSoroban();
 }
 
 bool ComplementLesson::AtRest() const {
@@ -124,7 +136,7 @@ void ComplementLesson::CloseWindow() {
         // The rods stay locked until a move under way has ended, which the abacus must not be
         // disturbed in.
         _tidy = true;
-        Update();
+        TidyWhenStill();
     }
     _phase = Phase::Closed;
     _part = -1;

@@ -77,6 +77,9 @@ private:
     void ShowDemoStep();
     void StartSums();
     void ShowSum();
+    /// Clears and frees the abacus left by a shown move, once its automatic moves have ended, unless
+    /// another screen has locked it its own way meanwhile.
+    void TidyWhenStill();
     /// The shown move's next group of beads, or its end.
     void StepMove();
     void MarkRod(int rod);

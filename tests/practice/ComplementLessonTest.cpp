@@ -150,27 +150,46 @@ TEST_F(ComplementLessonTest, AWrongRodIsNamedAndMarkedAndTheTenthResultFinishesT
                     .tensaddingdone);
 }
 
-TEST_F(ComplementLessonTest, LeftOrClearedDuringAMoveTheAbacusIsNeverLeftHalfWay) {
+TEST_F(ComplementLessonTest, AClearingDuringAShownMoveShowsItAgainFromItsStart) {
     lesson->OpenWindow(ComplementLessonKind::FivesTakingAway);
     runner.RunFor(1.3F); // The first bead group is moving.
     ASSERT_TRUE(soroban->isAutoAddProc || soroban->isAutoSubProc);
     soroban->GohasanSoroban();
     runner.RunFor(2.0F);
-    // Shown again from its start once the clearing has swept the abacus.
     EXPECT_EQ(WatchMove(), (std::vector<std::uint64_t>{5, 6, 1}));
     EXPECT_TRUE(AllLocked());
+}
 
-    lesson->Next();
-    runner.RunFor(1.3F);
-    ASSERT_TRUE(soroban->isAutoAddProc || soroban->isAutoSubProc);
-    lesson->CloseWindow();
-    EXPECT_TRUE(AllLocked()) << "the move runs to its end undisturbed";
-    EXPECT_FALSE(scene.AtRest());
-    runner.RunFor(2.0F);
-    EXPECT_FALSE(AllLocked());
-    EXPECT_FALSE(soroban->isLockedDigit(0));
-    EXPECT_EQ(soroban->GetExactValue(), 0U);
-    EXPECT_TRUE(scene.AtRest());
+TEST_F(ComplementLessonTest, LeftDuringAShownMoveTheAbacusEndsTheMoveThenComesBackClearedAndFree) {
+    enum class After { Nothing, Clearing, OtherLocks };
+    for (const After after : {After::Nothing, After::Clearing, After::OtherLocks}) {
+        SCOPED_TRACE(static_cast<int>(after));
+        lesson->OpenWindow(ComplementLessonKind::FivesTakingAway);
+        runner.RunFor(1.3F);
+        ASSERT_TRUE(soroban->isAutoAddProc || soroban->isAutoSubProc);
+        if (after == After::Clearing) {
+            soroban->GohasanSoroban();
+        }
+        lesson->CloseWindow();
+        EXPECT_TRUE(AllLocked()) << "the move runs to its end undisturbed";
+        EXPECT_FALSE(scene.AtRest());
+        if (after == After::OtherLocks) {
+            soroban->LockSoroban(2); // Another screen takes the abacus over with its own locks.
+        }
+        runner.RunFor(2.0F);
+        EXPECT_TRUE(scene.AtRest());
+        if (after == After::OtherLocks) {
+            EXPECT_FALSE(soroban->isLockedDigit(1));
+            EXPECT_TRUE(soroban->isLockedDigit(2)) << "its locks stay";
+            soroban->UnLockSoroban();
+            continue;
+        }
+        for (int i = 0; i < soroban->DigitNum; ++i) {
+            EXPECT_FALSE(soroban->isLockedDigit(i)) << i;
+            EXPECT_FALSE(Rod(i).FiveBead().isLocked) << i;
+        }
+        EXPECT_EQ(soroban->GetValue(), 0);
+    }
 }
 
 } // namespace
