@@ -2,6 +2,8 @@ target_sources(components PRIVATE
     practice/AnzanPractice.cpp
     practice/BeadsLesson.cpp
     practice/BeadsLessonSteps.cpp
+    practice/CarryColumns.cpp
+    practice/CarryPractice.cpp
     practice/ComplementMove.cpp
     practice/FlashLevels.cpp
     practice/FlashNumbers.cpp
