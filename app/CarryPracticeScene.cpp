@@ -111,8 +111,10 @@ void BuildColumn(platform::Scene& scene, GameObject& window, CarryPractice& carr
     carry.ColumnText = &Label(scene, "CarryLines", &panel, BOARD_AT, LINES_SIZE, LINES_FONT, BOARD_INK,
                               platform::TextAlignment::Right);
     carry.TallyText = &Label(scene, "CarryTally", &panel, {SIDE_X, TALLY_Y, 0.0F}, SIDE_SIZE, 24.0F, MENU_INK);
-    carry.Mark = Decoration(scene, "CarryMark", &panel, {SIDE_X, MARK_Y, 0.0F}, MARK_SIZE, Sprite::Ring,
-                            MARK_COLOR)
+    GameObject& mark =
+        Panel(scene, "CarryMarkPanel", &panel, {SIDE_X, MARK_Y, 0.0F}, MARK_SIZE, /*blocking=*/false);
+    carry.MarkPanel = &mark;
+    carry.Mark = Decoration(scene, "CarryMark", &mark, {}, MARK_SIZE, Sprite::Ring, MARK_COLOR)
                      .GetComponent<platform::Image>();
     carry.FeedbackText =
         &Label(scene, "CarryFeedback", &panel, {SIDE_X, FEEDBACK_Y, 0.0F}, FEEDBACK_SIZE, 26.0F, MENU_INK);

@@ -52,10 +52,12 @@ void Gather(const Rules& rules, std::int64_t total, int skip, bool practising, C
     }
 }
 
-/// As Gather, the line before's magnitude left out only while another one can follow.
+/// The lines that may follow `total` and the line before's magnitude `previous`. A step that uses
+/// the practised move must have a magnitude of its own; any other step takes the one before's
+/// should nothing else be left (a net: a direct step on the top digit's rod always has two).
 bool GatherFollowing(const Rules& rules, std::int64_t total, int previous, bool practising, Choices& out) {
     Gather(rules, total, previous, practising, out);
-    if (out.empty()) {
+    if (out.empty() && !practising) {
         Gather(rules, total, 0, practising, out);
     }
     return !out.empty();
@@ -69,8 +71,8 @@ int Pick(const Choices& choices) {
     return subtract ? -magnitude : magnitude;
 }
 
-/// A first line from which a step can use the practised move, searched from a random start;
-/// 0 when there is none.
+/// A first line from which a step of another magnitude can use the practised move, searched from a
+/// random start; 0 when there is none.
 int SteeredFirstLine(const Rules& rules, Choices& choices) {
     const int span = rules.high - rules.low;
     const int start = Draw(0, span);

@@ -13,7 +13,7 @@ public:
 
     /// A column of `lines` lines of exactly `digits` digits, the first added, the others added or
     /// taken away (either with equal odds where both can be), none with the magnitude of the line
-    /// before it where another can follow. The running total never drops below 0, every step's
+    /// before it. The running total never drops below 0, every step's
     /// moves keep to the mode's AllowedMoves, and where the mode has a PractisedMove some step uses
     /// it. The setting is clamped first. At most FREE_ATTEMPTS + 1 columns are drawn, each a few
     /// draws a line: nothing is drawn again without end.

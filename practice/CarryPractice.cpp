@@ -1,7 +1,6 @@
 #include "practice/CarryPractice.h"
 
 #include "abacus/Soroban.h"
-#include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "practice/CarryColumns.h"
@@ -208,9 +207,7 @@ void CarryPractice::Show(Phase phase) {
     ShowPanel(ColumnWindow, phase == Phase::Working || phase == Phase::Marked);
     ShowPanel(HandInButton, phase == Phase::Working);
     ShowPanel(NextButton, phase == Phase::Marked);
-    if (Mark != nullptr) {
-        Mark->gameObject().SetActive(phase == Phase::Marked);
-    }
+    ShowPanel(MarkPanel, phase == Phase::Marked);
     if (phase == Phase::Choosing) {
         ShowSetting();
     }

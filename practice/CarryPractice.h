@@ -43,7 +43,8 @@ public:
     platform::Text* ColumnText = nullptr;
     /// What to do while the column is worked; then whether it was right, and the total if not.
     platform::Text* FeedbackText = nullptr;
-    /// The mark beside the feedback, hidden while the column is worked.
+    /// The mark beside the feedback, in a panel hidden while the column is worked.
+    platform::GameObject* MarkPanel = nullptr;
     platform::Image* Mark = nullptr;
 
     Soroban* Abacus = nullptr;
