@@ -96,8 +96,8 @@ GameObject& ActionButton(platform::Scene& scene, const std::string& name, GameOb
                          CarryPractice& carry) {
     GameObject& holder = Panel(scene, name + "Panel", &parent, {SIDE_X, ACTION_Y, 0.0F}, ACTION_SIZE,
                                /*blocking=*/false);
-    CaptionButton(scene, name, &holder, {}, ACTION_SIZE, MENU_BUTTON_SELECTED, MENU_LIGHT_INK, 30.0F, japanese,
-                  english)
+    CaptionButton(scene, name, &holder, {}, ACTION_SIZE, MENU_BUTTON_SELECTED, MENU_LIGHT_INK, 30.0F,
+                  japanese, english)
         .onClick.AddListener([&carry, action] { (carry.*action)(); });
     return holder;
 }
@@ -110,7 +110,8 @@ void BuildColumn(platform::Scene& scene, GameObject& window, CarryPractice& carr
     Decoration(scene, "CarryBoard", &panel, BOARD_AT, BOARD_SIZE, Sprite::RoundedRect, BOARD_COLOR);
     carry.ColumnText = &Label(scene, "CarryLines", &panel, BOARD_AT, LINES_SIZE, LINES_FONT, BOARD_INK,
                               platform::TextAlignment::Right);
-    carry.TallyText = &Label(scene, "CarryTally", &panel, {SIDE_X, TALLY_Y, 0.0F}, SIDE_SIZE, 24.0F, MENU_INK);
+    carry.TallyText =
+        &Label(scene, "CarryTally", &panel, {SIDE_X, TALLY_Y, 0.0F}, SIDE_SIZE, 24.0F, MENU_INK);
     GameObject& mark =
         Panel(scene, "CarryMarkPanel", &panel, {SIDE_X, MARK_Y, 0.0F}, MARK_SIZE, /*blocking=*/false);
     carry.MarkPanel = &mark;
@@ -122,8 +123,8 @@ void BuildColumn(platform::Scene& scene, GameObject& window, CarryPractice& carr
         &ActionButton(scene, "CarryHandIn", panel, "答える", "Hand in", &CarryPractice::HandIn, carry);
     carry.NextButton =
         &ActionButton(scene, "CarryNextButton", panel, "つぎへ", "Next", &CarryPractice::NextColumn, carry);
-    CaptionButton(scene, "CarrySettingsButton", &panel, {SIDE_X, BACK_Y, 0.0F}, BACK_SIZE, MENU_BUTTON, MENU_INK,
-                  28.0F, "設定へ", "Settings")
+    CaptionButton(scene, "CarrySettingsButton", &panel, {SIDE_X, BACK_Y, 0.0F}, BACK_SIZE, MENU_BUTTON,
+                  MENU_INK, 28.0F, "設定へ", "Settings")
         .onClick.AddListener([&carry] { carry.BackToSetting(); });
 }
 

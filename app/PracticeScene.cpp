@@ -42,11 +42,11 @@ constexpr float MODE_TOP_Y = 240.0F;
 constexpr float MODE_PITCH = 110.0F;
 constexpr int LESSONS_PLACE = 3;
 constexpr int CARRY_PLACE = 4;
+constexpr Vector2 MODE_SIZE{560.0F, 90.0F};
 
-float ModeY(int place) {
+constexpr float ModeY(int place) {
     return MODE_TOP_Y - static_cast<float>(place) * MODE_PITCH;
 }
-constexpr Vector2 MODE_SIZE{560.0F, 90.0F};
 
 } // namespace
 

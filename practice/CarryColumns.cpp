@@ -90,7 +90,8 @@ int SteeredFirstLine(const Rules& rules, Choices& choices) {
 /// first step on; otherwise the last step alone is held to it when no step has used it yet.
 bool TryColumn(const Rules& rules, int lines, bool steered, std::vector<int>& column, Choices& choices) {
     column.clear();
-    const int first = steered && rules.practised ? SteeredFirstLine(rules, choices) : Draw(rules.low, rules.high);
+    const int first =
+        steered && rules.practised ? SteeredFirstLine(rules, choices) : Draw(rules.low, rules.high);
     if (first == 0) {
         return false;
     }

@@ -198,7 +198,8 @@ void CarryPractice::ShowTally() {
     }
     const std::string answered = std::to_string(_answered);
     const std::string right = std::to_string(_right);
-    Write(TallyText, Japanese() ? answered + "問中 " + right + "問正解" : "Right: " + right + " / " + answered);
+    Write(TallyText,
+          Japanese() ? answered + "問中 " + right + "問正解" : "Right: " + right + " / " + answered);
 }
 
 void CarryPractice::Show(Phase phase) {

@@ -117,8 +117,8 @@ TEST_F(CarryPracticeFlowTest, AColumnOfTheChosenModeIsWorkedOnTheAbacusMarkedAnd
     ASSERT_TRUE(carry().isMarked());
     EXPECT_FALSE(carry().lastCorrect());
     EXPECT_EQ(Object("CarryMark").GetComponent<platform::Image>()->sprite(), platform::Sprite::Cross);
-    EXPECT_EQ(TextOf("CarryFeedback"), "The total is " + std::to_string(secondTotal) +
-                                           "\nThe abacus shows " + std::to_string(secondTotal + 1));
+    EXPECT_EQ(TextOf("CarryFeedback"), "The total is " + std::to_string(secondTotal) + "\nThe abacus shows " +
+                                           std::to_string(secondTotal + 1));
     EXPECT_EQ(TextOf("CarryTally"), "Right: 1 / 2");
     Tap("CarryHandIn");
     EXPECT_EQ(carry().answered(), 2) << "a marked column is not handed in twice";

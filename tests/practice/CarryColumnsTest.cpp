@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
-#include <initializer_list>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -205,8 +205,7 @@ TEST(CarryColumnsTest, EachLineIsDrawnFromTheLinesThatCanFollowSignFirst) {
     ScriptedRandom random({4, 1, 2, 0, 3});
     WithRandom installed(random);
     EXPECT_EQ(CarryColumns::Draw({CarryMode::NoCarrying, 1, 3}), (std::vector<int>{4, -3, 6}));
-    EXPECT_EQ(random.ranges,
-              (std::vector<std::pair<int, int>>{{1, 10}, {0, 2}, {0, 3}, {0, 2}, {0, 6}}));
+    EXPECT_EQ(random.ranges, (std::vector<std::pair<int, int>>{{1, 10}, {0, 2}, {0, 3}, {0, 2}, {0, 6}}));
     EXPECT_FALSE(random.outOfRange);
 }
 
