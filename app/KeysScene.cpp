@@ -150,8 +150,9 @@ void BuildKeys(platform::Scene& scene) {
     BindAnswerAreas(scene, router);
     // The practice's keypads hand their numbers in with their enter keys, a number set on the
     // abacus goes in with its hand-in button, and the practice's settings start a run.
-    for (const char* name : {"FlashKeyEnter", "ReadingKeyEnter", "AnzanKeyEnter", "ReadingHandIn",
-                             "FlashStartButton", "ReadingStartButton", "AnzanStartButton"}) {
+    for (const char* name : {"FlashKeyEnter", "ReadingKeyEnter", "AnzanKeyEnter", "ReadingHandIn", "CarryHandIn",
+                             "CarryNextButton", "FlashStartButton", "ReadingStartButton", "AnzanStartButton",
+                             "CarryStartButton"}) {
         router.BindButton(Key::Enter, scene.Find(name));
     }
     BindGradeArrows(scene, router);

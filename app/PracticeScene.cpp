@@ -3,6 +3,7 @@
 #include "abacus/Soroban.h"
 #include "app/AbacusScene.h"
 #include "app/AnzanPracticeScene.h"
+#include "app/CarryPracticeScene.h"
 #include "app/FlashPracticeScene.h"
 #include "app/LessonsScene.h"
 #include "app/MenuPalette.h"
@@ -14,6 +15,7 @@
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "practice/AnzanPractice.h"
+#include "practice/CarryPractice.h"
 #include "practice/FlashPractice.h"
 #include "practice/ReadingPractice.h"
 #include "ui/InteractableFollower.h"
@@ -35,10 +37,16 @@ constexpr float CLOSE_X = 250.0F;
 // itself while a test runs and takes it along in either orientation.
 constexpr Vector3 OPEN_AT{-255.0F, -236.0F, 0.0F};
 constexpr Vector2 OPEN_SIZE{150.0F, 60.0F};
-// The modes' buttons, local to the menu panel.
-constexpr float MODE_TOP_Y = 200.0F;
-constexpr float MODE_PITCH = 120.0F;
+// The modes' buttons, local to the menu panel, five in a column: the lessons' button is the fourth.
+constexpr float MODE_TOP_Y = 240.0F;
+constexpr float MODE_PITCH = 110.0F;
+constexpr int LESSONS_PLACE = 3;
+constexpr int CARRY_PLACE = 4;
 constexpr Vector2 MODE_SIZE{560.0F, 90.0F};
+
+constexpr float ModeY(int place) {
+    return MODE_TOP_Y - static_cast<float>(place) * MODE_PITCH;
+}
 
 } // namespace
 
@@ -55,34 +63,47 @@ void BuildPractice(platform::Scene& scene, GameObject& selectMenu, GameObject& s
     FlashPractice& flash = BuildFlashPractice(scene, window);
     ReadingPractice& reading = BuildReadingPractice(scene, window, *abacus.soroban);
     AnzanPractice& anzan = BuildAnzanPractice(scene, window, abacus);
-    CaptionButton(scene, "PracticeFlashButton", &modes, {0.0F, MODE_TOP_Y, 0.0F}, MODE_SIZE, MENU_BUTTON,
+    CarryPractice& carry = BuildCarryPractice(scene, window, *abacus.soroban->GetComponent<Soroban>());
+    CaptionButton(scene, "PracticeFlashButton", &modes, {0.0F, ModeY(0), 0.0F}, MODE_SIZE, MENU_BUTTON,
                   MENU_INK, 32.0F, "フラッシュ暗算", "Flash mental arithmetic")
         .onClick.AddListener([&flash, &modes] {
             Misc::SetObjectDisable(modes);
             flash.OpenWindow();
         });
-    CaptionButton(scene, "PracticeReadingButton", &modes, {0.0F, MODE_TOP_Y - MODE_PITCH, 0.0F}, MODE_SIZE,
+    CaptionButton(scene, "PracticeReadingButton", &modes, {0.0F, ModeY(1), 0.0F}, MODE_SIZE,
                   MENU_BUTTON, MENU_INK, 32.0F, "そろばんを読む・置く", "Reading the beads")
         .onClick.AddListener([&reading, &modes] {
             Misc::SetObjectDisable(modes);
             reading.OpenWindow();
         });
 
-    CaptionButton(scene, "PracticeAnzanButton", &modes, {0.0F, MODE_TOP_Y - 2.0F * MODE_PITCH, 0.0F},
+    CaptionButton(scene, "PracticeAnzanButton", &modes, {0.0F, ModeY(2), 0.0F},
                   MODE_SIZE, MENU_BUTTON, MENU_INK, 32.0F, "暗算（そろばんを頭の中で）", "Beads in the mind")
         .onClick.AddListener([&anzan, &modes] {
             Misc::SetObjectDisable(modes);
             anzan.OpenWindow();
         });
 
+    CaptionButton(scene, "PracticeCarryButton", &modes, {0.0F, ModeY(CARRY_PLACE), 0.0F},
+                  MODE_SIZE, MENU_BUTTON, MENU_INK, 32.0F, "くり上がり・くり下がり", "Carrying")
+        .onClick.AddListener([&carry, &modes] {
+            Misc::SetObjectDisable(modes);
+            carry.OpenWindow();
+        });
+
     std::function<void()> closeLessons = BuildLessons(scene, window, modes, *abacus.soroban->GetComponent<Soroban>());
+    // The lessons' builder makes its own button; the column of modes is placed here, as one.
+    if (GameObject* lessons = scene.Find("PracticeLessonsButton")) {
+        lessons->transform().SetLocalPosition({0.0F, ModeY(LESSONS_PLACE), 0.0F});
+    }
 
     // Closing from any panel stops what runs and leaves the window at its menu for the next opening.
-    const auto close = [&flash, &reading, &anzan, &modes, &window, closeLessons] {
+    const auto close = [&flash, &reading, &anzan, &carry, &modes, &window, closeLessons] {
         closeLessons();
         flash.CloseWindow();
         reading.CloseWindow();
         anzan.CloseWindow();
+        carry.CloseWindow();
         Misc::SetObjectEnable(modes);
         Misc::SetObjectDisable(window);
     };

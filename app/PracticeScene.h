@@ -12,7 +12,8 @@ struct AbacusObjects;
 /// Builds the practice window over the test menu's area, with its menu of modes, and the
 /// "PracticeButton" in the test menu's lower right corner that opens it. Objects by name:
 /// "PracticeWindow", "PracticeCloseButton", "PracticeMenu" with "PracticeFlashButton",
-/// "PracticeReadingButton" and "PracticeAnzanButton".
+/// "PracticeReadingButton", "PracticeAnzanButton", the lessons' button (LessonsScene.h) and
+/// "PracticeCarryButton".
 ///
 /// The flash practice: "FlashPractice"; "FlashSettingWindow" with "FlashLevelDown"/"FlashLevelUp",
 /// "FlashDigitsDown"/"Up", "FlashCountDown"/"Up", "FlashTimeDown"/"Up" (0.1 s), "FlashTimeDownMore"/
@@ -35,6 +36,12 @@ struct AbacusObjects;
 /// "AnzanCounter", "AnzanLines" and "AnzanAnswer", and the root "AnzanKeypad" in the abacus's place
 /// with the keys "AnzanKey0".."AnzanKey11" and "AnzanKeyEnter"; "AnzanResultWindow" with "AnzanScore",
 /// "AnzanItems", "AnzanAgainButton" and "AnzanSettingsButton".
+///
+/// The carrying practice: "CarryPractice"; "CarrySettingWindow" with "CarryMode0".."CarryMode3" (in
+/// CarryMode's order), "CarryExplain", "CarryDigitsDown"/"Up", "CarryLinesDown"/"Up", their values
+/// and "CarryStartButton"; "CarryColumnWindow" with "CarrySummary", "CarryLines", "CarryTally",
+/// "CarryMark", "CarryFeedback", "CarryHandIn" and "CarryNextButton" (each in its own "<name>Panel")
+/// and "CarrySettingsButton".
 ///
 /// Build it after the test menu, so that the window covers it; `settingButton` (the settings menu's
 /// button) closes it, since the settings menus lie below it.

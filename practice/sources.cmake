@@ -2,6 +2,8 @@ target_sources(components PRIVATE
     practice/AnzanPractice.cpp
     practice/BeadsLesson.cpp
     practice/BeadsLessonSteps.cpp
+    practice/CarryColumns.cpp
+    practice/CarryPractice.cpp
     practice/ComplementLesson.cpp
     practice/ComplementLessons.cpp
     practice/ComplementMove.cpp

@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
+#include "practice/CarryPractice.h"
 #include "practice/FlashNumbers.h"
 #include "practice/FlashPractice.h"
 #include "practice/ReadingPractice.h"
@@ -91,6 +92,12 @@ std::vector<Step> OpenReading() {
     return {Step::Tap("PracticeButton"), Step::Tap("PracticeReadingButton")};
 }
 
+/// A column of two-digit lines of the 10-complements.
+std::vector<Step> CarryColumn() {
+    return {Step::Tap("PracticeButton"), Step::Tap("PracticeCarryButton"), Step::Tap("CarryMode2"),
+            Step::Tap("CarryDigitsUp"), Step::Tap("CarryStartButton")};
+}
+
 const std::vector<ScreenScript>& Table() {
     static const std::vector<ScreenScript> screens = {
         {"menu", {}, "AddSubStartButton"},
@@ -157,6 +164,14 @@ const std::vector<ScreenScript>& Table() {
         {"anzan",
          {Step::Tap("PracticeButton"), Step::Tap("PracticeAnzanButton"), Step::Tap("AnzanStartButton")},
          "AnzanLines"},
+        {"practice-carry-setting",
+         {Step::Tap("PracticeButton"), Step::Tap("PracticeCarryButton"), Step::Tap("CarryMode1")},
+         "CarryStartButton"},
+        {"practice-carry", CarryColumn(), "CarryLines"},
+        {"practice-carry-right",
+         Join(CarryColumn(), std::vector{Step::Make(Step::Action::CarryAnswer, {}, 0.0F, 0)}), "CarryMark"},
+        {"practice-carry-wrong",
+         Join(CarryColumn(), std::vector{Step::Make(Step::Action::CarryAnswer, {}, 0.0F, 1)}), "CarryMark"},
         {"lessons", {Step::Tap("PracticeButton"), Step::Tap("PracticeLessonsButton")}, "LessonBeadsButton"},
         {"lesson-beads",
          {Step::Tap("PracticeButton"), Step::Tap("PracticeLessonsButton"), Step::Tap("LessonBeadsButton"),
@@ -353,6 +368,26 @@ bool SetReadingAnswers(HeadlessRunner& runner, int wrong, std::string& error) {
     return true;
 }
 
+bool AnswerCarry(HeadlessRunner& runner, bool wrong, std::string& error) {
+    platform::Scene& scene = runner.scene();
+    auto* carry = ComponentOf<CarryPractice>(scene, "CarryPractice");
+    auto* soroban = ComponentOf<Soroban>(scene, "Soroban");
+    if (carry == nullptr || soroban == nullptr || !carry->isWorking()) {
+        error = "no carrying column waiting for its answer";
+        return false;
+    }
+    soroban->AddValue(carry->Total() + (wrong ? 1 : 0), 0.0F);
+    for (int frame = 0; frame < ABACUS_SETTLE_FRAMES && (soroban->isAutoAddProc || soroban->isAutoSubProc);
+         ++frame) {
+        runner.Step();
+    }
+    if (!Tap(runner, "CarryHandIn", error)) {
+        return false;
+    }
+    runner.Step(2);
+    return true;
+}
+
 bool RunStep(HeadlessRunner& runner, const Step& step, std::string& error) {
     switch (step.action) {
     case Step::Action::Tap:
@@ -378,6 +413,8 @@ bool RunStep(HeadlessRunner& runner, const Step& step, std::string& error) {
         return AnswerFlash(runner, error);
     case Step::Action::ReadingAnswers:
         return SetReadingAnswers(runner, step.value, error);
+    case Step::Action::CarryAnswer:
+        return AnswerCarry(runner, step.value != 0, error);
     case Step::Action::PastTests:
         return AddPastTests(runner.scene(), error);
     }

@@ -26,6 +26,9 @@ struct ScreenStep {
         /// Sets every number left in a bead-setting round on the abacus and hands it in: right,
         /// except those whose bit (1 << index) is set in `value`.
         ReadingAnswers,
+        /// Sets the carrying practice's column total on the abacus, one more when `value` is not 0,
+        /// and hands it in.
+        CarryAnswer,
         PastTests,  ///< Fills the test history with tests and a practice round of the last 30 days.
     };
 
