@@ -23,8 +23,6 @@ using platform::Vector2;
 
 // Local to the practice panels (700 x 660), below the window's title. The lesson's panel leaves
 // the abacus below the window free for the learner's hands.
-constexpr float MODE_Y = -160.0F; // The fourth mode button, below the practice window's three.
-constexpr Vector2 MODE_SIZE{560.0F, 90.0F};
 constexpr float COUNTER_Y = 260.0F;
 constexpr float STEP_Y = 140.0F;
 constexpr Vector2 STEP_SIZE{660.0F, 130.0F};
@@ -40,7 +38,8 @@ constexpr Vector2 MARK_SIZE{14.0F, 14.0F};
 
 } // namespace
 
-std::function<void()> BuildLessons(platform::Scene& scene, GameObject& window, GameObject& modes, Soroban& abacus) {
+std::function<void()> BuildLessons(platform::Scene& scene, GameObject& window, GameObject& modes,
+                                   platform::Vector3 openAt, Vector2 openSize, Soroban& abacus) {
     auto& record = scene.CreateObject("LessonRecordData").AddComponent<LessonRecordData>();
     GameObject& list = PracticePanel(scene, "LessonsPanel", window);
     GameObject& panel = PracticePanel(scene, "LessonBeadsPanel", window);
@@ -68,16 +67,18 @@ std::function<void()> BuildLessons(platform::Scene& scene, GameObject& window, G
 
     lesson.CounterText =
         &Label(scene, "LessonCounter", &panel, {0.0F, COUNTER_Y, 0.0F}, FEEDBACK_SIZE, 28.0F, MENU_INK);
-    lesson.StepText = &Label(scene, "LessonStepText", &panel, {0.0F, STEP_Y, 0.0F}, STEP_SIZE, 30.0F, MENU_INK);
+    lesson.StepText =
+        &Label(scene, "LessonStepText", &panel, {0.0F, STEP_Y, 0.0F}, STEP_SIZE, 30.0F, MENU_INK);
     lesson.FeedbackText =
         &Label(scene, "LessonFeedback", &panel, {0.0F, FEEDBACK_Y, 0.0F}, FEEDBACK_SIZE, 30.0F, MENU_INK);
-    platform::Button& next = CaptionButton(scene, "LessonNextButton", &panel, {0.0F, ACTION_Y, 0.0F},
-                                           ACTION_SIZE, MENU_BUTTON_SELECTED, MENU_LIGHT_INK, 30.0F, "つぎへ", "Next");
+    platform::Button& next =
+        CaptionButton(scene, "LessonNextButton", &panel, {0.0F, ACTION_Y, 0.0F}, ACTION_SIZE,
+                      MENU_BUTTON_SELECTED, MENU_LIGHT_INK, 30.0F, "つぎへ", "Next");
     next.onClick.AddListener([&lesson] { lesson.Next(); });
     lesson.NextButton = &next.gameObject();
-    platform::Button& handIn = CaptionButton(scene, "LessonHandInButton", &panel, {0.0F, ACTION_Y, 0.0F},
-                                             ACTION_SIZE, MENU_BUTTON_SELECTED, MENU_LIGHT_INK, 30.0F, "答える",
-                                             "Hand in");
+    platform::Button& handIn =
+        CaptionButton(scene, "LessonHandInButton", &panel, {0.0F, ACTION_Y, 0.0F}, ACTION_SIZE,
+                      MENU_BUTTON_SELECTED, MENU_LIGHT_INK, 30.0F, "答える", "Hand in");
     handIn.onClick.AddListener([&lesson] { lesson.HandIn(); });
     lesson.HandInButton = &handIn.gameObject();
     CaptionButton(scene, "LessonBackButton", &panel, {0.0F, BACK_Y, 0.0F}, BACK_SIZE, MENU_BUTTON, MENU_INK,
@@ -88,8 +89,8 @@ std::function<void()> BuildLessons(platform::Scene& scene, GameObject& window, G
             Misc::SetObjectEnable(list);
         });
 
-    CaptionButton(scene, "PracticeLessonsButton", &modes, {0.0F, MODE_Y, 0.0F}, MODE_SIZE, MENU_BUTTON,
-                  MENU_INK, 32.0F, "はじめて", "Lessons")
+    CaptionButton(scene, "PracticeLessonsButton", &modes, openAt, openSize, MENU_BUTTON, MENU_INK, 32.0F,
+                  "はじめて", "Lessons")
         .onClick.AddListener([&lesson, &complements, &list, &modes] {
             Misc::SetObjectDisable(modes);
             lesson.ShowProgress();

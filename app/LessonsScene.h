@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Vector.h"
+
 #include <functional>
 
 namespace platform {
@@ -10,7 +12,8 @@ class Soroban;
 
 namespace app {
 
-/// Builds the lessons in the practice window: "PracticeLessonsButton" on the modes' panel `modes`
+/// Builds the lessons in the practice window: "PracticeLessonsButton", at `openAt` and of `openSize` on the
+/// modes' panel `modes`,
 /// opens "LessonsPanel", the list, with "LessonBeadsButton" and its mark "LessonBeadsDone"; the
 /// lesson's panel "LessonBeadsPanel" holds "LessonCounter", "LessonStepText", "LessonFeedback",
 /// "LessonNextButton", "LessonHandInButton" and "LessonBackButton" (back to the list), and each rod
@@ -18,6 +21,7 @@ namespace app {
 /// BuildComplementLessons). Their progress is on "LessonRecordData". Returns what closes the list and
 /// every lesson's panel, for the window's closing.
 std::function<void()> BuildLessons(platform::Scene& scene, platform::GameObject& window,
-                                   platform::GameObject& modes, Soroban& abacus);
+                                   platform::GameObject& modes, platform::Vector3 openAt,
+                                   platform::Vector2 openSize, Soroban& abacus);
 
 } // namespace app

@@ -70,32 +70,30 @@ void BuildPractice(platform::Scene& scene, GameObject& selectMenu, GameObject& s
             Misc::SetObjectDisable(modes);
             flash.OpenWindow();
         });
-    CaptionButton(scene, "PracticeReadingButton", &modes, {0.0F, ModeY(1), 0.0F}, MODE_SIZE,
-                  MENU_BUTTON, MENU_INK, 32.0F, "そろばんを読む・置く", "Reading the beads")
+    CaptionButton(scene, "PracticeReadingButton", &modes, {0.0F, ModeY(1), 0.0F}, MODE_SIZE, MENU_BUTTON,
+                  MENU_INK, 32.0F, "そろばんを読む・置く", "Reading the beads")
         .onClick.AddListener([&reading, &modes] {
             Misc::SetObjectDisable(modes);
             reading.OpenWindow();
         });
 
-    CaptionButton(scene, "PracticeAnzanButton", &modes, {0.0F, ModeY(2), 0.0F},
-                  MODE_SIZE, MENU_BUTTON, MENU_INK, 32.0F, "暗算（そろばんを頭の中で）", "Beads in the mind")
+    CaptionButton(scene, "PracticeAnzanButton", &modes, {0.0F, ModeY(2), 0.0F}, MODE_SIZE, MENU_BUTTON,
+                  MENU_INK, 32.0F, "暗算（そろばんを頭の中で）", "Beads in the mind")
         .onClick.AddListener([&anzan, &modes] {
             Misc::SetObjectDisable(modes);
             anzan.OpenWindow();
         });
 
-    CaptionButton(scene, "PracticeCarryButton", &modes, {0.0F, ModeY(CARRY_PLACE), 0.0F},
-                  MODE_SIZE, MENU_BUTTON, MENU_INK, 32.0F, "くり上がり・くり下がり", "Carrying")
+    CaptionButton(scene, "PracticeCarryButton", &modes, {0.0F, ModeY(CARRY_PLACE), 0.0F}, MODE_SIZE,
+                  MENU_BUTTON, MENU_INK, 32.0F, "くり上がり・くり下がり", "Carrying")
         .onClick.AddListener([&carry, &modes] {
             Misc::SetObjectDisable(modes);
             carry.OpenWindow();
         });
 
-    std::function<void()> closeLessons = BuildLessons(scene, window, modes, *abacus.soroban->GetComponent<Soroban>());
-    // The lessons' builder makes its own button; the column of modes is placed here, as one.
-    if (GameObject* lessons = scene.Find("PracticeLessonsButton")) {
-        lessons->transform().SetLocalPosition({0.0F, ModeY(LESSONS_PLACE), 0.0F});
-    }
+    std::function<void()> closeLessons =
+        BuildLessons(scene, window, modes, {0.0F, ModeY(LESSONS_PLACE), 0.0F}, MODE_SIZE,
+                     *abacus.soroban->GetComponent<Soroban>());
 
     // Closing from any panel stops what runs and leaves the window at its menu for the next opening.
     const auto close = [&flash, &reading, &anzan, &carry, &modes, &window, closeLessons] {
