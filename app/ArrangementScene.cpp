@@ -75,7 +75,6 @@ ScreenArrangement& BuildScreenArrangement(platform::Scene& scene, platform::Game
     const Region overlay{{}, {}, OVERLAY_SCALE};
 
     auto& arrangement = scene.CreateObject("ScreenArrangement").AddComponent<ScreenArrangement>();
-    arrangement.ReferenceHeight = PORTRAIT.y;
     for (const char* name : UPPER_OBJECTS) {
         Add(scene, arrangement, name, upper);
     }
