@@ -4,6 +4,7 @@
 #include "platform/Camera.h"
 #include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
+#include "platform/ReferenceScreen.h"
 #include "platform/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIRect.h"
@@ -59,10 +60,11 @@ float ScreenArrangement::WantedBottomDrop() const {
     if (WantedOrientation() != platform::ScreenOrientation::Portrait) {
         return 0.0F;
     }
-    // The camera shows orthographicSize above and below its centre, where the reference is centred.
-    // Less than half a unit is the rounding of a screen of the reference's own shape.
+    // The camera shows orthographicSize above and below its centre, where the reference is centred: a
+    // portrait screen that shows more than its height is tall. Less than half a unit is the rounding
+    // of a screen of the reference's own shape.
     constexpr float LEAST_DROP = 0.5F;
-    const float drop = scene().camera().orthographicSize - ReferenceHeight * 0.5F;
+    const float drop = scene().camera().orthographicSize - platform::REFERENCE_SCREEN.y * 0.5F;
     return drop >= LEAST_DROP ? drop : 0.0F;
 }
 

@@ -47,8 +47,6 @@ public:
     /// Places the question window and the abacus panel for each orientation; the panel keeps to
     /// the bottom.
     LayoutSettingMenu* LayoutMenu = nullptr;
-    /// The portrait reference's height in world units; a portrait screen that shows more is tall.
-    float ReferenceHeight = 1280.0F;
 
     /// Records the portrait places, then arranges for the screen as it is.
     void Start() override;

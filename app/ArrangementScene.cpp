@@ -35,17 +35,9 @@ constexpr const char* LOWER_OBJECTS[] = {"MainWindowButtons", "ResetSorobanButto
                                          "LayoutSettingMenu"};
 constexpr const char* OVERLAY_OBJECTS[] = {"AddSubResultScreen", "MultiResultScreen", "DivResultScreen",
                                            "QuitTestWindow",     "RatingWindow",      "RewardNoticeWindow"};
-// The full-screen rectangles under the overlays: their dimming, and the panels that keep touches
-// from the screen beneath.
-constexpr const char* COVERS[] = {"AddSubResultBackGround",
-                                  "MultiResultBackGround",
-                                  "DivResultBackGround",
-                                  "QuitTestBackGround",
-                                  "QuitTestDim",
-                                  "RatingBackGround",
-                                  "RatingDim",
-                                  "RewardNoticeBackGround",
-                                  "RewardNoticeDim"};
+// The full-screen rectangles under the overlays, which dim the screen beneath and keep touches from it.
+constexpr const char* COVERS[] = {"AddSubResultBackGround", "MultiResultBackGround", "DivResultBackGround",
+                                  "QuitTestBackGround",     "RatingBackGround",      "RewardNoticeBackGround"};
 
 Vector2 SizeOf(const platform::GameObject& object) {
     const auto* rect = object.GetComponent<platform::UIRect>();
@@ -83,7 +75,6 @@ ScreenArrangement& BuildScreenArrangement(platform::Scene& scene, platform::Game
     const Region overlay{{}, {}, OVERLAY_SCALE};
 
     auto& arrangement = scene.CreateObject("ScreenArrangement").AddComponent<ScreenArrangement>();
-    arrangement.ReferenceHeight = PORTRAIT.y;
     for (const char* name : UPPER_OBJECTS) {
         Add(scene, arrangement, name, upper);
     }

@@ -61,7 +61,7 @@ constexpr Vector2 NUMBERS_SIZE{660.0F, 270.0F};
 constexpr float RESULT_BUTTONS_Y = -245.0F;
 constexpr float RESULT_BUTTON_PITCH = 225.0F;
 constexpr Vector2 RESULT_BUTTON_SIZE{210.0F, 66.0F};
-constexpr Color32 MARK_COLOR{178, 34, 34, 255};
+constexpr Color32 MARK_COLOR = MENU_ACCENT;
 
 void BuildSettings(platform::Scene& scene, GameObject& window, FlashPractice& flash) {
     GameObject& panel = PracticePanel(scene, "FlashSettingWindow", window);

@@ -48,7 +48,7 @@ constexpr float BAR_BASELINE = -200.0F;
 constexpr float BAR_MAX_HEIGHT = 130.0F;
 constexpr float BAR_PITCH = 20.0F;
 constexpr float BAR_WIDTH = 14.0F;
-constexpr platform::Color32 BAR_COLOR{178, 34, 34, 255};
+constexpr platform::Color32 BAR_COLOR = MENU_ACCENT;
 constexpr platform::Color32 AXIS_COLOR = DARK_WOOD;
 constexpr float DAY_LABEL_Y = -218.0F;
 constexpr float STREAK_Y = -256.0F;
@@ -147,12 +147,6 @@ void BuildProgress(platform::Scene& scene, const MenuObjects& menus, const Learn
     GameObject* grades = scene.Find("GradeData");
     window.Grades = platform::ComponentOf<GradeData>(grades);
     window.History = records.history;
-    window.PassedFace = MENU_BUTTON_SELECTED;
-    window.PassedInk = MENU_LIGHT_INK;
-    window.OpenFace = MENU_BUTTON;
-    window.OpenInk = MENU_INK;
-    window.StarFull = STAR_FULL;
-    window.StarEmpty = STAR_EMPTY;
     FramedPaper(scene, "Progress", page, TEST_MENU_SIZE);
     Caption(scene, "ProgressTitle", &page, {0.0F, TITLE_Y, 0.0F}, {640.0F, 44.0F}, 32.0F, MENU_INK, "きろく",
             "Progress");

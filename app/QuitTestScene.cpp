@@ -52,7 +52,7 @@ QuitTestWindow& BuildQuitTest(platform::Scene& scene, const TestRunObjects& runs
     auto& popup = window.AddComponent<PopupWindow>();
     auto& quit = window.AddComponent<QuitTestWindow>();
 
-    const PopupParts parts = BuildPopupFrame(scene, "QuitTest", window, popup, LAYOUT);
+    const PopupParts parts = BuildPopupFrame(scene, "QuitTest", popup, LAYOUT);
     Caption(scene, "QuitTestText", &parts.contents, {}, LAYOUT.contentSize, 26.0F, MENU_INK,
             "テストをやめますか？記録には残りません。", "Stop this test? It will not be recorded.");
     platform::Button& stay =

@@ -32,7 +32,7 @@ GameObject& BuildRatingWindow(platform::Scene& scene) {
     rating.RateMng = &manager;
     rating.RateReqData = scene.Find("RateReqData");
 
-    const PopupParts parts = BuildPopupFrame(scene, "Rating", window, popup, LAYOUT);
+    const PopupParts parts = BuildPopupFrame(scene, "Rating", popup, LAYOUT);
     Caption(scene, "RatingText", &parts.contents, {}, {580.0F, 220.0F}, 28.0F, MENU_INK,
             "いつもご利用ありがとうございます。\nよろしければストアで\nこのアプリを評価してください。",
             "Thank you for practising with us.\nIf you like the app,\nplease rate it in the store.");

@@ -40,7 +40,7 @@ platform::GameObject& BuildRewardNotice(platform::Scene& scene) {
     notice.AdmobMng = scene.Find("AdmobMng");
     notice.RewardData = scene.Find("RewardData");
 
-    const PopupParts parts = BuildPopupFrame(scene, "RewardNotice", window, popup, LAYOUT);
+    const PopupParts parts = BuildPopupFrame(scene, "RewardNotice", popup, LAYOUT);
     GameObject& contents = parts.contents;
     GameObject& offer = Dialog(
         scene, "RewardDialog", contents,

@@ -125,23 +125,24 @@ platform::TextButton& TextButton(platform::Scene& scene, const std::string& name
     return button;
 }
 
-PopupParts BuildPopupFrame(platform::Scene& scene, const std::string& prefix, platform::GameObject& window,
-                           PopupWindow& popup, const PopupLayout& layout) {
-    constexpr platform::Vector3 PAPER_AT{0.0F, 40.0F, 0.0F};
-    constexpr float PAPER_WIDTH = 648.0F;
-    constexpr float FRAME_WIDTH = 6.0F;
+PopupParts BuildPopupFrame(platform::Scene& scene, const std::string& prefix, PopupWindow& popup,
+                           const PopupLayout& layout) {
+    GameObject& window = popup.gameObject();
+    const platform::Vector3 paperAt{0.0F, layout.paperY, 0.0F};
     GameObject& background = Panel(scene, prefix + "BackGround", &window, {}, platform::REFERENCE_SCREEN);
-    Decoration(scene, prefix + "Dim", &background, {}, platform::REFERENCE_SCREEN, platform::Sprite::Rect,
-               DIM_BACKGROUND);
-    Decoration(scene, prefix + "Frame", &background, PAPER_AT,
-               {PAPER_WIDTH + 2.0F * FRAME_WIDTH, layout.paperHeight + 2.0F * FRAME_WIDTH},
-               platform::Sprite::RoundedRect, MENU_EDGE);
-    Decoration(scene, prefix + "Paper", &background, PAPER_AT, {PAPER_WIDTH, layout.paperHeight},
-               platform::Sprite::RoundedRect, MENU_PAPER);
-    GameObject& contents = Panel(scene, prefix + "Contents", &window, {0.0F, layout.contentY, 0.0F},
+    Paint(background, platform::Sprite::Rect, DIM_BACKGROUND);
+    if (layout.edge > 0.0F) {
+        Decoration(scene, prefix + "Frame", &background, paperAt,
+                   {layout.paperWidth + 2.0F * layout.edge, layout.paperHeight + 2.0F * layout.edge},
+                   platform::Sprite::RoundedRect, MENU_EDGE);
+    }
+    Decoration(scene, prefix + "Paper", &background, paperAt, {layout.paperWidth, layout.paperHeight},
+               platform::Sprite::RoundedRect, layout.paper);
+    GameObject& contents = Panel(scene, prefix + "Content", &window, {0.0F, layout.contentY, 0.0F},
                                  layout.contentSize, /*blocking=*/false);
-    GameObject& separator = Decoration(scene, prefix + "Seperator", &window, {0.0F, layout.separatorY, 0.0F},
-                                       {580.0F, 4.0F}, platform::Sprite::Rect, MENU_EDGE);
+    GameObject& separator =
+        Decoration(scene, prefix + "Seperator", &window, {0.0F, layout.separatorY, 0.0F},
+                   {layout.separatorWidth, 4.0F}, platform::Sprite::Rect, MENU_EDGE);
     GameObject& buttons = Panel(scene, prefix + "Buttons", &window, {0.0F, layout.buttonsY, 0.0F},
                                 layout.buttonsSize, /*blocking=*/false);
     popup.BackGround = &background;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MenuPalette.h"
 #include "platform/Color.h"
 #include "platform/Vector.h"
 #include "platform/ui/Image.h"
@@ -74,8 +75,10 @@ platform::TextButton& TextButton(platform::Scene& scene, const std::string& name
                                  platform::Color32 color, platform::Color32 textColor, float fontSize,
                                  const std::string& japanese, const std::string& english);
 
-/// Where a centred pop-up's parts sit: the paper behind them and its height, the contents panel, the
-/// separator line and the row of buttons.
+/// Where a pop-up's parts sit and how its paper looks: the paper's height, the contents panel, the
+/// separator line and the row of buttons; then the paper's centre height, its width and colour, the
+/// width of the edge round it (none at 0) and the separator's width, which default to the centred
+/// pop-ups' own.
 struct PopupLayout {
     float paperHeight;
     float contentY;
@@ -83,6 +86,11 @@ struct PopupLayout {
     float separatorY;
     float buttonsY;
     platform::Vector2 buttonsSize;
+    float paperY = 40.0F;
+    float paperWidth = 648.0F;
+    platform::Color32 paper = MENU_PAPER;
+    float edge = 6.0F;
+    float separatorWidth = 580.0F;
 };
 
 /// The panels of a pop-up that its builder fills.
@@ -91,10 +99,12 @@ struct PopupParts {
     platform::GameObject& buttons;
 };
 
-/// Builds a pop-up's frame under `window`: a dimmed full-screen background with the framed paper,
-/// the contents panel, the separator line and the button row, named `prefix` + "BackGround", "Dim",
-/// "Frame", "Paper", "Contents", "Seperator" and "Buttons", and hands them to `popup`.
-PopupParts BuildPopupFrame(platform::Scene& scene, const std::string& prefix, platform::GameObject& window,
-                           PopupWindow& popup, const PopupLayout& layout);
+/// Builds a pop-up's frame under the object of `popup`, which has no group of its own, so that hiding
+/// it at start leaves the parts to their own groups: a dimmed full-screen background holding the
+/// paper and its edge, the contents panel, the separator line and the button row, named `prefix` +
+/// "BackGround", "Paper", "Frame" (the edge), "Content", "Seperator" and "Buttons", and hands them to
+/// `popup`.
+PopupParts BuildPopupFrame(platform::Scene& scene, const std::string& prefix, PopupWindow& popup,
+                           const PopupLayout& layout);
 
 } // namespace app

@@ -159,17 +159,28 @@ constexpr Color32 KEY_COLOR{236, 228, 210, 255};
 constexpr Color32 KEY_TEXT_COLOR{40, 30, 20, 255};
 constexpr Color32 LINE_HIGHLIGHT_COLOR{255, 235, 4, 64};
 constexpr Color32 READY_RING_COLOR{255, 235, 4, 255};
-constexpr Color32 DIM_COLOR = DIM_BACKGROUND;
 constexpr Color32 RESULT_COLOR{250, 248, 242, 255};
 constexpr Color32 RESULT_TEXT_COLOR{30, 30, 30, 255};
 constexpr Color32 RESULT_GRID_COLOR{226, 220, 206, 255};
 constexpr Color32 ROW_NUMBER_COLOR{120, 110, 96, 255};
 constexpr Color32 CELEBRATION_COLOR{DARK_WOOD.r, DARK_WOOD.g, DARK_WOOD.b, 240};
 constexpr Color32 CELEBRATION_TEXT_COLOR{255, 244, 214, 255};
-constexpr Color32 CELEBRATION_STAR_COLOR{232, 176, 36, 255};
-constexpr Color32 SEPARATOR_COLOR = DARK_WOOD;
+constexpr Color32 CELEBRATION_STAR_COLOR = STAR_FULL;
 constexpr Color32 BUTTON_COLOR = DARK_WOOD;
 constexpr Color32 BUTTON_TEXT_COLOR = LIGHT_INK;
+
+// A result window is a pop-up of the whole table's size, its paper without an edge.
+constexpr PopupLayout RESULT_LAYOUT{.paperHeight = RESULT_SIZE.y,
+                                    .contentY = RESULT_CENTRE_Y,
+                                    .contentSize = RESULT_SIZE,
+                                    .separatorY = RESULT_SEPARATOR_Y,
+                                    .buttonsY = RESULT_CLOSE_Y,
+                                    .buttonsSize = RESULT_CLOSE_SIZE,
+                                    .paperY = RESULT_CENTRE_Y,
+                                    .paperWidth = RESULT_SIZE.x,
+                                    .paper = RESULT_COLOR,
+                                    .edge = 0.0F,
+                                    .separatorWidth = RESULT_SIZE.x - 40.0F};
 
 /// What every test screen has: the run's object, its question window, number label, clock, ready
 /// count-down and answer area.
@@ -408,8 +419,7 @@ Run& BuildDigitRun(platform::Scene& scene, const std::string& prefix, const Abac
     return run;
 }
 
-/// A result window's parts. The pop-up's own object is hidden for good once it starts, so the
-/// visible parts are its siblings under a plain container and show through their own groups.
+/// A result window's parts.
 template <typename Window> struct ResultScreen {
     Window* window = nullptr;
     GameObject* content = nullptr;
@@ -420,37 +430,16 @@ template <typename Window>
 ResultScreen<Window> BuildResultFrame(platform::Scene& scene, const std::string& prefix,
                                       GameObject& gradeData, GameObject& admobMng) {
     GameObject& root = scene.CreateObject(prefix + "ResultScreen");
-
-    GameObject& background =
-        Rect(scene, prefix + "ResultBackGround", &root, {}, platform::REFERENCE_SCREEN, true);
-    Paint(background, Sprite::Rect, DIM_COLOR);
-    HiddenGroup(background);
-
-    GameObject& content =
-        Rect(scene, prefix + "ResultContent", &root, {0.0F, RESULT_CENTRE_Y, 0.0F}, RESULT_SIZE);
-    content.AddComponent<platform::UIGroup>().blocksRaycasts = false;
-    Paint(content, Sprite::RoundedRect, RESULT_COLOR);
-
-    GameObject& separator = Rect(scene, prefix + "ResultSeperator", &root, {0.0F, RESULT_SEPARATOR_Y, 0.0F},
-                                 {RESULT_SIZE.x - 40.0F, 4.0F});
-    Paint(separator, Sprite::Rect, SEPARATOR_COLOR);
-
-    GameObject& buttons =
-        Rect(scene, prefix + "ResultButtons", &root, {0.0F, RESULT_CLOSE_Y, 0.0F}, RESULT_CLOSE_SIZE);
-    buttons.AddComponent<platform::UIGroup>().blocksRaycasts = false;
-    auto& close = TextButton(scene, prefix + "ResultCloseButton", &buttons, {}, RESULT_CLOSE_SIZE,
+    GameObject& windowObject = scene.CreateObject(prefix + "ResultWindow", &root);
+    auto& popup = windowObject.AddComponent<PopupWindow>();
+    const PopupParts parts = BuildPopupFrame(scene, prefix + "Result", popup, RESULT_LAYOUT);
+    GameObject& content = parts.contents;
+    auto& close = TextButton(scene, prefix + "ResultCloseButton", &parts.buttons, {}, RESULT_CLOSE_SIZE,
                              BUTTON_COLOR, BUTTON_TEXT_COLOR, 34.0F, "閉じる", "Close");
     // Faded while the rows are under check, as the main screen's buttons are while they are locked.
     close.gameObject().AddComponent<platform::UIGroup>();
     close.gameObject().AddComponent<ButtonDimmer>();
 
-    GameObject& windowObject = scene.CreateObject(prefix + "ResultWindow", &root);
-    windowObject.AddComponent<platform::UIGroup>();
-    auto& popup = windowObject.AddComponent<PopupWindow>();
-    popup.BackGround = &background;
-    popup.Seperator = &separator;
-    popup.Contents = {&content};
-    popup.ButtonContent = &buttons;
     auto& window = windowObject.AddComponent<Window>();
     window.CloseButton = &close.gameObject();
     window.AdmobMng = &admobMng;

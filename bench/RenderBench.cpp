@@ -37,8 +37,8 @@ struct AppScene {
 
 void BM_BuildDrawList(benchmark::State& state) {
     AppScene app;
-    headless::HeadlessRunner runner(app.scene, desktop::DEFAULT_WINDOW_WIDTH, desktop::DEFAULT_WINDOW_HEIGHT);
-    app.scene.camera().FitReference(platform::REFERENCE_SCREEN.x, platform::REFERENCE_SCREEN.y);
+    headless::HeadlessRunner runner(app.scene);
+    runner.Resize(desktop::DEFAULT_WINDOW_WIDTH, desktop::DEFAULT_WINDOW_HEIGHT);
     runner.Step(2);
     render::SceneRenderer renderer;
     render::DrawList list;

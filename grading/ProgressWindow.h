@@ -2,6 +2,7 @@
 
 #include "platform/Color.h"
 #include "platform/Component.h"
+#include "ui/Palette.h"
 
 #include <array>
 #include <vector>
@@ -41,12 +42,12 @@ public:
     /// A Text: "Streak: 3 days · Longest: 5 days".
     platform::GameObject* StreakText = nullptr;
 
-    platform::Color32 PassedFace{58, 34, 18, 255};
-    platform::Color32 PassedInk{242, 234, 216, 255};
-    platform::Color32 OpenFace{226, 210, 180, 255};
-    platform::Color32 OpenInk{58, 34, 18, 255};
-    platform::Color32 StarFull{232, 176, 36, 255};
-    platform::Color32 StarEmpty{214, 204, 184, 255};
+    platform::Color32 PassedFace = palette::DARK_WOOD;
+    platform::Color32 PassedInk = palette::LIGHT_INK;
+    platform::Color32 OpenFace = palette::PALE_WOOD;
+    platform::Color32 OpenInk = palette::DARK_WOOD;
+    platform::Color32 StarFull = palette::STAR_FULL;
+    platform::Color32 StarEmpty = palette::STAR_EMPTY;
 
     void Start() override;
 

@@ -24,9 +24,8 @@ class UIRect;
 
 /// Whether T declares no Update of its own (`&T::Update` then names the base's, which does nothing).
 /// An Update that cannot be named from here (a private one) counts as its own.
-template <typename T> inline constexpr bool InheritsBaseUpdate = requires {
-    requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
-};
+template <typename T>
+concept InheritsBaseUpdate = std::is_same_v<decltype(&T::Update), void (Component::*)()>;
 
 /// What a component is among the kinds objects and the scene keep apart, worked out from its type
 /// when it is added: a type lookup for each kind and each component would cost building the app's

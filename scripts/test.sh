@@ -9,7 +9,8 @@
 #   scripts/test.sh --package   the desktop app built with GCC in build/, its install and its Debian
 #                               package checked by scripts/package.sh
 #   scripts/test.sh --tidy      clang-tidy over every file of ours the build compiles (build-tidy/ holds the
-#                               compile commands); any finding fails, --werror or not
+#                               compile commands), then over the browser front end as the browser build
+#                               compiles it (build-tidy-web/); any finding fails, --werror or not
 # With --werror as well, in any order, warnings are errors. CMAKE_BUILD_PARALLEL_LEVEL or JOBS caps the
 # build jobs (every processor otherwise).
 set -euo pipefail
@@ -62,7 +63,24 @@ if [ "$pass" = tidy ]; then
     scripts/deps.sh clang-tidy-14
     # Our sources, in the tree's own folders (no build folder holds any), and our headers through the
     # files that include them; .clang-tidy has the checks.
-    exec run-clang-tidy-14 -p "$build" -j "$jobs" -quiet -header-filter="^$PWD/[a-z]+/" "^$PWD/(?!build)[a-z]+/"
+    run-clang-tidy-14 -p "$build" -j "$jobs" -quiet -header-filter="^$PWD/[a-z]+/" "^$PWD/(?!build)[a-z]+/"
+    # Then the browser front end, which only the browser build compiles, from that build's compile
+    # commands (configured only, in build-tidy-web/), as Emscripten's compiler sees it: its target,
+    # system root and defines, as em++ --cflags names them, less the code generator's -mllvm options.
+    . scripts/web-setup.sh
+    web_deps
+    web_configure build-tidy-web -DCMAKE_BUILD_TYPE=Debug
+    read -r -a cflags <<< "$(em++ --cflags)"
+    web_args=()
+    for ((i = 0; i < ${#cflags[@]}; i++)); do
+        if [ "${cflags[i]}" = -mllvm ]; then
+            i=$((i + 1))
+        else
+            web_args+=("-extra-arg-before=${cflags[i]}")
+        fi
+    done
+    exec run-clang-tidy-14 -p build-tidy-web -j "$jobs" -quiet "${web_args[@]}" -header-filter="^$PWD/[a-z]+/" \
+        "^$PWD/frontend/web/"
 fi
 
 if [ "$pass" = fuzz ]; then

@@ -27,7 +27,7 @@ namespace desktop {
 class SdlRenderBackend {
 public:
     /// Colour of the letterbox bars around the layout.
-    platform::Color clearColor{0.11F, 0.10F, 0.09F, 1.0F};
+    platform::Color clearColor = render::BAR_COLOR;
     /// Corner radius of rounded rectangles in world units, at most half the shorter side.
     float cornerRadius = render::CORNER_RADIUS;
 

@@ -1,5 +1,6 @@
 #include "frontend/headless/HeadlessRunner.h"
 
+#include "frontend/render/ScreenFollower.h"
 #include "platform/Camera.h"
 #include "platform/ui/UIRect.h"
 
@@ -13,10 +14,7 @@ HeadlessRunner::HeadlessRunner(platform::Scene& scene, int screenWidth, int scre
 }
 
 void HeadlessRunner::Resize(int width, int height, platform::Vector2 reference) {
-    platform::Camera& camera = _scene.camera();
-    camera.SetScreenSize(width, height);
-    const platform::Vector2 oriented = platform::OrientedReference(reference, camera.orientation());
-    camera.FitReference(oriented.x, oriented.y);
+    render::ScreenFollower::Fit(_scene.camera(), width, height, reference);
 }
 
 void HeadlessRunner::Step(int frames, float deltaTime) {

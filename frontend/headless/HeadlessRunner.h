@@ -25,7 +25,7 @@ public:
 
     /// Gives the screen a new size in pixels, with the camera fitted to the portrait `reference` (world
     /// units) turned to the screen's orientation, as a window that was resized or turned.
-    void Resize(int width, int height, platform::Vector2 reference);
+    void Resize(int width, int height, platform::Vector2 reference = platform::REFERENCE_SCREEN);
 
     /// Runs `frames` frames of `deltaTime` seconds each, starting the scene first if needed.
     void Step(int frames = 1, float deltaTime = FRAME_TIME);

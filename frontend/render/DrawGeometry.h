@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontend/render/DrawList.h"
+#include "platform/Color.h"
 
 namespace render {
 
@@ -9,6 +10,8 @@ namespace render {
 
 /// Corner radius of rounded rectangles in world units, at most half the shorter side.
 inline constexpr float CORNER_RADIUS = 14.0F;
+/// Colour of the letterbox bars around the layout.
+inline constexpr platform::Color BAR_COLOR{0.11F, 0.10F, 0.09F, 1.0F};
 
 /// The part of a shape's rectangle its fill shows: the left part of a horizontal fill, the bottom part
 /// of a vertical one, the whole rectangle otherwise (a radial fill is swept inside the whole).

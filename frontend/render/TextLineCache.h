@@ -94,8 +94,9 @@ private:
     };
 
     static std::uint64_t Key(std::string_view text, int pixelSize, std::uint32_t rgb) {
-        return (std::hash<std::string_view>{}(text)*31U + static_cast<std::uint64_t>(pixelSize)) * 16777619U +
-               rgb;
+        // In 64 bits whatever the width of size_t, as the browser's is 32.
+        const auto hash = static_cast<std::uint64_t>(std::hash<std::string_view>{}(text));
+        return (hash * 31U + static_cast<std::uint64_t>(pixelSize)) * 16777619U + rgb;
     }
 
     long _keepFrames;

@@ -13,8 +13,6 @@ namespace {
 
 using platform::Vector2;
 
-constexpr Vector2 REFERENCE{720.0F, 1280.0F};
-
 /// The layout menu used in each orientation, across starts of the app.
 class LayoutPerOrientationFlowTest : public testing_support::AppSceneFixture {
 protected:
@@ -22,11 +20,11 @@ protected:
     struct Start {
         Start(LayoutPerOrientationFlowTest& test, int width, int height) {
             test.StartApp(scene);
-            runner.Resize(width, height, REFERENCE);
+            runner.Resize(width, height);
             runner.Step();
         }
         void Turn(int width, int height) {
-            runner.Resize(width, height, REFERENCE);
+            runner.Resize(width, height);
             runner.Step();
         }
         void Tap(const std::string& name) {

@@ -3,6 +3,7 @@
 #include "frontend/headless/ScreenScript.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/ReferenceScreen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIGroup.h"
@@ -17,8 +18,6 @@
 #include <vector>
 
 namespace {
-
-constexpr platform::Vector2 REFERENCE{720.0F, 1280.0F};
 
 /// The names of the shown images and texts whose rectangle reaches past the screen's edge.
 std::vector<std::string> ShownOffScreen(const platform::Scene& scene) {
@@ -51,7 +50,7 @@ class ScreenArrangementFlowTest : public testing_support::AppSceneFixture {
 protected:
     ScreenArrangementFlowTest() {
         StartApp(scene);
-        runner.Resize(720, 1280, REFERENCE);
+        runner.Resize(720, 1280);
         runner.Step();
         addSub = scene.Find("AddSubQuestionsWindow")->GetComponent<AddSubQuestions::AddSubQuestionsWindow>();
         soroban = scene.Find("Soroban")->GetComponent<Soroban>();
@@ -59,7 +58,7 @@ protected:
     }
 
     void Turn(int width, int height) {
-        runner.Resize(width, height, REFERENCE);
+        runner.Resize(width, height);
         runner.Step();
     }
 
@@ -78,7 +77,7 @@ TEST_F(ScreenArrangementFlowTest, EveryScreenFitsALandscapeScreen) {
         platform::Scene landscape;
         StartApp(landscape);
         headless::HeadlessRunner turned(landscape);
-        turned.Resize(1280, 720, REFERENCE);
+        turned.Resize(1280, 720);
         turned.Step();
         std::string error;
         ASSERT_TRUE(headless::ScreenScript::Run(turned, screen.steps, error)) << error;
@@ -104,7 +103,7 @@ TEST_F(ScreenArrangementFlowTest,
     const float menu = y("SelectMenuWindow");
     // 19.5:9: the reference's width fills the screen, which shows 1560 units of height.
     Turn(450, 975);
-    const float drop = (1560.0F - REFERENCE.y) / 2.0F;
+    const float drop = (1560.0F - platform::REFERENCE_SCREEN.y) / 2.0F;
     EXPECT_NEAR(y("SorobanArea"), panel - drop, 0.5F);
     EXPECT_NEAR(y("SorobanScaler1"), panel - drop, 0.5F);
     EXPECT_NEAR(y("MainWindowButtons"), buttons - drop, 0.5F);

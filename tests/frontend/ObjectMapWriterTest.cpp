@@ -1,5 +1,6 @@
 #include "frontend/desktop/ObjectMapWriter.h"
 
+#include "platform/ReferenceScreen.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -30,11 +31,11 @@ protected:
         return object;
     }
 
-    /// The scene drawn at `output` pixels in a window of `window` pixels, fitted as the desktop
-    /// fits it; the map's lines.
+    /// The scene drawn at `output` pixels in a window of `window` pixels, with the portrait reference
+    /// fitted in (not turned, whatever the shape); the map's lines.
     std::string Map(ObjectMapWriter& writer, platform::Vector2 output, platform::Vector2 window) {
         scene.camera().SetScreenSize(static_cast<int>(output.x), static_cast<int>(output.y));
-        scene.camera().FitReference(720.0F, 1280.0F);
+        scene.camera().FitReference(platform::REFERENCE_SCREEN.x, platform::REFERENCE_SCREEN.y);
         writer.SetSizes(output, window);
         std::ostringstream out;
         writer.Write(scene, out);

@@ -1,4 +1,5 @@
 #include "frontend/render/SceneRenderer.h"
+#include "frontend/render/ScreenFollower.h"
 
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
@@ -70,8 +71,7 @@ TEST_F(SceneRendererTest, MapsWorldRectanglesToTopLeftPixels) {
 
 TEST_F(SceneRendererTest, FollowsAFittedCameraAndScaledParents) {
     // A 450x800 window shows the 720x1280 layout at 0.625 pixels per unit.
-    scene.camera().SetScreenSize(450, 800);
-    scene.camera().FitReference(720.0F, 1280.0F);
+    render::ScreenFollower::Fit(scene.camera(), 450, 800, platform::REFERENCE_SCREEN);
     GameObject& parent = scene.CreateObject("parent");
     parent.transform().SetLocalPosition({-360.0F, 640.0F, 0.0F});
     parent.transform().SetLocalScale({2.0F, 2.0F, 1.0F});
@@ -235,7 +235,7 @@ TEST_F(SceneRendererTest, PassesPartialFillsAndDrawsFullOnesWhole) {
 }
 
 TEST_F(SceneRendererTest, SplitsTextIntoCentredLinesOfPixelHeight) {
-    scene.camera().orthographicSize = 1280.0F; // Half a pixel per unit.
+    scene.camera().orthographicSize *= 2.0F; // Half a pixel per unit.
     GameObject& label = Label("label", "first\r\nsecond\n\nfourth", {400.0F, 400.0F}, 40.0F);
     label.GetComponent<platform::Text>()->SetAlignment(platform::TextAlignment::Right);
 
@@ -257,8 +257,7 @@ TEST_F(SceneRendererTest, SplitsTextIntoCentredLinesOfPixelHeight) {
 
 TEST_F(SceneRendererTest, PaintsTheReferencePageFirst) {
     renderer.drawPage = true;
-    scene.camera().SetScreenSize(1000, 1000);
-    scene.camera().FitReference(720.0F, 1280.0F);
+    render::ScreenFollower::Fit(scene.camera(), 1000, 1000, platform::REFERENCE_SCREEN);
     Shape("a", {}, {10.0F, 10.0F});
     const auto& commands = Build();
     ASSERT_EQ(commands.size(), 2U);
@@ -280,10 +279,7 @@ TEST_F(SceneRendererTest, OnAScreenLongerThanTheReferenceThePageReachesBothEnds)
     // A 19.5:9 phone held upright and on its side: the page fills the screen, the bars are gone.
     for (const Case c : {Case{450, 975}, Case{2340, 1080}}) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        scene.camera().SetScreenSize(c.width, c.height);
-        const platform::Vector2 reference =
-            platform::OrientedReference(renderer.referenceSize, scene.camera().orientation());
-        scene.camera().FitReference(reference.x, reference.y);
+        render::ScreenFollower::Fit(scene.camera(), c.width, c.height, renderer.referenceSize);
         const auto& commands = Build();
         ASSERT_FALSE(commands.empty());
         EXPECT_EQ(commands[0].color, renderer.pageColor);

@@ -1,6 +1,7 @@
 #include "frontend/render/ScreenFollower.h"
 
 #include "platform/Camera.h"
+#include "platform/ReferenceScreen.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -10,7 +11,7 @@ namespace {
 TEST(ScreenFollower, FitsTheCameraOnlyWhenTheTargetChangesSizeAndLeavesOutSizesThatAreNotPositive) {
     platform::Camera camera;
     render::ScreenFollower follower;
-    const platform::Vector2 reference{720.0F, 1280.0F};
+    const platform::Vector2 reference = platform::REFERENCE_SCREEN;
 
     EXPECT_TRUE(follower.Follow(camera, 450, 800, reference));
     EXPECT_EQ(camera.pixelWidth(), 450);
@@ -32,7 +33,7 @@ TEST(ScreenFollower, FitsTheCameraOnlyWhenTheTargetChangesSizeAndLeavesOutSizesT
 
 TEST(ScreenFollower, FitsAScreenWiderThanTallWithTheReferenceTurnedOnItsSide) {
     platform::Camera camera;
-    const platform::Vector2 reference{720.0F, 1280.0F};
+    const platform::Vector2 reference = platform::REFERENCE_SCREEN;
     struct Case {
         int width;
         int height;

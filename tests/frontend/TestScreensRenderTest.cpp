@@ -79,8 +79,9 @@ protected:
     testing_support::TemporaryDirectory directory{"soroban-screens"};
     platform::FakeServices services;
     platform::Scene scene;
-    desktop::OffscreenRenderer renderer{720, 1280};
-    headless::HeadlessRunner runner{scene, 720, 1280};
+    desktop::OffscreenRenderer renderer{headless::HeadlessRunner::REFERENCE_WIDTH,
+                                        headless::HeadlessRunner::REFERENCE_HEIGHT};
+    headless::HeadlessRunner runner{scene};
 };
 
 TEST_P(TestScreensRenderTest, AnAddSubQuestionShowsItsLinesWithTheFirstHighlighted) {

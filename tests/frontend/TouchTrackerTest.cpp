@@ -1,6 +1,7 @@
 #include "frontend/feed/TouchTracker.h"
 
 #include "frontend/feed/FrameFeed.h"
+#include "platform/ReferenceScreen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIRect.h"
 #include "support/SceneFixture.h"
@@ -102,7 +103,7 @@ TEST(TouchTracker, CancellingEndsEveryTouchOnce) {
     EXPECT_TRUE(tracker.touches().empty());
 }
 
-/// A button at the world origin (screen 360, 640 with the fixture's camera) that counts its clicks.
+/// A button at the world origin (the screen's centre with the fixture's camera) that counts its clicks.
 class OneFrameClickTest : public testing_support::SceneFixture {
 protected:
     OneFrameClickTest() {
@@ -114,7 +115,7 @@ protected:
 };
 
 TEST_F(OneFrameClickTest, APressAndReleaseBeforeTheNextFrameClicksOnceHeadlessAndDesktopAlike) {
-    const Vector2 centre{360.0F, 640.0F};
+    const Vector2 centre = platform::REFERENCE_SCREEN * 0.5F;
     // The headless runner.
     const int finger = runner.Press(centre);
     runner.Release(finger);

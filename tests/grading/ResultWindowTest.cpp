@@ -9,6 +9,7 @@
 #include "grading/MultiResultItem.h"
 #include "grading/MultiResultWindow.h"
 #include "grading/ResultRows.h"
+#include "platform/ReferenceScreen.h"
 #include "platform/fakes/FakeAdNetwork.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIGroup.h"
@@ -58,7 +59,7 @@ template <typename Window, typename Item> struct ResultScene {
             return object;
         };
         platform::GameObject& background = group("Background");
-        background.AddComponent<platform::UIRect>().SetSize({720.0F, 1280.0F});
+        background.AddComponent<platform::UIRect>().SetSize(platform::REFERENCE_SCREEN);
         platform::GameObject& table = group("Table");
         platform::GameObject& buttons = group("Buttons");
         popup->BackGround = &background;

@@ -21,13 +21,14 @@ TEST(Camera, ScreenAndWorldPointsConvertBothWays) {
 }
 
 TEST(Camera, FitReferenceLetterboxesTheLongerSide) {
+    constexpr platform::Vector2 REFERENCE = platform::REFERENCE_SCREEN;
     platform::Camera camera;
-    camera.SetScreenSize(1000, 1000); // Wider than a 720x1280 reference: the height fits.
-    camera.FitReference(720.0F, 1280.0F);
-    EXPECT_FLOAT_EQ(camera.orthographicSize, 640.0F);
+    camera.SetScreenSize(1000, 1000); // Wider than the reference: the height fits.
+    camera.FitReference(REFERENCE.x, REFERENCE.y);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, REFERENCE.y * 0.5F);
     camera.SetScreenSize(500, 2000); // Narrower: the width fits.
-    camera.FitReference(720.0F, 1280.0F);
-    EXPECT_FLOAT_EQ(camera.orthographicSize * 2.0F * 500.0F / 2000.0F, 720.0F);
+    camera.FitReference(REFERENCE.x, REFERENCE.y);
+    EXPECT_FLOAT_EQ(camera.orthographicSize * 2.0F * 500.0F / 2000.0F, REFERENCE.x);
 }
 
 TEST(Camera, AimedAtTheReferenceScreenItShowsItOneUnitToAPixel) {
@@ -35,11 +36,12 @@ TEST(Camera, AimedAtTheReferenceScreenItShowsItOneUnitToAPixel) {
     camera.position = {30.0F, -40.0F, 5.0F};
     camera.orthographicSize = 5.0F;
     camera.AimAtReferenceScreen();
+    constexpr platform::Vector2 HALF = platform::REFERENCE_SCREEN * 0.5F;
     const auto corner = camera.ScreenToWorldPoint({0.0F, 0.0F, 0.0F});
-    EXPECT_FLOAT_EQ(corner.x, -360.0F);
-    EXPECT_FLOAT_EQ(corner.y, -640.0F);
-    EXPECT_FLOAT_EQ(camera.ScreenToWorldPoint({720.0F, 1280.0F, 0.0F}).x, 360.0F);
-    EXPECT_FLOAT_EQ(camera.position.z, -10.0F);
+    EXPECT_FLOAT_EQ(corner.x, -HALF.x);
+    EXPECT_FLOAT_EQ(corner.y, -HALF.y);
+    EXPECT_FLOAT_EQ(camera.ScreenToWorldPoint({2.0F * HALF.x, 2.0F * HALF.y, 0.0F}).x, HALF.x);
+    EXPECT_FLOAT_EQ(camera.position.z, platform::REFERENCE_CAMERA_Z);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/ads/LocalAdNetwork.h"
 
 #include "platform/GameObject.h"
+#include "platform/ReferenceScreen.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIGroup.h"
 #include "platform/ui/UIRect.h"
@@ -70,10 +71,12 @@ TEST_F(LocalAdNetworkTest, ALoadedBannerIsAStripAtTheBottomOfTheScreen) {
     EXPECT_TRUE(network.IsBannerShown());
     EXPECT_EQ(UIGroup::EffectiveAlpha(*network.BannerPanel), 1.0F);
     const auto corners = network.BannerPanel->GetComponent<platform::UIRect>()->GetWorldCorners();
-    EXPECT_FLOAT_EQ(corners[0].x, -360.0F);
-    EXPECT_FLOAT_EQ(corners[0].y, -640.0F);
-    EXPECT_FLOAT_EQ(corners[2].x, 360.0F);
-    EXPECT_FLOAT_EQ(corners[2].y, -540.0F);
+    // Across the reference screen's bottom, 100 units high.
+    constexpr platform::Vector2 HALF = platform::REFERENCE_SCREEN * 0.5F;
+    EXPECT_FLOAT_EQ(corners[0].x, -HALF.x);
+    EXPECT_FLOAT_EQ(corners[0].y, -HALF.y);
+    EXPECT_FLOAT_EQ(corners[2].x, HALF.x);
+    EXPECT_FLOAT_EQ(corners[2].y, -HALF.y + 100.0F);
     EXPECT_EQ(scene.HitTestUI(ScreenPoint(0.0F, -600.0F)), network.BannerPanel);
 
     banner->Destroy();

@@ -1,5 +1,7 @@
 #include "platform/ui/Slider.h"
 
+#include "platform/ReferenceScreen.h"
+
 #include "platform/ui/UIGroup.h"
 #include "platform/ui/UIRect.h"
 #include "support/SceneFixture.h"
@@ -31,7 +33,9 @@ protected:
     }
 
     /// The screen point of a world point, with the fixture's camera.
-    static Vector2 At(float worldX, float worldY = 0.0F) { return {worldX + 360.0F, worldY + 640.0F}; }
+    static Vector2 At(float worldX, float worldY = 0.0F) {
+        return Vector2{worldX, worldY} + platform::REFERENCE_SCREEN * 0.5F;
+    }
 
     platform::UIGroup* group = nullptr;
     platform::GameObject* object = nullptr;
