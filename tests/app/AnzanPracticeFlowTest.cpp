@@ -6,7 +6,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIGroup.h"
 #include "practice/AnzanPractice.h"
-#include "tests/app/AppSceneFixture.h"
+#include "tests/app/AppFlowFixture.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -17,31 +17,11 @@
 
 namespace {
 
-class AnzanPracticeFlowTest : public testing_support::AppSceneFixture {
+class AnzanPracticeFlowTest : public testing_support::AppFlowFixture {
 protected:
-    AnzanPracticeFlowTest() { StartApp(scene); }
-
-    platform::GameObject& Object(const std::string& name) const {
-        platform::GameObject* found = scene.Find(name);
-        if (found == nullptr) {
-            throw std::runtime_error("no object " + name);
-        }
-        return *found;
-    }
-    std::string TextOf(const std::string& name) const {
-        return Object(name).GetComponent<platform::Text>()->text();
-    }
-    bool Shown(const std::string& name) const {
-        return platform::UIGroup::EffectiveAlpha(Object(name)) > 0.99F;
-    }
     /// How the abacus's frame, and everything drawn with it, shows.
     float AbacusAlpha() const { return platform::UIGroup::EffectiveAlpha(Object("SorobanFrame")); }
-    void Tap(const std::string& name) {
-        ASSERT_TRUE(runner.Tap(name)) << name;
-        runner.Step(30);
-    }
     AnzanPractice& anzan() const { return *Object("AnzanPractice").GetComponent<AnzanPractice>(); }
-    Soroban& soroban() const { return *Object("Soroban").GetComponent<Soroban>(); }
     bool AnyRodLocked() const {
         for (int rod = 0; rod < soroban().DigitNum; ++rod) {
             if (soroban().isLockedDigit(rod)) {
@@ -52,22 +32,12 @@ protected:
     }
     void TypeAndHandIn(int value) {
         for (const char digit : std::to_string(value)) {
-            runner.PressKey(platform::DigitKey(digit - '0'));
-            runner.Step(2);
+            runner().PressKey(platform::DigitKey(digit - '0'));
+            runner().Step(2);
         }
-        runner.PressKey(platform::Key::Enter);
-        runner.Step(2);
+        runner().PressKey(platform::Key::Enter);
+        runner().Step(2);
     }
-    std::map<std::string, std::string> Records() const {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(DataDir())) {
-            files[entry.path().filename().string()] = Read(entry.path());
-        }
-        return files;
-    }
-
-    platform::Scene scene;
-    headless::HeadlessRunner runner{scene};
 };
 
 TEST_F(AnzanPracticeFlowTest, TheAbacusFadesOutForTheRunAndBackAfterAndNoRecordIsWritten) {
@@ -77,12 +47,12 @@ TEST_F(AnzanPracticeFlowTest, TheAbacusFadesOutForTheRunAndBackAfterAndNoRecordI
     Tap("AnzanGradeUp");
     EXPECT_EQ(anzan().grade(), 9);
     EXPECT_EQ(AbacusAlpha(), 1.0F);
-    ASSERT_TRUE(runner.Tap("AnzanStartButton"));
-    runner.Step(3);
-    EXPECT_FALSE(scene.AtRest()) << "the abacus is fading";
-    runner.Step(30);
+    ASSERT_TRUE(runner().Tap("AnzanStartButton"));
+    runner().Step(3);
+    EXPECT_FALSE(scene().AtRest()) << "the abacus is fading";
+    runner().Step(30);
     EXPECT_EQ(AbacusAlpha(), 0.0F);
-    EXPECT_TRUE(scene.AtRest()) << "the question waits for its answer";
+    EXPECT_TRUE(scene().AtRest()) << "the question waits for its answer";
     EXPECT_TRUE(AnyRodLocked());
     ASSERT_EQ(anzan().questions().size(), 10U);
     for (std::size_t i = 0; i < 10; ++i) {
@@ -98,7 +68,7 @@ TEST_F(AnzanPracticeFlowTest, TheAbacusFadesOutForTheRunAndBackAfterAndNoRecordI
     ASSERT_TRUE(Shown("AnzanResultWindow"));
     EXPECT_EQ(anzan().Score(), 9);
     EXPECT_EQ(TextOf("AnzanScore"), "Score 9 / 10");
-    runner.RunFor(0.5F);
+    runner().RunFor(0.5F);
     EXPECT_EQ(AbacusAlpha(), 1.0F);
     EXPECT_FALSE(AnyRodLocked());
     EXPECT_EQ(Records(), before) << "no grade, quota or rating record is written";

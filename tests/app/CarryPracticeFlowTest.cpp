@@ -7,7 +7,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIGroup.h"
 #include "practice/CarryPractice.h"
-#include "tests/app/AppSceneFixture.h"
+#include "tests/app/AppFlowFixture.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -18,47 +18,14 @@
 
 namespace {
 
-class CarryPracticeFlowTest : public testing_support::AppSceneFixture {
+class CarryPracticeFlowTest : public testing_support::AppFlowFixture {
 protected:
-    CarryPracticeFlowTest() { StartApp(scene); }
-
-    platform::GameObject& Object(const std::string& name) const {
-        platform::GameObject* found = scene.Find(name);
-        if (found == nullptr) {
-            throw std::runtime_error("no object " + name);
-        }
-        return *found;
-    }
-    std::string TextOf(const std::string& name) const {
-        return Object(name).GetComponent<platform::Text>()->text();
-    }
-    bool Shown(const std::string& name) const {
-        return platform::UIGroup::EffectiveAlpha(Object(name)) > 0.99F;
-    }
-    void Tap(const std::string& name) {
-        ASSERT_TRUE(runner.Tap(name)) << name;
-        runner.Step(30);
-    }
     CarryPractice& carry() const { return *Object("CarryPractice").GetComponent<CarryPractice>(); }
-    Soroban& soroban() const { return *Object("Soroban").GetComponent<Soroban>(); }
     void SetOnAbacus(int value) {
         soroban().AddValue(value, 0.0F);
-        for (int frame = 0; frame < 200 && (soroban().isAutoAddProc || soroban().isAutoSubProc); ++frame) {
-            runner.Step();
-        }
+        SettleAbacus();
         ASSERT_EQ(soroban().GetValue(), value);
     }
-    /// Every record file and what it holds.
-    std::map<std::string, std::string> Records() const {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(DataDir())) {
-            files[entry.path().filename().string()] = Read(entry.path());
-        }
-        return files;
-    }
-
-    platform::Scene scene;
-    headless::HeadlessRunner runner{scene};
 };
 
 TEST_F(CarryPracticeFlowTest, AColumnOfTheChosenModeIsWorkedOnTheAbacusMarkedAndNothingIsRecorded) {
@@ -81,8 +48,8 @@ TEST_F(CarryPracticeFlowTest, AColumnOfTheChosenModeIsWorkedOnTheAbacusMarkedAnd
     }
     EXPECT_EQ(TextOf("CarryLinesValue"), "3 lines");
 
-    runner.PressKey(platform::Key::Enter);
-    runner.Step(30);
+    runner().PressKey(platform::Key::Enter);
+    runner().Step(30);
     ASSERT_TRUE(carry().isWorking());
     ASSERT_TRUE(Shown("CarryColumnWindow"));
     EXPECT_FALSE(Shown("CarrySettingWindow"));
@@ -94,8 +61,8 @@ TEST_F(CarryPracticeFlowTest, AColumnOfTheChosenModeIsWorkedOnTheAbacusMarkedAnd
     // Right, handed in with Enter.
     const int firstTotal = carry().Total();
     SetOnAbacus(firstTotal);
-    runner.PressKey(platform::Key::Enter);
-    runner.Step(2);
+    runner().PressKey(platform::Key::Enter);
+    runner().Step(2);
     ASSERT_TRUE(carry().isMarked());
     EXPECT_TRUE(carry().lastCorrect());
     EXPECT_TRUE(Shown("CarryMark"));
@@ -108,7 +75,7 @@ TEST_F(CarryPracticeFlowTest, AColumnOfTheChosenModeIsWorkedOnTheAbacusMarkedAnd
     Tap("CarryNextButton");
     ASSERT_TRUE(carry().isWorking());
     for (int frame = 0; frame < 200 && soroban().isGohasanPlaying(); ++frame) {
-        runner.Step();
+        runner().Step();
     }
     EXPECT_EQ(soroban().GetValue(), 0);
     const int secondTotal = carry().Total();
@@ -126,8 +93,8 @@ TEST_F(CarryPracticeFlowTest, AColumnOfTheChosenModeIsWorkedOnTheAbacusMarkedAnd
     // The setting stays for the next opening; Escape leaves the practice.
     Tap("CarrySettingsButton");
     EXPECT_TRUE(Shown("CarrySettingWindow"));
-    runner.PressKey(platform::Key::Escape);
-    runner.Step(30);
+    runner().PressKey(platform::Key::Escape);
+    runner().Step(30);
     EXPECT_FALSE(Shown("PracticeWindow"));
     Tap("PracticeButton");
     Tap("PracticeCarryButton");

@@ -5,7 +5,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIGroup.h"
 #include "practice/ComplementLesson.h"
-#include "tests/app/AppSceneFixture.h"
+#include "tests/app/AppFlowFixture.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -14,55 +14,28 @@
 
 namespace {
 
-class ComplementLessonFlowTest : public testing_support::AppSceneFixture {
+class ComplementLessonFlowTest : public testing_support::AppFlowFixture {
 protected:
-    ComplementLessonFlowTest() { Start(); }
-
-    void Start() {
-        runner.reset();
-        scene = std::make_unique<platform::Scene>();
-        StartApp(*scene);
-        runner = std::make_unique<headless::HeadlessRunner>(*scene);
+    ComplementLesson& lesson() const {
+        return *Object("LessonComplementPanel").GetComponent<ComplementLesson>();
     }
-    platform::GameObject& Object(const std::string& name) const {
-        platform::GameObject* found = scene->Find(name);
-        if (found == nullptr) {
-            throw std::runtime_error("no object " + name);
-        }
-        return *found;
-    }
-    std::string TextOf(const std::string& name) const {
-        return Object(name).GetComponent<platform::Text>()->text();
-    }
-    bool Shown(const std::string& name) const {
-        return platform::UIGroup::EffectiveAlpha(Object(name)) > 0.99F;
-    }
-    void Tap(const std::string& name) {
-        ASSERT_TRUE(runner->Tap(name)) << name;
-        runner->Step(30);
-    }
-    Soroban& soroban() const { return *Object("Soroban").GetComponent<Soroban>(); }
-    ComplementLesson& lesson() const { return *Object("LessonComplementPanel").GetComponent<ComplementLesson>(); }
     /// Drags the tens rod's five-bead to the beam, as a learner's finger would.
     void DragTensFiveBead() {
         const platform::Vector3 from = Object("Rod1Dama5").transform().position();
-        const int finger = runner->PressWorld(from);
-        runner->Step();
-        runner->MoveWorld(finger, {from.x, from.y - 80.0F, from.z});
-        runner->Step();
-        runner->Release(finger);
-        runner->Step(2);
+        const int finger = runner().PressWorld(from);
+        runner().Step();
+        runner().MoveWorld(finger, {from.x, from.y - 80.0F, from.z});
+        runner().Step();
+        runner().Release(finger);
+        runner().Step(2);
     }
     void SetOnAbacus(int value) {
         soroban().ResetSoroban();
         soroban().AddValue(value, 0.0F);
         for (int frame = 0; frame < 200 && soroban().isAutoAddProc; ++frame) {
-            runner->Step();
+            runner().Step();
         }
     }
-
-    std::unique_ptr<platform::Scene> scene;
-    std::unique_ptr<headless::HeadlessRunner> runner;
 };
 
 TEST_F(ComplementLessonFlowTest, ALearnerWatchesTheMovesWorksTheSumsAndTheLessonStaysDone) {
@@ -81,7 +54,7 @@ TEST_F(ComplementLessonFlowTest, ALearnerWatchesTheMovesWorksTheSumsAndTheLesson
     int watched = 0;
     while (lesson().isWatching()) {
         for (int frame = 0; frame < 600 && !Shown("LessonComplementNextButton"); ++frame) {
-            runner->Step();
+            runner().Step();
         }
         ASSERT_TRUE(Shown("LessonComplementNextButton"));
         ++watched;
@@ -99,12 +72,12 @@ TEST_F(ComplementLessonFlowTest, ALearnerWatchesTheMovesWorksTheSumsAndTheLesson
         SetOnAbacus(sum.start - sum.start % 10 + (sum.start + 1) % 10);
         Tap("LessonComplementHandInButton");
         EXPECT_EQ(TextOf("LessonComplementFeedback"), "Not yet: look at the ones rod.");
-        EXPECT_NE(scene->Find("Rod0WrongMark"), nullptr) << "shown";
+        EXPECT_NE(scene().Find("Rod0WrongMark"), nullptr) << "shown";
         SetOnAbacus(sum.start);
         Tap("LessonComplementHandInButton");
-        EXPECT_EQ(scene->Find("Rod0WrongMark"), nullptr) << "hidden";
+        EXPECT_EQ(scene().Find("Rod0WrongMark"), nullptr) << "hidden";
         soroban().AddValue(sum.change, 0.0F);
-        runner->Step(60);
+        runner().Step(60);
         Tap("LessonComplementHandInButton");
     }
     EXPECT_EQ(TextOf("LessonComplementFeedback"), "Well done: the lesson is finished.");
@@ -112,7 +85,7 @@ TEST_F(ComplementLessonFlowTest, ALearnerWatchesTheMovesWorksTheSumsAndTheLesson
     EXPECT_EQ(TextOf("LessonTensTakingAwayDone"), "Done");
     EXPECT_EQ(TextOf("LessonTensAddingDone"), "");
 
-    Start();
+    Restart();
     Tap("PracticeButton");
     Tap("PracticeLessonsButton");
     EXPECT_EQ(TextOf("LessonTensTakingAwayDone"), "Done");

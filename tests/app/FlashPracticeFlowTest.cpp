@@ -10,7 +10,7 @@
 #include "practice/FlashPractice.h"
 #include "questions/ScriptedRandom.h"
 #include "storage/SoundEffectMng.h"
-#include "tests/app/AppSceneFixture.h"
+#include "tests/app/AppFlowFixture.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -24,27 +24,8 @@ namespace {
 using testing_support::ScriptedRandom;
 using testing_support::WithRandom;
 
-class FlashPracticeFlowTest : public testing_support::AppSceneFixture {
+class FlashPracticeFlowTest : public testing_support::AppFlowFixture {
 protected:
-    FlashPracticeFlowTest() { StartApp(scene); }
-
-    platform::GameObject& Object(const std::string& name) const {
-        platform::GameObject* found = scene.Find(name);
-        if (found == nullptr) {
-            throw std::runtime_error("no object " + name);
-        }
-        return *found;
-    }
-    std::string TextOf(const std::string& name) const {
-        return Object(name).GetComponent<platform::Text>()->text();
-    }
-    bool Shown(const std::string& name) const {
-        return platform::UIGroup::EffectiveAlpha(Object(name)) > 0.99F;
-    }
-    void Tap(const std::string& name) {
-        ASSERT_TRUE(runner.Tap(name)) << name;
-        runner.Step(30);
-    }
     void OpenFlash() {
         Tap("PracticeButton");
         Tap("PracticeFlashButton");
@@ -55,7 +36,7 @@ protected:
         std::vector<std::string> seen;
         std::string last;
         for (int frame = 0; frame < 60 * 20 && !flash().isAnswering(); ++frame) {
-            runner.Step();
+            runner().Step();
             const std::string now = TextOf("FlashNumber");
             if (now != last && !now.empty()) {
                 seen.push_back(now);
@@ -76,25 +57,14 @@ protected:
         Tap("FlashKeyEnter");
     }
     FlashPractice& flash() const { return *Object("FlashPractice").GetComponent<FlashPractice>(); }
-    std::map<std::string, std::string> OtherRecords() const {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(DataDir())) {
-            if (entry.path().filename() != "FlashRecord.xml") {
-                files[entry.path().filename().string()] = Read(entry.path());
-            }
-        }
-        return files;
-    }
-
-    platform::Scene scene;
-    headless::HeadlessRunner runner{scene};
+    std::map<std::string, std::string> OtherRecords() const { return Records("FlashRecord.xml"); }
 };
 
 TEST_F(FlashPracticeFlowTest, ARoundFlashesItsNumbersWithTicksMarksTheAnswerAndReplaysOrDrawsAgain) {
     const std::map<std::string, std::string> before = OtherRecords();
     OpenFlash();
     EXPECT_TRUE(Shown("FlashSettingWindow"));
-    EXPECT_TRUE(scene.AtRest()) << "the settings wait for a tap";
+    EXPECT_TRUE(scene().AtRest()) << "the settings wait for a tap";
     EXPECT_EQ(TextOf("FlashLevelValue"), "Level 1");
     EXPECT_EQ(TextOf("FlashCountValue"), "3 numbers");
 
@@ -104,12 +74,12 @@ TEST_F(FlashPracticeFlowTest, ARoundFlashesItsNumbersWithTicksMarksTheAnswerAndR
     services.audio.played.clear();
     Tap("FlashStartButton");
     EXPECT_TRUE(Shown("FlashWaitReady"));
-    EXPECT_FALSE(scene.AtRest());
+    EXPECT_FALSE(scene().AtRest());
     EXPECT_EQ(WatchRun(), (std::vector<std::string>{"4", "1", "7"}));
     EXPECT_EQ(Ticks(), 3);
     ASSERT_TRUE(Shown("FlashAnswerWindow"));
-    runner.Step();
-    EXPECT_TRUE(scene.AtRest()) << "the keypad waits for a digit";
+    runner().Step();
+    EXPECT_TRUE(scene().AtRest()) << "the keypad waits for a digit";
 
     TypeAndHandIn(12);
     EXPECT_TRUE(Shown("FlashResultWindow"));
@@ -134,13 +104,13 @@ TEST_F(FlashPracticeFlowTest, WithTheSoundOffNoTickIsHeardAndClosingStopsTheRun)
     Object("SoundEffectMng").GetComponent<SoundEffectMng>()->SetSE(false);
     OpenFlash();
     Tap("FlashStartButton");
-    runner.RunFor(4.0F);
+    runner().RunFor(4.0F);
     EXPECT_TRUE(flash().isRunning());
     EXPECT_EQ(Ticks(), 0);
     Tap("PracticeCloseButton");
     EXPECT_FALSE(flash().isRunning());
     EXPECT_FALSE(Shown("PracticeWindow"));
-    runner.RunFor(8.0F);
+    runner().RunFor(8.0F);
     EXPECT_FALSE(flash().isAnswering());
     Tap("PracticeButton");
     EXPECT_TRUE(Shown("PracticeMenu"));
@@ -166,19 +136,19 @@ TEST_F(FlashPracticeFlowTest, KeysTypeTheTotalEnterHandsItInAndEscapeClosesTheWi
     OpenFlash();
     ScriptedRandom random({4, 1, 6});
     WithRandom installed(random);
-    runner.PressKey(platform::Key::Enter);
-    runner.Step();
+    runner().PressKey(platform::Key::Enter);
+    runner().Step();
     EXPECT_TRUE(flash().isRunning());
     WatchRun();
     for (const platform::Key key : {platform::DigitKey(1), platform::DigitKey(3), platform::Key::Backspace,
                                     platform::DigitKey(2), platform::Key::Enter}) {
-        runner.PressKey(key);
-        runner.Step(2);
+        runner().PressKey(key);
+        runner().Step(2);
     }
     EXPECT_TRUE(Shown("FlashResultWindow"));
     EXPECT_TRUE(flash().lastCorrect());
-    runner.PressKey(platform::Key::Escape);
-    runner.Step(2);
+    runner().PressKey(platform::Key::Escape);
+    runner().Step(2);
     EXPECT_FALSE(Shown("PracticeWindow"));
 }
 

@@ -7,7 +7,7 @@
 #include "platform/ui/UIGroup.h"
 #include "practice/ReadingPractice.h"
 #include "questions/ScriptedRandom.h"
-#include "tests/app/AppSceneFixture.h"
+#include "tests/app/AppFlowFixture.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -23,51 +23,15 @@ using testing_support::WithRandom;
 /// The draws of a round of two-digit numbers.
 const std::vector<int> SCRIPT{12, 34, 56, 78, 90, 21, 43, 65, 87, 10};
 
-class ReadingPracticeFlowTest : public testing_support::AppSceneFixture {
+class ReadingPracticeFlowTest : public testing_support::AppFlowFixture {
 protected:
-    ReadingPracticeFlowTest() { StartApp(scene); }
-
-    platform::GameObject& Object(const std::string& name) const {
-        platform::GameObject* found = scene.Find(name);
-        if (found == nullptr) {
-            throw std::runtime_error("no object " + name);
-        }
-        return *found;
-    }
-    std::string TextOf(const std::string& name) const {
-        return Object(name).GetComponent<platform::Text>()->text();
-    }
-    bool Shown(const std::string& name) const {
-        return platform::UIGroup::EffectiveAlpha(Object(name)) > 0.99F;
-    }
-    void Tap(const std::string& name) {
-        ASSERT_TRUE(runner.Tap(name)) << name;
-        runner.Step(30);
-    }
     void OpenReading() {
         Tap("PracticeButton");
         Tap("PracticeReadingButton");
         Tap("ReadingDigitsUp");
     }
     ReadingPractice& reading() const { return *Object("ReadingPractice").GetComponent<ReadingPractice>(); }
-    Soroban& soroban() const { return *Object("Soroban").GetComponent<Soroban>(); }
-    void SettleAbacus() {
-        for (int frame = 0; frame < 200 && (soroban().isAutoAddProc || soroban().isAutoSubProc); ++frame) {
-            runner.Step();
-        }
-    }
-    std::map<std::string, std::string> OtherRecords() const {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(DataDir())) {
-            if (entry.path().filename() != "ReadingRecord.xml") {
-                files[entry.path().filename().string()] = Read(entry.path());
-            }
-        }
-        return files;
-    }
-
-    platform::Scene scene;
-    headless::HeadlessRunner runner{scene};
+    std::map<std::string, std::string> OtherRecords() const { return Records("ReadingRecord.xml"); }
 };
 
 TEST_F(ReadingPracticeFlowTest, ReadShowsEachNumberOnTheAbacusForItsTimeThenClearsItForTheTypedAnswer) {
@@ -77,8 +41,8 @@ TEST_F(ReadingPracticeFlowTest, ReadShowsEachNumberOnTheAbacusForItsTimeThenClea
     EXPECT_EQ(TextOf("ReadingTimeValue"), "1.5 s");
     ScriptedRandom random(SCRIPT);
     WithRandom installed(random);
-    ASSERT_TRUE(runner.Tap("ReadingStartButton"));
-    runner.Step(2);
+    ASSERT_TRUE(runner().Tap("ReadingStartButton"));
+    runner().Step(2);
     const std::vector<int> numbers = reading().round().numbers();
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         SCOPED_TRACE("number " + std::to_string(i));
@@ -86,20 +50,20 @@ TEST_F(ReadingPracticeFlowTest, ReadShowsEachNumberOnTheAbacusForItsTimeThenClea
         SettleAbacus();
         EXPECT_EQ(soroban().GetValue(), numbers[i]);
         EXPECT_EQ(TextOf("ReadingCounter"), std::to_string(i + 1) + " / 10");
-        runner.RunFor(1.4F);
+        runner().RunFor(1.4F);
         EXPECT_TRUE(reading().isShowing()) << "the number stands for its whole time";
-        EXPECT_FALSE(scene.AtRest());
-        runner.RunFor(0.2F);
+        EXPECT_FALSE(scene().AtRest());
+        runner().RunFor(0.2F);
         ASSERT_TRUE(Shown("ReadingAnswerWindow"));
         EXPECT_EQ(soroban().GetValue(), 0);
         // The third and the seventh are typed one too high.
         const int typed = numbers[i] + (i == 2 || i == 6 ? 1 : 0);
         for (const char digit : std::to_string(typed)) {
-            runner.PressKey(platform::DigitKey(digit - '0'));
-            runner.Step(2);
+            runner().PressKey(platform::DigitKey(digit - '0'));
+            runner().Step(2);
         }
-        runner.PressKey(platform::Key::Enter);
-        runner.Step(2);
+        runner().PressKey(platform::Key::Enter);
+        runner().Step(2);
     }
     ASSERT_TRUE(Shown("ReadingResultWindow"));
     EXPECT_EQ(reading().round().Score(), 8);
