@@ -6,7 +6,7 @@
 #include "practice/LessonRecordData.h"
 #include "storage/ApolicationData.h"
 #include "support/TemporaryDirectory.h"
-#include "tests/abacus/AbacusFixture.h"
+#include "tests/practice/LessonFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -14,41 +14,7 @@
 
 namespace {
 
-class BeadsLessonTest : public abacus_test::AbacusFixture {
-protected:
-    BeadsLessonTest() {
-        services.device.applicationDataPath = data.path();
-        ApolicationData::ResetBasePathForTesting();
-        auto& object = scene.CreateObject("BeadsLesson");
-        lesson = &object.AddComponent<BeadsLesson>();
-        record = &scene.CreateObject("LessonRecordData").AddComponent<LessonRecordData>();
-        lesson->StepText = &scene.CreateObject("Step", &object).AddComponent<platform::Text>();
-        lesson->FeedbackText = &scene.CreateObject("Feedback", &object).AddComponent<platform::Text>();
-        BuildAbacus(4);
-        lesson->Abacus = soroban;
-        lesson->Record = record;
-        for (int i = 0; i < soroban->DigitNum; ++i) {
-            lesson->WrongRodMarks.push_back(&scene.CreateObject("mark" + std::to_string(i), &object));
-        }
-    }
-    /// The rods whose mark shows.
-    std::vector<int> Marked() const {
-        std::vector<int> marked;
-        for (std::size_t i = 0; i < lesson->WrongRodMarks.size(); ++i) {
-            if (lesson->WrongRodMarks[i]->activeSelf()) {
-                marked.push_back(static_cast<int>(i));
-            }
-        }
-        return marked;
-    }
-    ~BeadsLessonTest() override { ApolicationData::ResetBasePathForTesting(); }
-
-    std::string Feedback() const { return lesson->FeedbackText->text(); }
-
-    testing_support::TemporaryDirectory data{"soroban-lesson"};
-    BeadsLesson* lesson = nullptr;
-    LessonRecordData* record = nullptr;
-};
+using BeadsLessonTest = lesson_test::LessonFixture<BeadsLesson>;
 
 TEST_F(BeadsLessonTest, TheHighestWrongRodIsNamedAndARightAbacusHasNone) {
     struct Case {
@@ -100,8 +66,8 @@ TEST_F(BeadsLessonTest, TheLearnerGoesThroughTheExplanationsSetsEachNumberAndFin
     EXPECT_TRUE(lesson->isFinished());
     EXPECT_EQ(Feedback(), "Well done: the lesson is finished.");
     EXPECT_TRUE(record->IsBeadsDone());
-    EXPECT_TRUE(ApolicationData::Deserialize<LessonRecordData::LessonProgress>(
-                    data.path() + "/AppData" + LessonRecordData::LESSON_FILE)
+    EXPECT_TRUE(ApolicationData::Deserialize<LessonRecordData::LessonProgress>(data.path() + "/AppData" +
+                                                                               LessonRecordData::LESSON_FILE)
                     .beadsdone);
 
     lesson->OpenWindow();

@@ -4,7 +4,7 @@
 #include "practice/LessonRecordData.h"
 #include "storage/ApolicationData.h"
 #include "support/TemporaryDirectory.h"
-#include "tests/abacus/AbacusFixture.h"
+#include "tests/practice/LessonFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -12,34 +12,8 @@
 
 namespace {
 
-class ComplementLessonTest : public abacus_test::AbacusFixture {
+class ComplementLessonTest : public lesson_test::LessonFixture<ComplementLesson> {
 protected:
-    ComplementLessonTest() {
-        services.device.applicationDataPath = data.path();
-        ApolicationData::ResetBasePathForTesting();
-        auto& object = scene.CreateObject("ComplementLesson");
-        lesson = &object.AddComponent<ComplementLesson>();
-        record = &scene.CreateObject("LessonRecordData").AddComponent<LessonRecordData>();
-        lesson->StepText = &scene.CreateObject("Step", &object).AddComponent<platform::Text>();
-        lesson->FeedbackText = &scene.CreateObject("Feedback", &object).AddComponent<platform::Text>();
-        BuildAbacus(4);
-        lesson->Abacus = soroban;
-        lesson->Record = record;
-        for (int i = 0; i < soroban->DigitNum; ++i) {
-            lesson->WrongRodMarks.push_back(&scene.CreateObject("mark" + std::to_string(i), &object));
-        }
-    }
-    ~ComplementLessonTest() override { ApolicationData::ResetBasePathForTesting(); }
-
-    std::vector<int> Marked() const {
-        std::vector<int> marked;
-        for (std::size_t i = 0; i < lesson->WrongRodMarks.size(); ++i) {
-            if (lesson->WrongRodMarks[i]->activeSelf()) {
-                marked.push_back(static_cast<int>(i));
-            }
-        }
-        return marked;
-    }
     bool AllLocked() const {
         for (int i = 0; i < soroban->DigitNum; ++i) {
             if (!soroban->isLockedDigit(i)) {
@@ -67,10 +41,6 @@ protected:
     }
     /// Puts the abacus on a number, as the learner's hands would.
     void Set(int value) { SetNumber(static_cast<unsigned long long>(value)); }
-
-    testing_support::TemporaryDirectory data{"soroban-complement-lesson"};
-    ComplementLesson* lesson = nullptr;
-    LessonRecordData* record = nullptr;
 };
 
 TEST_F(ComplementLessonTest, EachMoveIsShownBeadGroupByBeadGroupOnTheLockedAbacus) {
@@ -96,7 +66,8 @@ TEST_F(ComplementLessonTest, EachMoveIsShownBeadGroupByBeadGroupOnTheLockedAbacu
                 EXPECT_EQ(stood, c.firstMove);
             }
             ASSERT_FALSE(lesson->isShowingMove());
-            EXPECT_EQ(soroban->GetExactValue(), static_cast<std::uint64_t>(plan.demo[i].start + plan.demo[i].change));
+            EXPECT_EQ(soroban->GetExactValue(),
+                      static_cast<std::uint64_t>(plan.demo[i].start + plan.demo[i].change));
             EXPECT_TRUE(AllLocked()) << "locked until the learner goes on";
             EXPECT_TRUE(scene.AtRest());
             lesson->HandIn(); // Nothing to hand in yet.
@@ -132,7 +103,8 @@ TEST_F(ComplementLessonTest, AWrongRodIsNamedAndMarkedAndTheTenthResultFinishesT
         lesson->HandIn();
         ASSERT_FALSE(lesson->isSettingStart());
         EXPECT_EQ(Marked(), std::vector<int>{});
-        EXPECT_EQ(lesson->StepText->text(), "Now add " + std::to_string(sum.change) + " and hand in the answer.");
+        EXPECT_EQ(lesson->StepText->text(),
+                  "Now add " + std::to_string(sum.change) + " and hand in the answer.");
         Set(sum.start + sum.change + 100);
         lesson->HandIn();
         EXPECT_EQ(lesson->FeedbackText->text(), "Not yet: look at the hundreds rod.");
@@ -145,8 +117,8 @@ TEST_F(ComplementLessonTest, AWrongRodIsNamedAndMarkedAndTheTenthResultFinishesT
     EXPECT_EQ(lesson->FeedbackText->text(), "Well done: the lesson is finished.");
     EXPECT_TRUE(record->IsComplementDone(ComplementLessonKind::TensAdding));
     EXPECT_FALSE(record->IsComplementDone(ComplementLessonKind::TensTakingAway));
-    EXPECT_TRUE(ApolicationData::Deserialize<LessonRecordData::LessonProgress>(
-                    data.path() + "/AppData" + LessonRecordData::LESSON_FILE)
+    EXPECT_TRUE(ApolicationData::Deserialize<LessonRecordData::LessonProgress>(data.path() + "/AppData" +
+                                                                               LessonRecordData::LESSON_FILE)
                     .tensaddingdone);
 }
 
