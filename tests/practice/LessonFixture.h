@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
 #include "platform/ui/Text.h"
 #include "practice/LessonRecordData.h"
 #include "storage/ApolicationData.h"
@@ -19,16 +21,18 @@ protected:
     LessonFixture() {
         services.device.applicationDataPath = data.path();
         ApolicationData::ResetBasePathForTesting();
-        auto& object = scene.CreateObject("Lesson");
-        lesson = &object.template AddComponent<Lesson>();
-        record = &scene.CreateObject("LessonRecordData").AddComponent<LessonRecordData>();
-        lesson->StepText = &scene.CreateObject("Step", &object).AddComponent<platform::Text>();
-        lesson->FeedbackText = &scene.CreateObject("Feedback", &object).AddComponent<platform::Text>();
+        // Named by its type, so that the calls below are not taken for dependent ones.
+        platform::Scene& objects = scene;
+        platform::GameObject& object = objects.CreateObject("Lesson");
+        lesson = &object.AddComponent<Lesson>();
+        record = &objects.CreateObject("LessonRecordData").AddComponent<LessonRecordData>();
+        lesson->StepText = &objects.CreateObject("Step", &object).AddComponent<platform::Text>();
+        lesson->FeedbackText = &objects.CreateObject("Feedback", &object).AddComponent<platform::Text>();
         BuildAbacus(4);
         lesson->Abacus = soroban;
         lesson->Record = record;
         for (int i = 0; i < soroban->DigitNum; ++i) {
-            lesson->WrongRodMarks.push_back(&scene.CreateObject("mark" + std::to_string(i), &object));
+            lesson->WrongRodMarks.push_back(&objects.CreateObject("mark" + std::to_string(i), &object));
         }
     }
     ~LessonFixture() override { ApolicationData::ResetBasePathForTesting(); }
