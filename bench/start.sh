@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The app's start, from exec to its first presented frame, against the floor: a minimal SDL program
-# that opens the same window with the same renderer and presents once. The two run in turn on a
-# video driver without a screen, first warm and then cold (the app's caches removed before each of
-# its runs, as on a first start); prints min/median/max of each and the ratios.
+# that opens the same window with the same renderer and presents once. On a video driver without a
+# screen, each round runs the app warm, the app cold (its caches removed first, as on a first start)
+# and the floor, in an order shuffled anew each round, so that the three share the machine's load as
+# it drifts; prints min/median/max of each and the ratios.
 #   bench/start.sh [BUILD_DIR [RUNS]]     (SDL_VIDEODRIVER defaults to offscreen)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-runs=${2:-21}
+runs=${2:-101}
 source bench/programs.sh
 export LC_ALL=C SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
 # The app's records and caches go to a directory of their own, made by the warm-up runs: warm means
@@ -33,18 +34,15 @@ median() {
     printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
 
-# One series: RUNS app runs, each followed by a floor run; with "cold", the app's caches go first.
-series() {
+# Prints one kind's figures: its times against the floor's, and the ratios, each of its runs set
+# against the floor run of the same round as well.
+report() {
     local kind=$1 app_times=() floor_times=() pair_ratios=() i
-    for _ in $(seq "$runs"); do
-        [ "$kind" = cold ] && rm -rf "$XDG_CACHE_HOME"
-        app_times+=("$(first_frame_ms "$app" --frames 1)")
-        floor_times+=("$(first_frame_ms "$floor")")
-    done
+    read -ra app_times <<<"$2"
+    read -ra floor_times <<<"$3"
     echo "$kind: exec to first presented frame, $runs runs each, SDL_VIDEODRIVER=$SDL_VIDEODRIVER"
     echo "  app:   $(stats "${app_times[@]}")"
     echo "  floor: $(stats "${floor_times[@]}")"
-    # Pair by pair as well: each app run against the floor run right after it, under the same load.
     for i in "${!app_times[@]}"; do
         pair_ratios+=("$(awk -v a="${app_times[$i]}" -v f="${floor_times[$i]}" 'BEGIN { printf "%.0f", 1000 * a / f }')")
     done
@@ -57,5 +55,19 @@ for _ in 1 2; do
     first_frame_ms "$floor" >/dev/null
 done
 echo "$(uptime | sed 's/.*load/load/')"
-series warm
-series cold
+warm=() cold=() floor_times=()
+for _ in $(seq "$runs"); do
+    for kind in $(shuf -e warm cold floor); do
+        case $kind in
+            # Any run leaves the caches made, the cold one's included.
+            warm) warm+=("$(first_frame_ms "$app" --frames 1)") ;;
+            cold)
+                rm -rf "$XDG_CACHE_HOME"
+                cold+=("$(first_frame_ms "$app" --frames 1)")
+                ;;
+            floor) floor_times+=("$(first_frame_ms "$floor")") ;;
+        esac
+    done
+done
+report warm "${warm[*]}" "${floor_times[*]}"
+report cold "${cold[*]}" "${floor_times[*]}"

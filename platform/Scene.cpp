@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 
 namespace platform {
 namespace {
@@ -28,6 +29,7 @@ Scene::~Scene() = default;
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     _objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& object = *_objects.back();
+    _nameHashes.push_back(std::hash<std::string_view>{}(object.name()));
     if (parent != nullptr) {
         object.transform().SetParent(&parent->transform());
     }
@@ -41,9 +43,14 @@ Material& Scene::CreateMaterial(Color color) {
 }
 
 GameObject* Scene::Find(std::string_view name) const {
-    for (const auto& object : _objects) {
-        if (object->name() == name && object->activeInHierarchy()) {
-            return object.get();
+    // The names' hashes lie side by side: only the objects whose hash matches are visited.
+    const std::size_t hash = std::hash<std::string_view>{}(name);
+    for (std::size_t i = 0; i < _nameHashes.size(); ++i) {
+        if (_nameHashes[i] == hash) {
+            GameObject* object = _objects[i].get();
+            if (object->name() == name && object->activeInHierarchy()) {
+                return object;
+            }
         }
     }
     return nullptr;

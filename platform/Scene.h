@@ -8,6 +8,7 @@
 #include "platform/Material.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -124,6 +125,8 @@ private:
     // Declared first, so that materials outlive the objects that point at them.
     std::vector<std::unique_ptr<Material>> _materials;
     std::vector<std::unique_ptr<GameObject>> _objects;
+    /// The hash of each object's name, in the order of `_objects`.
+    std::vector<std::size_t> _nameHashes;
     /// Every component in the order added: the order of every lifecycle pass.
     std::vector<Component*> _components;
     /// The components whose type has an Update, in the order added.

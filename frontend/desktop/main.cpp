@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <exception>
 #include <future>
+#include <malloc.h>
 #include <optional>
 #include <span>
 #include <string>
@@ -171,6 +172,10 @@ int Run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The heap grows 2 MiB at a time rather than a page at a time, as a thread's heap otherwise does:
+    // the scene built on a thread at the start would make a system call for every page it fills.
+    // Pages are still only taken when first written.
+    mallopt(M_TOP_PAD, 2 << 20);
     // A failure no component can recover from (the data directory cannot be made, say) ends the app
     // with one line that says why, instead of an abort.
     desktop::QuitSignals::Install();
