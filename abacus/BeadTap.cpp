@@ -7,12 +7,13 @@
 #include <cmath>
 #include <limits>
 
-void BeadTap::Begin(platform::Vector3 point) {
+void BeadTap::Begin(platform::Vector3 point, bool pressedHere) {
     _start = point;
     _elapsed = 0.0F;
     _farthest = 0.0F;
-    // A press that starts at no number has nothing to measure from: it can only be a drag.
-    if (!std::isfinite(point.x) || !std::isfinite(point.y)) {
+    // A press that starts at no number has nothing to measure from, and one that slid in was no
+    // press on this bead: either can only be a drag.
+    if (!pressedHere || !std::isfinite(point.x) || !std::isfinite(point.y)) {
         _farthest = std::numeric_limits<float>::infinity();
     }
 }

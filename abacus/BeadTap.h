@@ -6,15 +6,17 @@ namespace platform {
 class Component;
 }
 
-/// Tells a tap on a bead from a drag: a press lifted within MAX_SECONDS whose finger never went as
-/// far as the bead's height from where it went down. The bead feeds it the finger's world point once
-/// a frame while it holds the touch.
+/// Tells a tap on a bead from a drag: a press that went down on the bead and was lifted within
+/// MAX_SECONDS, its finger never as far as the bead's height from where it went down. A finger that
+/// slid onto the bead from elsewhere drags it. The bead feeds it the finger's world point once a
+/// frame while it holds the touch.
 class BeadTap {
 public:
     static constexpr float MAX_SECONDS = 0.3F;
 
-    /// The finger went down on the bead at `point`, world units.
-    void Begin(platform::Vector3 point);
+    /// The bead took the finger at `point`, world units; `pressedHere` when the finger went down
+    /// on it in this frame rather than sliding onto it.
+    void Begin(platform::Vector3 point, bool pressedHere);
     /// One frame of the press: `deltaTime` seconds, the finger now at `point`. A point that is not a
     /// finite number adds the time only.
     void Follow(platform::Vector3 point, float deltaTime);

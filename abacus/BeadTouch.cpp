@@ -46,6 +46,12 @@ bool Grab(const platform::Component& bead, bool isAdded, DragStart start) {
     return true;
 }
 
+bool PressedThisFrame(const platform::Component& bead, int touchIndex) {
+    const platform::Input& input = bead.scene().input();
+    return touchIndex >= 0 && touchIndex < input.touchCount() &&
+           input.GetTouch(touchIndex).phase == platform::TouchPhase::Began;
+}
+
 platform::Vector3 WorldPoint(const platform::Component& bead, platform::Vector2 screen) {
     return bead.scene().camera().ScreenToWorldPoint({screen.x, screen.y, 0.0F});
 }

@@ -28,6 +28,9 @@ int FindGrabbingTouch(const platform::Component& bead, int previous);
 /// index names a touch that has gone since: then only the index is recorded.
 bool Grab(const platform::Component& bead, bool isAdded, DragStart start);
 
+/// Whether touch `touchIndex` went down in this frame, rather than sliding in from elsewhere.
+bool PressedThisFrame(const platform::Component& bead, int touchIndex);
+
 /// A touch's world point: its screen position through the main camera at depth 0.
 platform::Vector3 WorldPoint(const platform::Component& bead, platform::Vector2 screen);
 

@@ -68,7 +68,7 @@ void SorobanDama5::OnPointerEnter(const platform::PointerEventData& /*data*/) {
         return;
     }
     _isPushed = true;
-    _tap.Begin(_nowMousePosi);
+    _tap.Begin(_nowMousePosi, bead_touch::PressedThisFrame(*this, _touchIndex));
 }
 
 void SorobanDama5::Update() {

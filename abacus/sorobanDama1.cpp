@@ -92,7 +92,7 @@ void sorobanDama1::OnPointerEnter(const platform::PointerEventData& /*data*/) {
         return;
     }
     _isSelected = true;
-    _tap.Begin(_nowMousePosi);
+    _tap.Begin(_nowMousePosi, bead_touch::PressedThisFrame(*this, _touchIndex));
     for (int j = 0; j < BEAD_COUNT; ++j) {
         if (j != MY_INDEX && _damaScripts[static_cast<std::size_t>(j)] != nullptr) {
             _damaScripts[static_cast<std::size_t>(j)]->isControled = true;

@@ -115,6 +115,38 @@ TEST_F(BeadTapTest, APressHeldTooLongOrMovedABeadsHeightIsADrag) {
     }
 }
 
+TEST_F(BeadTapTest, AFingerThatSlidesOntoABeadAndLiftsAtOnceIsNoTap) {
+    TapToMove(true);
+    int lowest = 0;
+    for (int j = 1; j < 4; ++j) {
+        if (One(0, j).transform().position().y < One(0, lowest).transform().position().y) {
+            lowest = j;
+        }
+    }
+    struct Case {
+        const char* what;
+        const platform::Component& bead;
+        Vector3 from;
+    };
+    const Vector3 five = Five(0).transform().position();
+    const Vector3 one = One(0, lowest).transform().position();
+    const Case cases[] = {
+        {"onto the five-bead from above it", Five(0), five + Vector3{0.0F, BEAD_H * 1.5F, 0.0F}},
+        {"onto the lowest one-bead from below it", One(0, lowest), one - Vector3{0.0F, BEAD_H * 1.5F, 0.0F}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        soroban->ResetSoroban();
+        const int finger = runner.PressWorld(c.from);
+        runner.Step();
+        runner.MoveWorld(finger, c.bead.transform().position());
+        runner.Step();
+        runner.Release(finger);
+        runner.Step();
+        EXPECT_EQ(Rod(0).GetValue(), 0);
+    }
+}
+
 TEST_F(BeadTapTest, ALongDragWithTapToMoveOnCountsAsBefore) {
     TapToMove(true);
     const Vector3 at = One(0, 3).transform().position();
