@@ -15,7 +15,7 @@ class Soroban;
 namespace app {
 
 /// The lessons list's rows, local to its panel: row 0 is "The beads", the complement lessons follow.
-inline constexpr float LESSON_LIST_TOP_Y = 250.0F;
+inline constexpr float LESSON_LIST_TOP_Y = 270.0F;
 inline constexpr float LESSON_LIST_PITCH = 88.0F;
 inline constexpr platform::Vector2 LESSON_LIST_BUTTON_SIZE{440.0F, 76.0F};
 /// The done mark beside a row's button.
