@@ -10,10 +10,7 @@ import). Exits 77 (a skip) when one of those tools is missing.
 """
 
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -77,32 +74,7 @@ class QuitRoad(road.Road):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
-        print(__doc__, file=sys.stderr)
-        return 2
-    missing = [tool for tool in ("Xvfb", "xdotool", "import") if shutil.which(tool) is None]
-    if missing:
-        print(f"skipped: {', '.join(missing)} not installed (scripts/deps.sh installs them)")
-        return road.SKIP
-    binary = os.path.abspath(sys.argv[1])
-    keep = os.path.abspath(sys.argv[2]) if len(sys.argv) == 3 else None
-    if keep:
-        os.makedirs(keep, exist_ok=True)
-    with tempfile.TemporaryDirectory(prefix="soroban-quit-road-") as work:
-        walk = QuitRoad(binary, work, keep)
-        try:
-            walk.road()
-        except (RoadFailure, subprocess.TimeoutExpired) as failure:
-            log(f"FAILED: {failure}")
-            walk.leave_evidence()
-            if walk.app_log_text():
-                print("app output:\n" + walk.app_log_text())
-            return 1
-        finally:
-            walk.stop()
-    log("the road is done")
-    return 0
-
+    return road.walk(QuitRoad, __doc__, "soroban-quit-road-")
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -624,9 +624,12 @@ def centre(current, name):
     return (found.x, found.y) if found is not None else None
 
 
-def main():
+def walk(road_class, usage, prefix):
+    """Walks one road of `road_class` with the command line's binary and picture folder; usage is printed
+    for a wrong command line. The process's exit status: 0 walked, 1 failed, 2 usage, SKIP without the
+    tools."""
     if len(sys.argv) not in (2, 3):
-        print(__doc__, file=sys.stderr)
+        print(usage, file=sys.stderr)
         return 2
     missing = [tool for tool in ("Xvfb", "xdotool", "import") if shutil.which(tool) is None]
     if missing:
@@ -636,21 +639,24 @@ def main():
     keep = os.path.abspath(sys.argv[2]) if len(sys.argv) == 3 else None
     if keep:
         os.makedirs(keep, exist_ok=True)
-    with tempfile.TemporaryDirectory(prefix="soroban-road-") as work:
-        road = Road(binary, work, keep)
+    with tempfile.TemporaryDirectory(prefix=prefix) as work:
+        walker = road_class(binary, work, keep)
         try:
-            road.road()
+            walker.road()
         except (RoadFailure, subprocess.TimeoutExpired) as failure:
             log(f"FAILED: {failure}")
-            road.leave_evidence()
-            if road.app_log_text():
-                print("app output:\n" + road.app_log_text())
+            walker.leave_evidence()
+            if walker.app_log_text():
+                print("app output:\n" + walker.app_log_text())
             return 1
         finally:
-            road.stop()
+            walker.stop()
     log("the road is done")
     return 0
 
+
+def main():
+    return walk(Road, __doc__, "soroban-road-")
 
 if __name__ == "__main__":
     sys.exit(main())
