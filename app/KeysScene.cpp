@@ -2,6 +2,7 @@
 
 #include "app/KeyRouter.h"
 #include "grading/SelectGrade.h"
+#include "grading/TestKindNames.h"
 #include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -18,7 +19,6 @@ namespace {
 using platform::GameObject;
 using platform::Key;
 
-constexpr const char* KIND_PREFIXES[] = {"AddSub", "Multi", "Div"};
 /// The keypads: the test kinds' and the flash practice's.
 constexpr const char* KEYPAD_PREFIXES[] = {"Multi", "Div", "Flash", "Reading", "Anzan"};
 /// The keypad key of each digit: keys 0-8 hold 7 8 9 / 4 5 6 / 1 2 3, key 10 holds 0.
@@ -84,7 +84,8 @@ void BindKeypads(platform::Scene& scene, KeyRouter& router) {
 }
 
 void BindAnswerAreas(platform::Scene& scene, KeyRouter& router) {
-    for (const std::string prefix : KIND_PREFIXES) {
+    for (const TestKindName& kind : TEST_KIND_NAMES) {
+        const std::string prefix = kind.prefix;
         GameObject* area = scene.Find(prefix + "AnswerArea");
         if (area == nullptr || area->GetComponent<AnswerArea>() == nullptr) {
             continue;
@@ -100,7 +101,8 @@ void BindAnswerAreas(platform::Scene& scene, KeyRouter& router) {
 /// The arrows move the choice along the grade buttons as they read, 10th on the left to 1st on the
 /// right: a tap on the grade beside the chosen one.
 void BindGradeArrows(platform::Scene& scene, KeyRouter& router) {
-    for (const std::string prefix : KIND_PREFIXES) {
+    for (const TestKindName& kind : TEST_KIND_NAMES) {
+        const std::string prefix = kind.prefix;
         GameObject* holder = scene.Find(prefix + "SelectGrade");
         auto* select = platform::ComponentOf<SelectGrade>(holder);
         if (select == nullptr) {
@@ -150,9 +152,9 @@ void BuildKeys(platform::Scene& scene) {
     BindAnswerAreas(scene, router);
     // The practice's keypads hand their numbers in with their enter keys, a number set on the
     // abacus goes in with its hand-in button, and the practice's settings start a run.
-    for (const char* name : {"FlashKeyEnter", "ReadingKeyEnter", "AnzanKeyEnter", "ReadingHandIn", "CarryHandIn",
-                             "CarryNextButton", "FlashStartButton", "ReadingStartButton", "AnzanStartButton",
-                             "CarryStartButton"}) {
+    for (const char* name : {"FlashKeyEnter", "ReadingKeyEnter", "AnzanKeyEnter", "ReadingHandIn",
+                             "CarryHandIn", "CarryNextButton", "FlashStartButton", "ReadingStartButton",
+                             "AnzanStartButton", "CarryStartButton"}) {
         router.BindButton(Key::Enter, scene.Find(name));
     }
     BindGradeArrows(scene, router);

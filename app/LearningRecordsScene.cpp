@@ -17,9 +17,9 @@ LearningRecords BuildLearningRecords(platform::Scene& scene, const TestRunObject
     made.notebook = &scene.CreateObject("MistakeNotebook").AddComponent<MistakeNotebook>();
     made.history = &scene.CreateObject("TestHistory").AddComponent<TestHistory>();
 
-    TestRun* const byKind[] = {runs.addSubRun, runs.multiRun, runs.divRun};
-    for (int kind = 0; kind < 3; ++kind) {
-        TestRun* run = byKind[kind];
+    const std::array<TestRun*, TEST_KIND_COUNT> byKind = runs.byKind();
+    for (int kind = 0; kind < TEST_KIND_COUNT; ++kind) {
+        TestRun* run = byKind[static_cast<std::size_t>(kind)];
         if (run == nullptr) {
             continue;
         }

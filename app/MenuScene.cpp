@@ -14,6 +14,7 @@
 #include "grading/GradeText.h"
 #include "grading/MultiSettingWindow.h"
 #include "grading/SelectGrade.h"
+#include "grading/TestKindNames.h"
 #include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -70,22 +71,13 @@ constexpr int SWITCH_SOUND = 2;
 constexpr float START_Y = -280.0F;
 constexpr Vector2 START_SIZE{260.0F, 66.0F};
 
-struct Kind {
-    const char* prefix;
-    const char* tabJ;
-    const char* tabE;
-};
-constexpr Kind KINDS[3] = {{"AddSub", "たし算・ひき算", "Add & Subtract"},
-                           {"Multi", "かけ算", "Multiplication"},
-                           {"Div", "わり算", "Division"}};
-
 /// A grade button's badges in its upper right corner, over either look: a padlock (a ring for its
 /// shackle, half hidden by its body) and a check mark for a passed grade. `name` is the kind's prefix
 /// and the grade's number.
 void AddGradeBadges(platform::Scene& scene, const std::string& name, GameObject& window, Vector3 buttonAt,
                     GradeBadges& badges, int grade) {
-    const Vector3 at{buttonAt.x + GRADE_BUTTON_SIZE.x * 0.5F - BADGE_INSET, buttonAt.y + GRADE_BUTTON_SIZE.y * 0.5F - BADGE_INSET,
-                     0.0F};
+    const Vector3 at{buttonAt.x + GRADE_BUTTON_SIZE.x * 0.5F - BADGE_INSET,
+                     buttonAt.y + GRADE_BUTTON_SIZE.y * 0.5F - BADGE_INSET, 0.0F};
     GameObject& lock = scene.CreateObject(name + "GradeLock", &window);
     lock.transform().SetLocalPosition(at);
     Decoration(scene, name + "GradeLockShackle", &lock, {0.0F, BADGE_SIZE * 0.3F, 0.0F},
@@ -101,7 +93,7 @@ void AddGradeBadges(platform::Scene& scene, const std::string& name, GameObject&
 /// The grade buttons of one window: each grade in its normal and its selected look, grade 10 on the
 /// left of the upper row down to grade 1 on the right of the lower row, with their badges.
 SelectGrade& BuildGradeButtons(platform::Scene& scene, int kind, GameObject& window, SettingWindow& setting) {
-    const std::string prefix = KINDS[kind].prefix;
+    const std::string prefix = TEST_KIND_NAMES[kind].prefix;
     SelectGrade& select = scene.CreateObject(prefix + "SelectGrade", &window).AddComponent<SelectGrade>();
     auto& badges = select.gameObject().AddComponent<GradeBadges>();
     badges.TestKind = kind;
@@ -132,7 +124,7 @@ SelectGrade& BuildGradeButtons(platform::Scene& scene, int kind, GameObject& win
 
 /// One setting window with the parts it shows; the kind's own fields and the notice are set by the caller.
 template <typename Window> Window& BuildSettingWindow(platform::Scene& scene, int kind, GameObject& menu) {
-    const std::string prefix = KINDS[kind].prefix;
+    const std::string prefix = TEST_KIND_NAMES[kind].prefix;
     GameObject& object =
         Panel(scene, prefix + "SettingWindow", &menu, WINDOW_AT, WINDOW_SIZE, /*blocking=*/false);
     Window& window = object.AddComponent<Window>();
@@ -229,10 +221,10 @@ MenuObjects BuildMenus(platform::Scene& scene, const TestRunObjects& runs, platf
     std::array<platform::Image*, TEST_KIND_COUNT> tabs{};
     for (int kind = 0; kind < TEST_KIND_COUNT; ++kind) {
         const Vector3 at{(static_cast<float>(kind) - 1.0F) * TAB_PITCH, TAB_Y, 0.0F};
-        platform::Button& tab =
-            CaptionButton(scene, std::string(KINDS[kind].prefix) + "Tab", &menu, at, TAB_SIZE,
-                          kind == 0 ? MENU_BUTTON_SELECTED : MENU_BUTTON,
-                          kind == 0 ? MENU_LIGHT_INK : MENU_INK, 26.0F, KINDS[kind].tabJ, KINDS[kind].tabE);
+        platform::Button& tab = CaptionButton(scene, std::string(TEST_KIND_NAMES[kind].prefix) + "Tab", &menu,
+                                              at, TAB_SIZE, kind == 0 ? MENU_BUTTON_SELECTED : MENU_BUTTON,
+                                              kind == 0 ? MENU_LIGHT_INK : MENU_INK, 26.0F,
+                                              TEST_KIND_NAMES[kind].japanese, TEST_KIND_NAMES[kind].english);
         tabs[static_cast<std::size_t>(kind)] = tab.gameObject().GetComponent<platform::Image>();
     }
     for (int kind = 0; kind < TEST_KIND_COUNT; ++kind) {
@@ -269,7 +261,7 @@ MenuObjects BuildMenus(platform::Scene& scene, const TestRunObjects& runs, platf
     settings.closeButton->onClick.AddListener(made.closeSettings);
 
     // The settings button is locked while a test runs.
-    for (TestRun* run : std::array<TestRun*, TEST_KIND_COUNT>{runs.addSubRun, runs.multiRun, runs.divRun}) {
+    for (TestRun* run : runs.byKind()) {
         if (run != nullptr) {
             run->SettingButton = made.settingButton;
         }
@@ -292,7 +284,7 @@ MenuObjects BuildMenus(platform::Scene& scene, const TestRunObjects& runs, platf
     // A test left half-way has closed its screen when the event comes: the menu comes back as after
     // its results, with the kind's grade and stars as they were.
     if (runs.quitTest != nullptr) {
-        const std::array<const TestRun*, TEST_KIND_COUNT> kinds{runs.addSubRun, runs.multiRun, runs.divRun};
+        const std::array<TestRun*, TEST_KIND_COUNT> kinds = runs.byKind();
         auto* selectMenu = menu.GetComponent<SelectMenuWindow>();
         runs.quitTest->onQuitTestEvent().AddListener(
             [selectMenu, kinds, windows = made.settingWindows](TestRun& run) {

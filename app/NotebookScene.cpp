@@ -82,7 +82,7 @@ NotebookPractice& BuildPractice(platform::Scene& scene, const TestRunObjects& ru
     platform::Text& verdict = Label(scene, "NotebookFeedbackText", &feedback, {0.0F, 50.0F, 0.0F},
                                     {600.0F, 60.0F}, 32.0F, MENU_INK);
     auto& practice = scene.CreateObject("NotebookPractice").AddComponent<NotebookPractice>();
-    practice.Runs = {runs.addSubRun, runs.multiRun, runs.divRun};
+    practice.Runs = runs.byKind();
     practice.Notebook = records.notebook;
     practice.History = records.history;
     practice.Feedback = &feedback;
@@ -91,9 +91,9 @@ NotebookPractice& BuildPractice(platform::Scene& scene, const TestRunObjects& ru
                                            BUTTON_SIZE, MENU_ACCENT, MENU_LIGHT_INK, 30.0F, "つぎへ", "Next");
     next.onClick.AddListener([&practice] { practice.OnClickNext(); });
 
-    TestRun* const byKind[] = {runs.addSubRun, runs.multiRun, runs.divRun};
-    for (int kind = 0; kind < 3; ++kind) {
-        if (TestRun* run = byKind[kind]) {
+    const std::array<TestRun*, TEST_KIND_COUNT> byKind = runs.byKind();
+    for (int kind = 0; kind < TEST_KIND_COUNT; ++kind) {
+        if (TestRun* run = byKind[static_cast<std::size_t>(kind)]) {
             run->onAnsweredPracticeEvent().AddListener(
                 [&practice, kind](int answer) { practice.OnAnsweredPractice(kind, answer); });
             run->onClosedRunEvent().AddListener([&practice] { practice.OnClosedRun(); });

@@ -4,11 +4,13 @@
 #include "app/MenuPalette.h"
 #include "app/MenuScene.h"
 #include "app/SceneWidgets.h"
+#include "app/TestKinds.h"
 #include "grading/GradeData.h"
 #include "grading/ProgressChart.h"
 #include "grading/ProgressWindow.h"
 #include "grading/RecordsCsv.h"
 #include "grading/RecordsExport.h"
+#include "grading/TestKindNames.h"
 #include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -60,21 +62,12 @@ constexpr float BUTTONS_X = 150.0F;
 constexpr Vector3 MENU_ENTRY_AT{242.0F, -320.0F, 0.0F};
 constexpr Vector2 MENU_ENTRY_SIZE{196.0F, 66.0F};
 
-struct Kind {
-    const char* prefix;
-    const char* japanese;
-    const char* english;
-};
-constexpr Kind KINDS[3] = {{"AddSub", "たし算・ひき算", "Add & Subtract"},
-                           {"Multi", "かけ算", "Multiplication"},
-                           {"Div", "わり算", "Division"}};
-
 void BuildGrades(platform::Scene& scene, GameObject& page, ProgressWindow& window) {
-    for (int kind = 0; kind < 3; ++kind) {
+    for (int kind = 0; kind < TEST_KIND_COUNT; ++kind) {
         const float y = KIND_Y - KIND_PITCH * static_cast<float>(kind);
-        const std::string prefix = std::string("Progress") + KINDS[kind].prefix;
+        const std::string prefix = std::string("Progress") + TEST_KIND_NAMES[kind].prefix;
         Caption(scene, prefix + "Name", &page, {0.0F, y, 0.0F}, {640.0F, 32.0F}, 24.0F, MENU_INK,
-                KINDS[kind].japanese, KINDS[kind].english);
+                TEST_KIND_NAMES[kind].japanese, TEST_KIND_NAMES[kind].english);
         for (int grade = 1; grade <= 10; ++grade) {
             const float x = (4.5F - static_cast<float>(grade - 1)) * CELL_PITCH;
             const std::string name = prefix + "Grade" + std::to_string(grade);

@@ -60,7 +60,7 @@ void PutRunsInQuestionWindow(GameObject& window, const TestRunObjects& runs) {
             {corners[2].x - corners[0].x, corners[2].y - corners[0].y});
     }
     auto& duringTest = window.AddComponent<QuestionWindowDuringTest>();
-    for (TestRun* run : std::array<TestRun*, TEST_KIND_COUNT>{runs.addSubRun, runs.multiRun, runs.divRun}) {
+    for (TestRun* run : runs.byKind()) {
         if (run == nullptr) {
             continue;
         }

@@ -203,8 +203,8 @@ GameObject& BuildTimer(platform::Scene& scene, const std::string& prefix, GameOb
     timer.MinText = &Label(scene, prefix + "TimerMin", &object, {-CLOCK_DIGITS_WIDTH * 0.6F, 0.0F, 0.0F},
                            digits, CLOCK_FONT, PANEL_TEXT_COLOR)
                          .gameObject();
-    auto& colon =
-        Label(scene, prefix + "TimerColon", &object, {}, {20.0F, NUMBER_SIZE.y}, CLOCK_FONT, PANEL_TEXT_COLOR);
+    auto& colon = Label(scene, prefix + "TimerColon", &object, {}, {20.0F, NUMBER_SIZE.y}, CLOCK_FONT,
+                        PANEL_TEXT_COLOR);
     colon.SetText(":");
     timer.SecText = &Label(scene, prefix + "TimerSec", &object, {CLOCK_DIGITS_WIDTH * 0.6F, 0.0F, 0.0F},
                            digits, CLOCK_FONT, PANEL_TEXT_COLOR)
@@ -314,10 +314,9 @@ std::vector<GameObject*> BuildLines(platform::Scene& scene, const std::string& n
                                 {COLUMN_SIZE.x - 24.0F, pitch - 6.0F});
         Paint(band, Sprite::Pill, LINE_HIGHLIGHT_COLOR).SetEnabled(false);
         item.HighlightImage = &band;
-        item.LineText =
-            &Label(scene, name + std::to_string(i) + "Text", &line, {}, {LINE_WIDTH, pitch}, fontSize,
-                   PANEL_TEXT_COLOR, TextAlignment::Right)
-                 .gameObject();
+        item.LineText = &Label(scene, name + std::to_string(i) + "Text", &line, {}, {LINE_WIDTH, pitch},
+                               fontSize, PANEL_TEXT_COLOR, TextAlignment::Right)
+                             .gameObject();
         lines.push_back(&line);
     }
     return lines;
@@ -494,7 +493,8 @@ void AddMarks(platform::Scene& scene, const std::string& name, GameObject& row, 
 
 /// The line that strikes a wrong answer through, drawn over it; the row lays it across the answer's
 /// digits when it sizes them.
-template <typename Item> void AddStrike(platform::Scene& scene, const std::string& name, GameObject& row, Item& item) {
+template <typename Item>
+void AddStrike(platform::Scene& scene, const std::string& name, GameObject& row, Item& item) {
     item.NgLineImage =
         &Mark(scene, name + "NgLine", row, Sprite::Rect, {}, {1.0F, 4.0F}, platform::FillMethod::Horizontal);
 }
@@ -536,7 +536,8 @@ void AddCelebration(platform::Scene& scene, const std::string& prefix, const Res
     GameObject& close = *frame.closeButton;
     close.GetComponent<platform::Button>()->onClick.AddListener([&celebration] { celebration.Stop(); });
     GameObject& window = frame.window->gameObject();
-    window.GetComponent<PopupWindow>()->onClosedWindowEvent().AddListener([&celebration] { celebration.Stop(); });
+    window.GetComponent<PopupWindow>()->onClosedWindowEvent().AddListener(
+        [&celebration] { celebration.Stop(); });
 }
 
 GameObject& BuildAddSubResults(platform::Scene& scene, GameObject& run, GameObject& gradeData,
@@ -571,10 +572,10 @@ GameObject& BuildAddSubResults(platform::Scene& scene, GameObject& run, GameObje
                    {textWidth, questionTop - questionBottom}, ADD_SUB_CELL_FONT, RESULT_TEXT_COLOR,
                    TextAlignment::Right)
                  .gameObject();
-        item.AnswerText = &Label(scene, name + "Answer", &cell,
-                                 {0.0F, bottom + ADD_SUB_ANSWER_HEIGHT * 0.5F + 4.0F, 0.0F},
-                                 {textWidth, ADD_SUB_ANSWER_HEIGHT}, 24.0F, RESULT_TEXT_COLOR, TextAlignment::Right)
-                               .gameObject();
+        item.AnswerText =
+            &Label(scene, name + "Answer", &cell, {0.0F, bottom + ADD_SUB_ANSWER_HEIGHT * 0.5F + 4.0F, 0.0F},
+                   {textWidth, ADD_SUB_ANSWER_HEIGHT}, 24.0F, RESULT_TEXT_COLOR, TextAlignment::Right)
+                 .gameObject();
         AddStrike(scene, name, cell, item);
         WireRow(*frame.window, item, i);
     }
@@ -603,12 +604,14 @@ GameObject& BuildDigitResults(platform::Scene& scene, const std::string& prefix,
         item.QuestionFontMax = DIGIT_ROW_FONT_MAX;
         item.AnswerFontMax = DIGIT_ROW_FONT_MAX;
         // The mark sits over the right of the question, where its last digits and "＝" always are.
-        AddMarks(scene, name, row, item, {questionX + DIGIT_ROW_QUESTION_SIZE.x * 0.5F - 90.0F, 0.0F, 0.0F}, 70.0F);
+        AddMarks(scene, name, row, item, {questionX + DIGIT_ROW_QUESTION_SIZE.x * 0.5F - 90.0F, 0.0F, 0.0F},
+                 70.0F);
         AddRowNumber(scene, name, row, i, {left + 12.0F + DIGIT_ROW_NUMBER_WIDTH * 0.5F, 0.0F, 0.0F},
                      {DIGIT_ROW_NUMBER_WIDTH, DIGIT_ROW_SIZE.y});
-        item.QuestionText = &Label(scene, name + "Question", &row, {questionX, 0.0F, 0.0F},
-                                   DIGIT_ROW_QUESTION_SIZE, DIGIT_ROW_FONT, RESULT_TEXT_COLOR, TextAlignment::Right)
-                                 .gameObject();
+        item.QuestionText =
+            &Label(scene, name + "Question", &row, {questionX, 0.0F, 0.0F}, DIGIT_ROW_QUESTION_SIZE,
+                   DIGIT_ROW_FONT, RESULT_TEXT_COLOR, TextAlignment::Right)
+                 .gameObject();
         item.AnswerText = &Label(scene, name + "Answer", &row, {answerX, 0.0F, 0.0F}, DIGIT_ROW_ANSWER_SIZE,
                                  DIGIT_ROW_FONT, RESULT_TEXT_COLOR, TextAlignment::Right)
                                .gameObject();
@@ -621,6 +624,10 @@ GameObject& BuildDigitResults(platform::Scene& scene, const std::string& prefix,
 }
 
 } // namespace
+
+std::array<TestRun*, TEST_KIND_COUNT> TestRunObjects::byKind() const {
+    return {addSubRun, multiRun, divRun};
+}
 
 TestRunObjects BuildTestRuns(platform::Scene& scene, const AbacusObjects& abacus,
                              platform::GameObject& gradeData, platform::GameObject& admobMng) {

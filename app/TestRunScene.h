@@ -19,6 +19,7 @@ namespace DivQuestions {
 class DivQuestionWindow;
 }
 class QuitTestWindow;
+class TestRun;
 
 namespace app {
 
@@ -47,6 +48,9 @@ struct TestRunObjects {
     /// The pop-up of the runs' quit controls, once BuildQuitTest has made it; the menus add the way
     /// back to its quit event.
     QuitTestWindow* quitTest = nullptr;
+
+    /// The three runs as test runs, in the kind order.
+    std::array<TestRun*, TEST_KIND_COUNT> byKind() const;
 };
 
 /// Builds the three test screens above the abacus in the 720x1280 reference screen (world units,

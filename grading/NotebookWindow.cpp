@@ -2,6 +2,7 @@
 
 #include "grading/GradeOrdinal.h"
 #include "grading/MistakeNotebook.h"
+#include "grading/TestKindNames.h"
 #include "platform/ComponentOf.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -12,9 +13,6 @@
 #include <cstdio>
 
 namespace {
-
-constexpr const char* KIND_J[3] = {"たし算・ひき算", "かけ算", "わり算"};
-constexpr const char* KIND_E[3] = {"Add & Subtract", "Multiplication", "Division"};
 
 platform::Text* TextOf(platform::GameObject* object) {
     return platform::ComponentOf<platform::Text>(object);
@@ -48,8 +46,9 @@ void NotebookWindow::ShowSummary(int right, int asked) {
 }
 
 std::string NotebookWindow::RowText(const NotebookEntry& entry, bool japanese) {
-    const bool known = entry.kind >= 0 && entry.kind < 3;
-    const std::string kind = known ? (japanese ? KIND_J : KIND_E)[entry.kind] : "";
+    const bool known = entry.kind >= 0 && entry.kind < GradeData::KIND_COUNT;
+    const TestKindName* name = known ? &TEST_KIND_NAMES[static_cast<std::size_t>(entry.kind)] : nullptr;
+    const std::string kind = name == nullptr ? "" : japanese ? name->japanese : name->english;
     char date[48];
     std::snprintf(date, sizeof date, japanese ? "%d/%02d/%02d" : "%d-%02d-%02d", entry.date.Year(),
                   entry.date.Month(), entry.date.Day());

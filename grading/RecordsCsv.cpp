@@ -1,5 +1,6 @@
 #include "grading/RecordsCsv.h"
 
+#include "grading/TestKindNames.h"
 #include "storage/CsvWriter.h"
 
 #include <cstdio>
@@ -11,14 +12,12 @@ constexpr std::size_t COLUMNS = 13;
 
 struct Words {
     std::string_view header[COLUMNS];
-    std::string_view kinds[3];
     std::string_view gradeRecord, testRecord, practiceRecord, mistakeRecord, yes, no;
 };
 
 constexpr Words ENGLISH = {
     {"record", "date", "kind", "grade", "stars", "passed", "score", "seconds", "question", "answer",
      "right answer", "count", "days right"},
-    {"Add & Subtract", "Multiplication", "Division"},
     "grade",
     "test",
     "practice",
@@ -30,7 +29,6 @@ constexpr Words ENGLISH = {
 constexpr Words JAPANESE = {
     {"記録", "日時", "種目", "級", "星", "合格", "点数", "秒数", "問題", "答え", "正しい答え", "回数",
      "正解した日数"},
-    {"たし算・ひき算", "かけ算", "わり算"},
     "級",
     "テスト",
     "練習",
@@ -39,8 +37,12 @@ constexpr Words JAPANESE = {
     "いいえ",
 };
 
-std::string_view KindName(const Words& words, int kind) {
-    return kind >= 0 && kind < 3 ? words.kinds[kind] : std::string_view();
+std::string_view KindName(bool japanese, int kind) {
+    if (kind < 0 || kind >= GradeData::KIND_COUNT) {
+        return {};
+    }
+    const TestKindName& name = TEST_KIND_NAMES[static_cast<std::size_t>(kind)];
+    return japanese ? name.japanese : name.english;
 }
 
 /// "2026-04-01 16:05:09": a form every spreadsheet reads as a date and time.
@@ -85,18 +87,18 @@ std::string RecordsCsv(const LearnerRecords& records, bool japanese) {
     for (int kind = 0; kind < GradeData::KIND_COUNT; ++kind) {
         const auto& grades = records.grades[static_cast<std::size_t>(kind)];
         for (std::size_t i = 0; i < grades.size() && i < GradeData::GRADE_COUNT; ++i) {
-            csv.Row({words.gradeRecord, "", KindName(words, kind), std::to_string(i + 1),
+            csv.Row({words.gradeRecord, "", KindName(japanese, kind), std::to_string(i + 1),
                      std::to_string(grades[i].starcount), grades[i].isPassed ? words.yes : words.no});
         }
     }
     for (const HistoryLine& line : records.history) {
         csv.Row({line.practice ? words.practiceRecord : words.testRecord, DateText(line.date),
-                 line.practice ? "" : KindName(words, line.kind),
+                 line.practice ? "" : KindName(japanese, line.kind),
                  line.practice ? "" : std::to_string(line.grade), "", "", std::to_string(line.score),
                  line.practice ? "" : std::to_string(line.seconds)});
     }
     for (const NotebookEntry& entry : records.notebook) {
-        csv.Row({words.mistakeRecord, DateText(entry.date), KindName(words, entry.kind),
+        csv.Row({words.mistakeRecord, DateText(entry.date), KindName(japanese, entry.kind),
                  std::to_string(entry.grade), "", "", "", "", QuestionText(entry.kind, entry.question),
                  entry.answer < 0 ? "" : std::to_string(entry.answer), std::to_string(entry.rightAnswer),
                  std::to_string(entry.count), std::to_string(entry.rightDays)});
