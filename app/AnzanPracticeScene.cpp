@@ -36,7 +36,6 @@ constexpr Vector2 LINES_SIZE{320.0F, 470.0F};
 constexpr float LINES_FONT = 36.0F;
 constexpr float ANSWER_Y = -262.0F;
 constexpr Vector2 ANSWER_SIZE{320.0F, 70.0F};
-constexpr Color32 ANSWER_BOX_COLOR{246, 240, 226, 255};
 // The keypad takes the abacus's place while it is hidden, in a panel of its own that the screen's
 // arrangement moves with the abacus: world units, its first row just below the practice window.
 constexpr platform::Vector3 KEYPAD_AT{0.0F, -292.0F, 0.0F};
@@ -75,10 +74,7 @@ void BuildQuestion(platform::Scene& scene, GameObject& window, AnzanPractice& an
     anzan.LinesText =
         &Label(scene, "AnzanLines", &panel, {0.0F, LINES_Y, 0.0F}, LINES_SIZE, LINES_FONT, MENU_INK);
     anzan.LinesText->SetAlignment(platform::TextAlignment::Right);
-    Decoration(scene, "AnzanAnswerBox", &panel, {0.0F, ANSWER_Y, 0.0F}, ANSWER_SIZE, Sprite::RoundedRect,
-               ANSWER_BOX_COLOR);
-    anzan.AnswerText =
-        &Label(scene, "AnzanAnswer", &panel, {0.0F, ANSWER_Y, 0.0F}, ANSWER_SIZE, 48.0F, MENU_INK);
+    anzan.AnswerText = &TypedAnswerBox(scene, "Anzan", panel, ANSWER_Y, ANSWER_SIZE, 48.0F);
     anzan.AnswerText->SetAlignment(platform::TextAlignment::Right);
     GameObject& keys = Panel(scene, "AnzanKeypad", nullptr, KEYPAD_AT, KEYPAD_SIZE, /*blocking=*/false);
     Misc::SetObjectDisable(keys);

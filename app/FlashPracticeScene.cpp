@@ -49,7 +49,6 @@ constexpr float PROMPT_Y = 265.0F;
 constexpr float ANSWER_Y = 190.0F;
 constexpr Vector2 ANSWER_SIZE{520.0F, 90.0F};
 constexpr float KEYS_TOP_Y = 95.0F;
-constexpr Color32 ANSWER_BOX_COLOR{246, 240, 226, 255};
 
 // The result: the mark beside the right answer, the numbers shown below, three buttons at the foot.
 constexpr Vector3 MARK_AT{-220.0F, 225.0F, 0.0F};
@@ -120,10 +119,7 @@ void BuildAnswer(platform::Scene& scene, GameObject& window, FlashPractice& flas
     flash.AnswerWindow = &panel;
     Caption(scene, "FlashPrompt", &panel, {0.0F, PROMPT_Y, 0.0F}, {640.0F, 44.0F}, 28.0F, MENU_INK,
             "たした答えを入れてください", "Type the total");
-    Decoration(scene, "FlashAnswerBox", &panel, {0.0F, ANSWER_Y, 0.0F}, ANSWER_SIZE, Sprite::RoundedRect,
-               ANSWER_BOX_COLOR);
-    flash.AnswerText =
-        &Label(scene, "FlashAnswer", &panel, {0.0F, ANSWER_Y, 0.0F}, ANSWER_SIZE, 60.0F, MENU_INK);
+    flash.AnswerText = &TypedAnswerBox(scene, "Flash", panel, ANSWER_Y, ANSWER_SIZE, 60.0F);
     flash.Keypad = &PracticeKeypad(scene, "Flash", panel, KEYS_TOP_Y, [&flash] { flash.HandIn(); });
 }
 

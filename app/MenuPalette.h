@@ -23,5 +23,7 @@ inline constexpr platform::Color32 MENU_BUTTON_SELECTED = DARK_WOOD;
 inline constexpr platform::Color32 MENU_ACCENT{178, 34, 34, 255};
 inline constexpr platform::Color32 MENU_WARNING = MENU_ACCENT;
 inline constexpr platform::Color32 DIM_BACKGROUND{0, 0, 0, 150};
+/// The box a typed answer shows in, on the tests' and the practice drills' keypads alike.
+inline constexpr platform::Color32 ANSWER_BOX_COLOR{246, 240, 226, 255};
 
 } // namespace app

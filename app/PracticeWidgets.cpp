@@ -61,6 +61,13 @@ platform::Text& StepperRow(platform::Scene& scene, const std::string& name, Game
     return Label(scene, name + "Value", &panel, {0.0F, y, 0.0F}, VALUE_SIZE, 32.0F, MENU_INK);
 }
 
+platform::Text& TypedAnswerBox(platform::Scene& scene, const std::string& prefix, GameObject& panel, float y,
+                               Vector2 size, float fontSize) {
+    Decoration(scene, prefix + "AnswerBox", &panel, {0.0F, y, 0.0F}, size, platform::Sprite::RoundedRect,
+               ANSWER_BOX_COLOR);
+    return Label(scene, prefix + "Answer", &panel, {0.0F, y, 0.0F}, size, fontSize, MENU_INK);
+}
+
 InputAnswerPanel& PracticeKeypad(platform::Scene& scene, const std::string& prefix, GameObject& panel,
                                  float top, std::function<void()> enter, float pitch) {
     const Vector2 keySize{KEY_WIDTH, pitch - KEY_GAP};

@@ -28,6 +28,11 @@ platform::GameObject& PracticePanel(platform::Scene& scene, std::string name, pl
 platform::Text& StepperRow(platform::Scene& scene, const std::string& name, platform::GameObject& panel,
                            float y, const std::function<void(int)>& step, int far = 0);
 
+/// The box the answer typed on a practice keypad shows in, `prefix` + "AnswerBox" at height `y`, and
+/// its text `prefix` + "Answer" at `fontSize`.
+platform::Text& TypedAnswerBox(platform::Scene& scene, const std::string& prefix, platform::GameObject& panel,
+                               float y, platform::Vector2 size, float fontSize);
+
 /// A keypad at height `top` for its first row, the rows `pitch` apart: `prefix` + "Key0".."Key11"
 /// holding 7 8 9 / 4 5 6 / 1 2 3 / Clear 0 Delete, and the enter key `prefix` + "KeyEnter" across
 /// the foot, which calls `enter`. The keypad's component is on `prefix` + "InputAnswerPanel".

@@ -47,7 +47,6 @@ constexpr float ANSWER_PROMPT_Y = 265.0F;
 constexpr float ANSWER_Y = 190.0F;
 constexpr Vector2 ANSWER_SIZE{520.0F, 90.0F};
 constexpr float KEYS_TOP_Y = 95.0F;
-constexpr Color32 ANSWER_BOX_COLOR{246, 240, 226, 255};
 
 constexpr float SCORE_Y = 260.0F;
 constexpr float ITEMS_Y = 40.0F;
@@ -102,10 +101,7 @@ void BuildAnswer(platform::Scene& scene, GameObject& window, ReadingPractice& re
     reading.AnswerWindow = &panel;
     Caption(scene, "ReadingAnswerPrompt", &panel, {0.0F, ANSWER_PROMPT_Y, 0.0F}, {640.0F, 44.0F}, 28.0F,
             MENU_INK, "見えた数を入れてください", "Type the number you saw");
-    Decoration(scene, "ReadingAnswerBox", &panel, {0.0F, ANSWER_Y, 0.0F}, ANSWER_SIZE, Sprite::RoundedRect,
-               ANSWER_BOX_COLOR);
-    reading.AnswerText =
-        &Label(scene, "ReadingAnswer", &panel, {0.0F, ANSWER_Y, 0.0F}, ANSWER_SIZE, 60.0F, MENU_INK);
+    reading.AnswerText = &TypedAnswerBox(scene, "Reading", panel, ANSWER_Y, ANSWER_SIZE, 60.0F);
     reading.Keypad = &PracticeKeypad(scene, "Reading", panel, KEYS_TOP_Y, [&reading] { reading.HandIn(); });
 }
 

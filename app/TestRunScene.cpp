@@ -151,7 +151,6 @@ constexpr Color32 COLUMN_COLOR{36, 80, 64, 255};
 constexpr Color32 PANEL_TEXT_COLOR{255, 255, 255, 255};
 // The clock in its last minute.
 constexpr Color32 CLOCK_WARNING_COLOR{255, 92, 72, 255};
-constexpr Color32 ANSWER_BOX_COLOR{246, 240, 226, 255};
 constexpr Color32 ANSWER_TEXT_COLOR{24, 24, 24, 255};
 constexpr Color32 HAND_IN_COLOR = DARK_WOOD;
 constexpr Color32 HAND_IN_TEXT_COLOR = LIGHT_INK;
