@@ -2,17 +2,13 @@
 // with an empty notebook and history beside the eight files of the grades, settings, quota and rating
 // request, once with a full notebook (its longest entries) and a full history. Every start pays this
 // before its first frame.
-#include "ads/RateReqData.h"
-#include "ads/RewardData.h"
-#include "grading/GradeData.h"
+#include "bench/RecordOwners.h"
 #include "grading/MistakeNotebook.h"
 #include "grading/TestHistory.h"
 #include "platform/Scene.h"
 #include "platform/fakes/FakeServices.h"
 #include "storage/ApolicationData.h"
-#include "storage/SettingData.h"
 #include "support/TemporaryDirectory.h"
-#include "ui/BuildTargetManager.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -22,14 +18,7 @@
 namespace {
 
 std::unique_ptr<platform::Scene> RecordOwners() {
-    auto scene = std::make_unique<platform::Scene>();
-    scene->CreateObject("BuildTargetManager").AddComponent<BuildTargetManager>().ReleaseBuild = true;
-    scene->CreateObject("GradeData").AddComponent<GradeData>();
-    scene->CreateObject("SettingData").AddComponent<SettingData>().DEFAULT_COLOR_SETTING = {
-        {92, 58, 33, 255},  {20, 20, 20, 255},  {178, 34, 34, 255},
-        {30, 80, 160, 255}, {34, 120, 70, 255}, {235, 225, 200, 255}};
-    scene->CreateObject("RewardData").AddComponent<RewardData>();
-    scene->CreateObject("RateReqData").AddComponent<RateReqData>();
+    auto scene = bench_support::GradeSettingQuotaAndRatingOwners();
     scene->CreateObject("MistakeNotebook").AddComponent<MistakeNotebook>();
     scene->CreateObject("TestHistory").AddComponent<TestHistory>();
     return scene;

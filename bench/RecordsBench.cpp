@@ -1,15 +1,11 @@
 // The creation step of the four record owners together, on a device that already has their eight
 // files: every start of the app pays this before its first frame.
-#include "ads/RateReqData.h"
-#include "ads/RewardData.h"
-#include "grading/GradeData.h"
+#include "bench/RecordOwners.h"
 #include "platform/Scene.h"
 #include "platform/fakes/FakeServices.h"
 #include "platform/fakes/FaultyFileSystem.h"
 #include "storage/ApolicationData.h"
-#include "storage/SettingData.h"
 #include "support/TemporaryDirectory.h"
-#include "ui/BuildTargetManager.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -20,15 +16,7 @@
 namespace {
 
 std::unique_ptr<platform::Scene> RecordOwners() {
-    auto scene = std::make_unique<platform::Scene>();
-    scene->CreateObject("BuildTargetManager").AddComponent<BuildTargetManager>().ReleaseBuild = true;
-    scene->CreateObject("GradeData").AddComponent<GradeData>();
-    scene->CreateObject("SettingData").AddComponent<SettingData>().DEFAULT_COLOR_SETTING = {
-        {92, 58, 33, 255},  {20, 20, 20, 255},  {178, 34, 34, 255},
-        {30, 80, 160, 255}, {34, 120, 70, 255}, {235, 225, 200, 255}};
-    scene->CreateObject("RewardData").AddComponent<RewardData>();
-    scene->CreateObject("RateReqData").AddComponent<RateReqData>();
-    return scene;
+    return bench_support::GradeSettingQuotaAndRatingOwners();
 }
 
 void BM_CreateRecordOwnersFromEightFiles(benchmark::State& state) {
