@@ -1,5 +1,5 @@
 // The creation step of every record owner of a start, on a device that has all their files: once
-// with an empty notebook and history beside the eight files of the grades, settings, quota and rating
+// with an empty notebook and history beside the nine files of the grades, settings, quota and rating
 // request, once with a full notebook (its longest entries) and a full history. Every start pays this
 // before its first frame.
 #include "bench/RecordOwners.h"
