@@ -35,8 +35,9 @@ bool Fits(const Rules& rules, std::int64_t total, std::int64_t change, bool prac
 }
 
 /// The lines that may follow `total` without the magnitude `skip`; with `practising`, only those
-/// using the practised move.
-void Gather(const Rules& rules, std::int64_t total, int skip, bool practising, Choices& out) {
+/// using the practised move. The `last` line does not take the total to 0: an abacus left untouched
+/// would then be marked right.
+void Gather(const Rules& rules, std::int64_t total, int skip, bool practising, bool last, Choices& out) {
     out.adds.clear();
     out.subs.clear();
     for (int magnitude = rules.low; magnitude < rules.high; ++magnitude) {
@@ -46,7 +47,7 @@ void Gather(const Rules& rules, std::int64_t total, int skip, bool practising, C
         if (Fits(rules, total, magnitude, practising)) {
             out.adds.push_back(magnitude);
         }
-        if (magnitude <= total && Fits(rules, total, -magnitude, practising)) {
+        if ((last ? magnitude < total : magnitude <= total) && Fits(rules, total, -magnitude, practising)) {
             out.subs.push_back(magnitude);
         }
     }
@@ -55,10 +56,11 @@ void Gather(const Rules& rules, std::int64_t total, int skip, bool practising, C
 /// The lines that may follow `total` and the line before's magnitude `previous`. A step that uses
 /// the practised move must have a magnitude of its own; any other step takes the one before's
 /// should nothing else be left (a net: a direct step on the top digit's rod always has two).
-bool GatherFollowing(const Rules& rules, std::int64_t total, int previous, bool practising, Choices& out) {
-    Gather(rules, total, previous, practising, out);
+bool GatherFollowing(const Rules& rules, std::int64_t total, int previous, bool practising, bool last,
+                     Choices& out) {
+    Gather(rules, total, previous, practising, last, out);
     if (out.empty() && !practising) {
-        Gather(rules, total, 0, practising, out);
+        Gather(rules, total, 0, practising, last, out);
     }
     return !out.empty();
 }
@@ -78,7 +80,7 @@ int SteeredFirstLine(const Rules& rules, Choices& choices) {
     const int start = Draw(0, span);
     for (int k = 0; k < span; ++k) {
         const int first = rules.low + (start + k) % span;
-        if (GatherFollowing(rules, first, first, true, choices)) {
+        if (GatherFollowing(rules, first, first, true, false, choices)) {
             return first;
         }
     }
@@ -102,9 +104,9 @@ bool TryColumn(const Rules& rules, int lines, bool steered, std::vector<int>& co
         const bool last = line == lines - 1;
         const bool seeking = !practised && (steered || last);
         const int previous = column.back() < 0 ? -column.back() : column.back();
-        bool found = GatherFollowing(rules, total, previous, seeking, choices);
+        bool found = GatherFollowing(rules, total, previous, seeking, last, choices);
         if (!found && seeking && !last) {
-            found = GatherFollowing(rules, total, previous, false, choices);
+            found = GatherFollowing(rules, total, previous, false, last, choices);
         }
         if (!found) {
             return false;

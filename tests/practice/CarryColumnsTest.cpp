@@ -108,6 +108,11 @@ bool KeepsTheRules(const CarrySetting& setting, const std::vector<int>& column, 
         why = "no step uses the mode's move";
         return false;
     }
+    // An abacus left untouched would be marked right.
+    if (total == 0) {
+        why = "the column comes to 0";
+        return false;
+    }
     return true;
 }
 
@@ -200,12 +205,13 @@ TEST(CarryColumnsTest, DigitsAndLinesOutsideTheirRangesAreBroughtToTheNearestEnd
 }
 
 TEST(CarryColumnsTest, EachLineIsDrawnFromTheLinesThatCanFollowSignFirst) {
-    // From 4 without a complement: +5 or −1, −2, −3 (−4 would repeat the line before). From 1: +1,
-    // +2, +5, +6, +7, +8 (+4 needs the five-bead's complement, +3 repeats) or −1.
-    ScriptedRandom random({4, 1, 2, 0, 3});
+    // From 4 without a complement: +5 or −1, −2, −3 (−4 would repeat the line before). From 3, the
+    // last line: +5, +6 (+2 and +4 need the five-bead's complement) or −2 (−1 repeats, and −3 would
+    // leave 0, which an untouched abacus shows).
+    ScriptedRandom random({4, 1, 0, 0, 1});
     WithRandom installed(random);
-    EXPECT_EQ(CarryColumns::Draw({CarryMode::NoCarrying, 1, 3}), (std::vector<int>{4, -3, 6}));
-    EXPECT_EQ(random.ranges, (std::vector<std::pair<int, int>>{{1, 10}, {0, 2}, {0, 3}, {0, 2}, {0, 6}}));
+    EXPECT_EQ(CarryColumns::Draw({CarryMode::NoCarrying, 1, 3}), (std::vector<int>{4, -1, 6}));
+    EXPECT_EQ(random.ranges, (std::vector<std::pair<int, int>>{{1, 10}, {0, 2}, {0, 3}, {0, 2}, {0, 2}}));
     EXPECT_FALSE(random.outOfRange);
 }
 
