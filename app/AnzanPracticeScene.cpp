@@ -27,8 +27,6 @@ using platform::Vector2;
 constexpr float GRADE_Y = 220.0F;
 constexpr float EXPLAIN_Y = 140.0F;
 constexpr float NOTE_Y = 60.0F;
-constexpr float START_Y = -245.0F;
-constexpr Vector2 START_SIZE{260.0F, 66.0F};
 
 constexpr float COUNTER_Y = 290.0F;
 constexpr float LINES_Y = 25.0F;
@@ -61,9 +59,7 @@ void BuildSettings(platform::Scene& scene, GameObject& window, AnzanPractice& an
     Caption(scene, "AnzanNote", &panel, {0.0F, NOTE_Y, 0.0F}, {660.0F, 80.0F}, 24.0F, MENU_INK,
             "そろばんは隠れます。頭の中のそろばんで計算して、\n答えをキーで入れましょう。",
             "The abacus hides: work each column on the\nabacus in your mind and type the total.");
-    CaptionButton(scene, "AnzanStartButton", &panel, {0.0F, START_Y, 0.0F}, START_SIZE, MENU_ACCENT,
-                  MENU_LIGHT_INK, 32.0F, "スタート", "Start")
-        .onClick.AddListener([&anzan] { anzan.StartRun(); });
+    PracticeStartButton(scene, "Anzan", panel, [&anzan] { anzan.StartRun(); });
 }
 
 void BuildQuestion(platform::Scene& scene, GameObject& window, AnzanPractice& anzan) {

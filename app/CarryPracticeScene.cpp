@@ -30,8 +30,6 @@ constexpr Vector2 MODE_SIZE{320.0F, 66.0F};
 constexpr float EXPLAIN_Y = 45.0F;
 constexpr float DIGITS_Y = -50.0F;
 constexpr float LINES_Y = -140.0F;
-constexpr float START_Y = -245.0F;
-constexpr Vector2 START_SIZE{260.0F, 66.0F};
 
 // The column on the left, on the question window's dark board; on the right the tally, the mark and
 // what to do or how it went, the hand-in button (then "Next") and the way back to the setting.
@@ -84,9 +82,7 @@ void BuildSettings(platform::Scene& scene, GameObject& window, CarryPractice& ca
         &StepperRow(scene, "CarryDigits", panel, DIGITS_Y, [&carry](int step) { carry.StepDigits(step); });
     carry.LinesText =
         &StepperRow(scene, "CarryLines", panel, LINES_Y, [&carry](int step) { carry.StepLines(step); });
-    CaptionButton(scene, "CarryStartButton", &panel, {0.0F, START_Y, 0.0F}, START_SIZE, MENU_ACCENT,
-                  MENU_LIGHT_INK, 32.0F, "スタート", "Start")
-        .onClick.AddListener([&carry] { carry.StartColumns(); });
+    PracticeStartButton(scene, "Carry", panel, [&carry] { carry.StartColumns(); });
 }
 
 /// A button in a panel of its own, which the practice shows and hides: the button's own group is

@@ -30,8 +30,6 @@ using platform::Vector3;
 constexpr float ROW_Y[] = {245.0F, 105.0F, 25.0F, -55.0F, -135.0F};
 constexpr float PASSED_Y = 185.0F;
 constexpr Vector2 SWITCH_SIZE{360.0F, 64.0F};
-constexpr float START_Y = -245.0F;
-constexpr Vector2 START_SIZE{260.0F, 66.0F};
 /// Tenths of a second the far time steppers move by.
 constexpr int TIME_FAR_STEP = 10;
 
@@ -85,9 +83,7 @@ void BuildSettings(platform::Scene& scene, GameObject& window, FlashPractice& fl
     flash.SubtractionText =
         &Label(scene, "FlashSubtractionText", &subtraction, {}, SWITCH_SIZE, 30.0F, MENU_INK);
 
-    CaptionButton(scene, "FlashStartButton", &panel, {0.0F, START_Y, 0.0F}, START_SIZE, MENU_ACCENT,
-                  MENU_LIGHT_INK, 32.0F, "スタート", "Start")
-        .onClick.AddListener([&flash] { flash.StartRun(); });
+    PracticeStartButton(scene, "Flash", panel, [&flash] { flash.StartRun(); });
 }
 
 void BuildRun(platform::Scene& scene, GameObject& window, FlashPractice& flash) {

@@ -21,6 +21,9 @@ using platform::Vector2;
 using platform::Vector3;
 
 constexpr Vector2 STEP_SIZE{80.0F, 64.0F};
+// A setting panel's Start, at its foot.
+constexpr float START_Y = -245.0F;
+constexpr Vector2 START_SIZE{260.0F, 66.0F};
 constexpr float STEP_X = 190.0F;
 constexpr float STEP_FAR_X = 285.0F;
 constexpr Vector2 VALUE_SIZE{280.0F, 64.0F};
@@ -59,6 +62,13 @@ platform::Text& StepperRow(platform::Scene& scene, const std::string& name, Game
         });
     }
     return Label(scene, name + "Value", &panel, {0.0F, y, 0.0F}, VALUE_SIZE, 32.0F, MENU_INK);
+}
+
+void PracticeStartButton(platform::Scene& scene, const std::string& prefix, GameObject& panel,
+                         std::function<void()> start) {
+    CaptionButton(scene, prefix + "StartButton", &panel, {0.0F, START_Y, 0.0F}, START_SIZE, MENU_ACCENT,
+                  MENU_LIGHT_INK, 32.0F, "スタート", "Start")
+        .onClick.AddListener(std::move(start));
 }
 
 platform::Text& TypedAnswerBox(platform::Scene& scene, const std::string& prefix, GameObject& panel, float y,

@@ -28,6 +28,10 @@ platform::GameObject& PracticePanel(platform::Scene& scene, std::string name, pl
 platform::Text& StepperRow(platform::Scene& scene, const std::string& name, platform::GameObject& panel,
                            float y, const std::function<void(int)>& step, int far = 0);
 
+/// The red "Start" of a mode's setting panel, `prefix` + "StartButton" at its foot, calling `start`.
+void PracticeStartButton(platform::Scene& scene, const std::string& prefix, platform::GameObject& panel,
+                         std::function<void()> start);
+
 /// The box the answer typed on a practice keypad shows in, `prefix` + "AnswerBox" at height `y`, and
 /// its text `prefix` + "Answer" at `fontSize`.
 platform::Text& TypedAnswerBox(platform::Scene& scene, const std::string& prefix, platform::GameObject& panel,

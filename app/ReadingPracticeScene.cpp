@@ -30,8 +30,6 @@ constexpr Vector2 MODE_SIZE{400.0F, 64.0F};
 constexpr float DIGITS_Y = 150.0F;
 constexpr float TIME_Y = 70.0F;
 constexpr float BEST_Y = -20.0F;
-constexpr float START_Y = -245.0F;
-constexpr Vector2 START_SIZE{260.0F, 66.0F};
 
 constexpr float COUNTER_Y = 270.0F;
 constexpr float PROMPT_Y = 205.0F;
@@ -72,9 +70,7 @@ void BuildSettings(platform::Scene& scene, GameObject& window, ReadingPractice& 
         &StepperRow(scene, "ReadingTime", panel, TIME_Y, [&reading](int step) { reading.StepTime(step); });
     reading.BestText =
         &Label(scene, "ReadingBest", &panel, {0.0F, BEST_Y, 0.0F}, {640.0F, 40.0F}, 24.0F, MENU_INK);
-    CaptionButton(scene, "ReadingStartButton", &panel, {0.0F, START_Y, 0.0F}, START_SIZE, MENU_ACCENT,
-                  MENU_LIGHT_INK, 32.0F, "スタート", "Start")
-        .onClick.AddListener([&reading] { reading.StartRound(); });
+    PracticeStartButton(scene, "Reading", panel, [&reading] { reading.StartRound(); });
 }
 
 void BuildItem(platform::Scene& scene, GameObject& window, ReadingPractice& reading) {
