@@ -3,28 +3,14 @@
 // still in the records after a reload.
 'use strict';
 const assert = require('node:assert/strict');
-const { after, before, test } = require('node:test');
-const { Site } = require('./support/site');
-const { LaunchBrowser, NewContext, OpenApp, WaitForFrames, State, Rect, Centre, Touches } =
+const { test } = require('node:test');
+const { ServeAndLaunch, TextOf } = require('./support/session');
+const { NewContext, OpenApp, WaitForFrames, State, Rect, Centre, Touches } =
   require('./support/browser');
 
 const QUESTIONS = 10;
 
-let site;
-let browser;
-
-before(async () => {
-  site = new Site();
-  await site.Start();
-  browser = await LaunchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await site?.Stop();
-});
-
-const TextOf = async (page, name) => (await Rect(page, name))?.text;
+const session = ServeAndLaunch();
 
 // The numbers of the question on screen, read from its lines ("1,234", "-56" or with a wide minus).
 async function QuestionLines(page) {
@@ -75,10 +61,10 @@ function CountStorageRequests() {
 }
 
 test('an add/subtract test taken with touches passes, asks to keep the records, and its star outlives a reload', async () => {
-  const context = await NewContext(browser);
+  const context = await NewContext(session.browser);
   try {
     await context.addInitScript(CountStorageRequests);
-    const { page, errors } = await OpenApp(context, site.url);
+    const { page, errors } = await OpenApp(context, session.site.url);
     const touches = await Touches.On(page);
     await touches.Tap(Centre(await Rect(page, 'AddSubStartButton')));
 

@@ -6,29 +6,16 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
-const { Site } = require('./support/site');
+const { ServeAndLaunch } = require('./support/session');
 const {
-  LaunchBrowser, LaunchWithProfile, NewContext, OpenApp, WaitForFrames, WaitForInstall, NextFrames, State, Rect, Centre,
-  Touches,
+  LaunchWithProfile, NewContext, OpenApp, WaitForFrames, WaitForInstall, NextFrames, State, Rect, Centre, Touches,
 } = require('./support/browser');
 
 const RECORD_FILES = ['AddSubGrade.xml', 'ColorSetting.xml', 'DivGrade.xml', 'FlashRecord.xml', 'LayoutSetting.xml',
                       'LessonProgress.xml', 'MistakeNotebook.xml', 'MulGrade.xml', 'RateReq.xml', 'ReadingRecord.xml',
                       'RewardMng.xml', 'SoundSetting.xml', 'TestHistory.xml', 'TouchSetting.xml'];
 
-let site;
-let browser;
-
-before(async () => {
-  site = new Site();
-  await site.Start();
-  browser = await LaunchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await site?.Stop();
-});
+const session = ServeAndLaunch();
 
 // The value the abacus shows once a test's beads have settled.
 async function SettledValue(page, expected) {
@@ -44,9 +31,9 @@ describe('loading', () => {
   ];
   for (const { locale, caption } of languages) {
     test(`loads without console errors and fills the page in ${locale}`, async () => {
-      const context = await NewContext(browser, { locale });
+      const context = await NewContext(session.browser, { locale });
       try {
-        const { page, errors } = await OpenApp(context, site.url);
+        const { page, errors } = await OpenApp(context, session.site.url);
         const size = await page.evaluate(() => {
           const canvas = document.getElementById('canvas');
           return { width: canvas.width, height: canvas.height, touchAction: getComputedStyle(canvas).touchAction };
@@ -63,9 +50,9 @@ describe('loading', () => {
   }
 
   test('follows the page when it is resized', async () => {
-    const context = await NewContext(browser, { deviceScaleFactor: 1 });
+    const context = await NewContext(session.browser, { deviceScaleFactor: 1 });
     try {
-      const { page } = await OpenApp(context, site.url);
+      const { page } = await OpenApp(context, session.site.url);
       const narrow = await Rect(page, 'SorobanFrame');
       // Still upright, but wider than the layout's 9:16.
       await page.setViewportSize({ width: 600, height: 800 });
@@ -86,9 +73,9 @@ describe('loading', () => {
 
   test('draws the abacus inside the layout and the bars outside it', async () => {
     // An upright page wider than the layout's 9:16 puts bars left and right.
-    const context = await NewContext(browser, { viewport: { width: 600, height: 800 }, deviceScaleFactor: 1 });
+    const context = await NewContext(session.browser, { viewport: { width: 600, height: 800 }, deviceScaleFactor: 1 });
     try {
-      const { page } = await OpenApp(context, site.url);
+      const { page } = await OpenApp(context, session.site.url);
       const bead = Centre(await Rect(page, 'Rod0Dama5'));
       const frame = await Rect(page, 'SorobanFrame');
       const pixels = await page.evaluate(([beadPoint, framePoint]) => {
@@ -114,8 +101,8 @@ describe('touches', () => {
   let touches;
 
   before(async () => {
-    context = await NewContext(browser);
-    ({ page, errors } = await OpenApp(context, site.url));
+    context = await NewContext(session.browser);
+    ({ page, errors } = await OpenApp(context, session.site.url));
     touches = await Touches.On(page);
   });
 
@@ -174,9 +161,9 @@ describe('touches', () => {
 
 describe('layout', () => {
   test('in the layout menu two fingers pinch the abacus larger and the mouse wheel shrinks it', async () => {
-    const context = await NewContext(browser);
+    const context = await NewContext(session.browser);
     try {
-      const { page, errors } = await OpenApp(context, site.url);
+      const { page, errors } = await OpenApp(context, session.site.url);
       const touches = await Touches.On(page);
       for (const name of ['SettingButton', 'LayoutMenuButton']) {
         await page.waitForFunction((n) => {
@@ -215,9 +202,9 @@ describe('layout', () => {
 
 describe('orientation', () => {
   test('a page turned on its side shows the menu on the left and the abacus on the right, and back', async () => {
-    const context = await NewContext(browser);
+    const context = await NewContext(session.browser);
     try {
-      const { page, errors } = await OpenApp(context, site.url);
+      const { page, errors } = await OpenApp(context, session.site.url);
       const Sides = async () => ({
         menu: Centre(await Rect(page, 'SelectMenuWindow')).x,
         abacus: Centre(await Rect(page, 'SorobanFrame')).x,
@@ -253,9 +240,9 @@ describe('orientation', () => {
 
 describe('records and offline use', () => {
   test('the records outlive a reload: the start count goes on from the stored one', async () => {
-    const context = await NewContext(browser);
+    const context = await NewContext(session.browser);
     try {
-      const { page, errors } = await OpenApp(context, site.url);
+      const { page, errors } = await OpenApp(context, session.site.url);
       // The first start writes every record, the start count among them.
       assert.ok((await State(page)).saves >= RECORD_FILES.length);
       await page.waitForFunction(() => {
@@ -299,21 +286,21 @@ describe('records and offline use', () => {
       const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'soroban-profile-'));
       const context = await LaunchWithProfile(folder, { locale });
       try {
-        const { page } = await OpenApp(context, site.url);
+        const { page } = await OpenApp(context, session.site.url);
         await WaitForInstall(page);
-        const session = await context.newCDPSession(page);
-        const manifest = await session.send('Page.getAppManifest');
+        const cdp = await context.newCDPSession(page);
+        const manifest = await cdp.send('Page.getAppManifest');
         assert.deepEqual(manifest.errors, []);
-        assert.equal(manifest.url, site.url + file);
+        assert.equal(manifest.url, session.site.url + file);
         const fields = JSON.parse(manifest.data);
         assert.deepEqual([fields.name, fields.short_name, fields.lang], [name, short, lang]);
         assert.ok(fields.description.length > 10, fields.description);
-        assert.deepEqual((await session.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+        assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
         // Each icon is there, a PNG of the size it is named with; a maskable one for launchers.
         const icons = fields.icons.filter((icon) => icon.type === 'image/png')
           .map((icon) => ({ src: icon.src, sizes: icon.sizes, purpose: icon.purpose }));
         const touchIcon = await page.evaluate(() => document.querySelector('link[rel=apple-touch-icon]').href);
-        icons.push({ src: touchIcon.slice(site.url.length), sizes: '180x180', purpose: 'any' });
+        icons.push({ src: touchIcon.slice(session.site.url.length), sizes: '180x180', purpose: 'any' });
         for (const icon of icons) {
           assert.deepEqual(await PngSize(page, icon.src), icon.sizes.split('x').map(Number), icon.src);
         }
@@ -327,11 +314,11 @@ describe('records and offline use', () => {
   }
 
   test('with the network cut after the first load, a reload still runs the app', async () => {
-    const context = await NewContext(browser);
+    const context = await NewContext(session.browser);
     try {
-      const { page } = await OpenApp(context, site.url);
+      const { page } = await OpenApp(context, session.site.url);
       await WaitForInstall(page);
-      await site.Stop();
+      await session.site.Stop();
       await context.setOffline(true);
       try {
         await page.reload();
@@ -340,7 +327,7 @@ describe('records and offline use', () => {
         assert.equal((await Rect(page, 'ResetSorobanButtonText')).text, 'Clear');
       } finally {
         await context.setOffline(false);
-        await site.Start();
+        await session.site.Start();
       }
     } finally {
       await context.close();
@@ -350,9 +337,9 @@ describe('records and offline use', () => {
 
 describe('rating request', () => {
   test('is counted but never shown on the page, from the tenth start on as before', async () => {
-    const context = await NewContext(browser);
+    const context = await NewContext(session.browser);
     try {
-      const { page, errors } = await OpenApp(context, site.url);
+      const { page, errors } = await OpenApp(context, session.site.url);
       const Stored = () => page.waitForFunction(() => {
         const persisted = window.sorobanTest.persisted();
         return persisted.count >= 1 && !persisted.busy;

@@ -3,25 +3,11 @@
 // area would.
 'use strict';
 const assert = require('node:assert/strict');
-const { after, before, test } = require('node:test');
-const { Site } = require('./support/site');
-const { LaunchBrowser, NewContext, OpenApp, NextFrames, Rect, Centre, Touches } = require('./support/browser');
+const { test } = require('node:test');
+const { ServeAndLaunch } = require('./support/session');
+const { NewContext, OpenApp, NextFrames, Rect, Centre, Touches } = require('./support/browser');
 
-let site;
-let browser;
-
-before(async () => {
-  site = new Site();
-  await site.Start();
-  browser = await LaunchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await site?.Stop();
-});
-
-const TextOf = async (page, name) => (await Rect(page, name))?.text;
+const session = ServeAndLaunch();
 
 // Waits until the label shows the text.
 async function WaitForText(page, name, text) {
@@ -29,9 +15,9 @@ async function WaitForText(page, name, text) {
 }
 
 test('a division answer typed on the keyboard is handed in with Enter', async () => {
-  const context = await NewContext(browser);
+  const context = await NewContext(session.browser);
   try {
-    const { page, errors } = await OpenApp(context, site.url);
+    const { page, errors } = await OpenApp(context, session.site.url);
     const touches = await Touches.On(page);
     await touches.Tap(Centre(await Rect(page, 'DivTab')));
     await page.waitForFunction(() => window.sorobanTest.rect('DivStartButton')?.alpha === 1, null,

@@ -5,9 +5,9 @@
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const { after, afterEach, before, describe, test } = require('node:test');
-const { Site } = require('./support/site');
-const { LaunchBrowser, NewContext, OpenApp, WaitForFrames, WaitForInstall, State } = require('./support/browser');
+const { afterEach, describe, test } = require('node:test');
+const { ServeAndLaunch } = require('./support/session');
+const { NewContext, OpenApp, WaitForFrames, WaitForInstall, State } = require('./support/browser');
 
 const TEXTS = {
   'en-US': {
@@ -21,25 +21,13 @@ const TEXTS = {
 };
 const LOCALES = Object.keys(TEXTS);
 
-let site;
-let browser;
-
-before(async () => {
-  site = new Site();
-  await site.Start();
-  browser = await LaunchBrowser();
-});
+const session = ServeAndLaunch();
 
 afterEach(() => {
-  site.stallMs = 0;
-  site.missing.clear();
-  site.replaced.clear();
-  site.paced.clear();
-});
-
-after(async () => {
-  await browser?.close();
-  await site?.Stop();
+  session.site.stallMs = 0;
+  session.site.missing.clear();
+  session.site.replaced.clear();
+  session.site.paced.clear();
 });
 
 // What the page shows of its own: which screens are up and their texts.
@@ -67,12 +55,12 @@ describe('loading', () => {
   for (const locale of LOCALES) {
     const texts = TEXTS[locale];
     test(`shows the app's name and the program's download until the first frame, in ${locale}`, async () => {
-      const context = await NewContext(browser, { locale });
+      const context = await NewContext(session.browser, { locale });
       try {
         const page = await context.newPage();
         // A slow download, so that the loading screen is there long enough to be read.
-        site.paced.set('soroban.wasm', 48 * 1024);
-        await page.goto(site.url, { waitUntil: 'commit' });
+        session.site.paced.set('soroban.wasm', 48 * 1024);
+        await page.goto(session.site.url, { waitUntil: 'commit' });
         await page.waitForFunction(() => {
           const done = parseFloat(document.getElementById('progress-done')?.style.width || '0');
           return done > 10 && done < 100;
@@ -94,11 +82,11 @@ describe('loading', () => {
     });
 
     test(`says so when the browser has no WebAssembly, in ${locale}`, async () => {
-      const context = await NewContext(browser, { locale });
+      const context = await NewContext(session.browser, { locale });
       try {
         await context.addInitScript(() => { delete window.WebAssembly; });
         const page = await context.newPage();
-        await page.goto(site.url);
+        await page.goto(session.site.url);
         await WaitForFailure(page);
         const shown = await PageScreens(page);
         assert.match(shown.failureText, texts.noWebAssembly);
@@ -110,17 +98,17 @@ describe('loading', () => {
 
     for (const missing of ['soroban.wasm', 'soroban.js']) {
       test(`says so when ${missing} cannot be fetched, and Try again loads the app, in ${locale}`, async () => {
-        const context = await NewContext(browser, { locale });
+        const context = await NewContext(session.browser, { locale });
         try {
-          site.missing.add(missing);
+          session.site.missing.add(missing);
           const page = await context.newPage();
-          await page.goto(site.url);
+          await page.goto(session.site.url);
           await WaitForFailure(page);
           const shown = await PageScreens(page);
           assert.match(shown.failureText, texts.loadFailed);
           assert.deepEqual([shown.loading, shown.button], [false, texts.tryAgain]);
 
-          site.missing.clear();
+          session.site.missing.clear();
           await page.click('#try-again');
           await WaitForFrames(page, 3);
           assert.equal((await PageScreens(page)).failure, false);
@@ -132,10 +120,10 @@ describe('loading', () => {
   }
 
   test('without JavaScript the page says it needs it, in both languages', async () => {
-    const context = await NewContext(browser, { javaScriptEnabled: false });
+    const context = await NewContext(session.browser, { javaScriptEnabled: false });
     try {
       const page = await context.newPage();
-      await page.goto(site.url);
+      await page.goto(session.site.url);
       const text = await page.evaluate(() => document.body.innerText);
       assert.match(text, /This app needs JavaScript/);
       assert.match(text, /JavaScript が必要です/);
@@ -148,7 +136,7 @@ describe('loading', () => {
 
 describe('keeping the records', () => {
   // The app tells the page of the first result (the whole test is taken in addsub.test.js); here the
-  // page's side: what it says for each answer of the browser, in each language.
+  // page's side: what it says for each answer of the session.browser, in each language.
   const cases = [
     { locale: 'en-US', answer: true, line: 'Your records are kept: the browser will not clear them.' },
     { locale: 'en-US', answer: false, line: 'The browser may clear your records when the device runs low on space.' },
@@ -157,12 +145,12 @@ describe('keeping the records', () => {
   ];
   for (const { locale, answer, line } of cases) {
     test(`says the browser ${answer ? 'agreed' : 'refused'} to keep them, in ${locale}`, async () => {
-      const context = await NewContext(browser, { locale });
+      const context = await NewContext(session.browser, { locale });
       try {
         await context.addInitScript((agreed) => {
           navigator.storage.persist = () => Promise.resolve(agreed);
         }, answer);
-        const { page } = await OpenApp(context, site.url);
+        const { page } = await OpenApp(context, session.site.url);
         assert.equal(await page.isVisible('#notice'), false);
         await page.evaluate(() => window.Module.onFirstResult());
         await page.waitForSelector('#notice-text', { state: 'visible' });
@@ -179,24 +167,24 @@ describe('zoom', () => {
   // A pinch at a point of the page, made with the trackpad's gesture: headless Chromium zooms a
   // phone-sized page with it as with two fingers, and only where the page allows zooming.
   async function PinchAt(page, point) {
-    const session = await page.context().newCDPSession(page);
-    await session.send('Input.synthesizePinchGesture',
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Input.synthesizePinchGesture',
                        { x: point.x, y: point.y, scaleFactor: 2, relativeSpeed: 800, gestureSourceType: 'mouse' });
     await page.waitForTimeout(300);
     return page.evaluate(() => window.visualViewport.scale);
   }
 
   test('the page zooms where it is not the canvas; the canvas keeps its own pinch', async () => {
-    const context = await NewContext(browser, { isMobile: true });
+    const context = await NewContext(session.browser, { isMobile: true });
     try {
       const viewport = await (async () => {
         const page = await context.newPage();
-        await page.goto(site.url);
+        await page.goto(session.site.url);
         return page.evaluate(() => document.querySelector('meta[name=viewport]').content);
       })();
       assert.doesNotMatch(viewport, /user-scalable\s*=\s*no|maximum-scale/);
 
-      const { page } = await OpenApp(context, site.url);
+      const { page } = await OpenApp(context, session.site.url);
       assert.equal(await PinchAt(page, { x: 195, y: 390 }), 1, 'a pinch on the canvas is the app\'s');
 
       // The same page with a message over the canvas, which a learner may want larger.
@@ -212,17 +200,17 @@ describe('zoom', () => {
 
 describe('the installed page', () => {
   test('starts from its kept copy within a second while every request stalls for ten', async () => {
-    const context = await NewContext(browser);
+    const context = await NewContext(session.browser);
     try {
-      const { page } = await OpenApp(context, site.url);
+      const { page } = await OpenApp(context, session.site.url);
       await WaitForInstall(page);
-      site.stallMs = 10000;
+      session.site.stallMs = 10000;
       const again = await context.newPage();
-      await again.goto(site.url, { waitUntil: 'commit' });
+      await again.goto(session.site.url, { waitUntil: 'commit' });
       await WaitForFrames(again, 1);
       const firstFrameAt = (await State(again)).firstFrameAt;
       assert.ok(firstFrameAt < 1000, `first frame ${firstFrameAt.toFixed(0)} ms after navigation`);
-      assert.ok(site.requests > 0);
+      assert.ok(session.site.requests > 0);
     } finally {
       await context.close();
     }
@@ -230,14 +218,14 @@ describe('the installed page', () => {
 
   for (const locale of LOCALES) {
     test(`offers a new version without switching to it until asked, in ${locale}`, async () => {
-      const context = await NewContext(browser, { locale });
+      const context = await NewContext(session.browser, { locale });
       try {
-        const { page } = await OpenApp(context, site.url);
+        const { page } = await OpenApp(context, session.site.url);
         await WaitForInstall(page);
         const keptBefore = await page.evaluate(() => caches.keys());
         // The next build: a worker of another version, as a changed file makes.
-        const worker = fs.readFileSync(path.join(site.folder, 'sw.js'), 'utf8');
-        site.replaced.set('sw.js', worker.replace("var CACHE = 'soroban-", "var CACHE = 'soroban-next-"));
+        const worker = fs.readFileSync(path.join(session.site.folder, 'sw.js'), 'utf8');
+        session.site.replaced.set('sw.js', worker.replace("var CACHE = 'soroban-", "var CACHE = 'soroban-next-"));
         await page.evaluate(() => { window.sameVisit = true; });
         await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
 
